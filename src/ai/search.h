@@ -1,0 +1,36 @@
+#pragma once
+// The computer's search: a full-width negamax over complete moves, scoring
+// only what the hops score (material and promotions). Random tie-breaks in
+// CMoves::best make the draws of the game's generator part of the result.
+
+#include <cstdint>
+#include <functional>
+
+#include "rules/board.h"
+#include "rules/move.h"
+
+namespace shashki {
+
+struct SearchState {
+    int32_t searchDepth = 4;  // level of play 1..8
+    int32_t nodeCount = 0;    // replies listed in the current turn
+    int32_t tickCount = 0;    // scoreMoves calls since start-up, wraps at 1000
+    // Called on every 1000th call of scoreMoves with the replies listed so
+    // far; the window draws its progress frame here.
+    std::function<void(int32_t nodeCount)> onProgress;
+};
+
+// Lowers each candidate's first-hop score by the value of the replying
+// side's best answer, recursively down to state.searchDepth. `board` is
+// left unchanged.
+void scoreMoves(SearchState& state, int side, int depth, CMoves& candidates, const Board& board);
+
+// Lists and extends the complete legal moves of `side`.
+void listMoves(const Board& board, CMoves& list, int side);
+
+// The computer's choice without the opening rule: list and extend the side's
+// moves, search them unless exactly one exists, then best(). Returns the
+// chosen entry of `list` (null when the side cannot move).
+CMove* chooseMove(SearchState& state, const Board& board, CMoves& list, int side);
+
+}  // namespace shashki

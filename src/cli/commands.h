@@ -1,0 +1,18 @@
+#pragma once
+// The subcommands of shashki-engine. Each takes the words after its name,
+// writes its report to `out` and returns the exit status; bad input throws
+// UsageError.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace shashki::cli {
+
+using Words = std::vector<std::string>;
+
+int runPerft(const Words& words, std::ostream& out);
+int runSearch(const Words& words, std::ostream& out);
+int runBench(const Words& words, std::ostream& out);
+
+}  // namespace shashki::cli

@@ -1,0 +1,70 @@
+// shashki-engine: the rules and the computer player on the command line, for
+// analysis, testing and benchmarking.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+
+namespace {
+
+const char* const kHelp = R"(usage: shashki-engine COMMAND [OPTIONS]
+
+Commands:
+  perft DEPTH [--board B] [--side lower|upper]
+      Prints "perft d N" for d = 1..DEPTH (1..20): the number of complete
+      moves (every capture chain counted) at each ply. Default: the start
+      position with the lower side to move.
+
+  search --board B --side lower|upper --level N [--variant russian|giveaway]
+         [--rng STATE] [--tick T]
+      Lists and extends the side's moves, searches them at level N (1..8)
+      unless there is exactly one, and picks the best, as the computer's turn
+      does (without its opening rule). Prints one line
+      "candidate NOTATION score=S" per move in list order, then
+      "best NOTATION nodes=N rng=R tick=T" ("best -" when the side cannot
+      move). --rng is the generator's 32-bit state (default 22695478, the
+      state after start-up), --tick the starting call counter 0..999
+      (default 0). --variant sets the signs of the scoring coefficients.
+
+  bench [--levels L1,L2,...]
+      Times perft from the start position and searches on fixed positions
+      (default levels 6,7); prints a deterministic total node count.
+
+  help, --help
+      This text.
+
+B is 64 digits 0..5, the cell codes in index order (index = column*8 + row,
+column 0 at the left, row 0 at the top): 0 light square, 1 empty dark square,
+2 lower man, 3 upper man, 4 lower king, 5 upper king.
+
+Bad input prints one error line and exits with status 2.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace shashki::cli;
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        std::cerr << "shashki-engine: missing command (see --help)\n";
+        return 2;
+    }
+    std::string command = words.front();
+    words.erase(words.begin());
+    try {
+        if (command == "--help" || command == "help" || command == "-h") {
+            std::cout << kHelp;
+            return 0;
+        }
+        if (command == "perft") return runPerft(words, std::cout);
+        if (command == "search") return runSearch(words, std::cout);
+        if (command == "bench") return runBench(words, std::cout);
+        throw UsageError("unknown command '" + command + "'");
+    } catch (const UsageError& e) {
+        std::cerr << "shashki-engine: " << e.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Option values shared by several subcommands.
+
+#include <string>
+
+#include "cli/args.h"
+#include "rules/board.h"
+
+namespace shashki::cli {
+
+// --board: 64 digits; the start position when absent.
+Board boardOption(const Args& args);
+// --side lower|upper.
+int sideOption(const Args& args, const std::string& fallback);
+// --variant russian|giveaway, as GAME_STANDARD / GAME_GIVEAWAY.
+int variantOption(const Args& args);
+
+}  // namespace shashki::cli

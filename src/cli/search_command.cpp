@@ -1,0 +1,35 @@
+#include <ostream>
+
+#include "ai/search.h"
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "record/notation.h"
+
+namespace shashki::cli {
+
+int runSearch(const Words& words, std::ostream& out) {
+    Args args(words, {"--board", "--side", "--level", "--variant", "--rng", "--tick"});
+    if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
+    if (!args.has("--board")) throw UsageError("search needs --board");
+    if (!args.has("--side")) throw UsageError("search needs --side");
+    if (!args.has("--level")) throw UsageError("search needs --level");
+    Board board = boardOption(args);
+    int side = sideOption(args, "");
+    SearchState state;
+    state.searchDepth = static_cast<int32_t>(parseInteger(args.get("--level", ""), 1, 8, "--level"));
+    state.tickCount = static_cast<int32_t>(parseInteger(args.get("--tick", "0"), 0, 999, "--tick"));
+    applyVariantSigns(variantOption(args));
+    setRandomState(static_cast<uint32_t>(parseInteger(
+        args.get("--rng", std::to_string(RANDOM_START_STATE)), 0, UINT32_MAX, "--rng")));
+
+    CMoves list;
+    CMove* best = chooseMove(state, board, list, side);
+    for (int i = 0; i < list.count(); ++i)
+        out << "candidate " << moveNotation(*list.at(i)) << " score=" << list.at(i)->chainScore()
+            << '\n';
+    out << "best " << (best ? moveNotation(*best) : "-") << " nodes=" << state.nodeCount
+        << " rng=" << randomState() << " tick=" << state.tickCount << '\n';
+    return 0;
+}
+
+}  // namespace shashki::cli

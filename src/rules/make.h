@@ -1,0 +1,16 @@
+#pragma once
+// Making and taking back hops and whole moves. The step order inside a hop and
+// the reverse hop order of undoMove make them exact inverses, even for chains
+// whose later hops cross squares emptied earlier in the same move.
+
+#include "rules/board.h"
+#include "rules/move.h"
+
+namespace shashki {
+
+void doHop(Board& board, const CMove& hop);
+void doMove(Board& board, const CMove& move);
+void undoHop(Board& board, const CMove& hop);
+void undoMove(Board& board, const CMove& move);
+
+}  // namespace shashki
