@@ -80,6 +80,12 @@ CMove* CMove::lastHop() {
     return hop;
 }
 
+const CMove* CMove::lastHop() const {
+    const CMove* hop = this;
+    while (hop->next) hop = hop->next.get();
+    return hop;
+}
+
 MovePtr CMove::cloneChain() const {
     auto head = std::make_unique<CMove>();
     head->copyFrom(*this, nullptr);

@@ -42,6 +42,7 @@ public:
     // Number of hops from this one to the end of the chain.
     int hopCount() const;
     CMove* lastHop();
+    const CMove* lastHop() const;
     // An independent copy of the whole chain.
     std::unique_ptr<CMove> cloneChain() const;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// Test helpers: a list of moves written out hop by hop, so that expectations
+// read like the positions they describe.
+
+#include <string>
+#include <vector>
+
+#include "rules/move.h"
+
+namespace shashki::testing {
+
+// "(1,6)-(3,4)-(5,2)" for a chain, in column/row coordinates.
+inline std::string chainText(const CMove& move) {
+    std::string text = "(" + std::to_string(move.fromCol) + "," + std::to_string(move.fromRow) + ")";
+    for (const CMove* hop = &move; hop; hop = hop->next.get())
+        text += "-(" + std::to_string(hop->toCol) + "," + std::to_string(hop->toRow) + ")";
+    return text;
+}
+
+inline std::vector<std::string> listText(const CMoves& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.count(); ++i) out.push_back(chainText(*list.at(i)));
+    return out;
+}
+
+// Restores the default coefficients and generator state around a test.
+struct RulesGlobalsGuard {
+    int32_t eatMan = koefEatShashka, eatKing = koefEatDamka, promote = koefBecomeDamka;
+    uint32_t state = randomState();
+    ~RulesGlobalsGuard() {
+        koefEatShashka = eatMan;
+        koefEatDamka = eatKing;
+        koefBecomeDamka = promote;
+        setRandomState(state);
+    }
+};
+
+}  // namespace shashki::testing
