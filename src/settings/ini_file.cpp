@@ -1,0 +1,113 @@
+#include "settings/ini_file.h"
+
+#include <SimpleIni.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <utility>
+
+namespace shashki {
+
+std::optional<int32_t> parseInteger(const std::string& text) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    bool hex = text.size() > i + 1 && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X');
+    if (hex) i += 2;
+    if (i == text.size()) return std::nullopt;
+    const int base = hex ? 16 : 10;
+    // Hexadecimal covers all 32 bits (0xFFFFFFFF is -1); decimal must fit.
+    const int64_t limit = hex ? 0xFFFFFFFFLL : (negative ? 0x80000000LL : 0x7FFFFFFFLL);
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int digit = std::isdigit(c) ? c - '0' : (hex && std::isxdigit(c) ? std::tolower(c) - 'a' + 10 : -1);
+        if (digit < 0) return std::nullopt;
+        value = value * base + digit;
+        if (value > limit) return std::nullopt;
+    }
+    if (hex) value = static_cast<int32_t>(static_cast<uint32_t>(value));
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+struct IniFile::Store {
+    CSimpleIniA ini{false, false, false};
+};
+
+IniFile::IniFile(std::string path) : filePath(std::move(path)), store(std::make_unique<Store>()) {
+    store->ini.SetSpaces(false);  // "key=value", as the file has always been written
+    if (store->ini.LoadFile(filePath.c_str()) < 0) store->ini.Reset();
+}
+
+IniFile::~IniFile() = default;
+
+int32_t IniFile::readInteger(const std::string& section, const std::string& key, int32_t fallback) const {
+    const char* text = store->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    if (text == nullptr) return fallback;
+    return parseInteger(text).value_or(fallback);
+}
+
+void IniFile::writeInteger(const std::string& section, const std::string& key, int32_t value) {
+    // SimpleIni replaces an existing key's value where it stands and gives a
+    // new key the next place in its section.
+    store->ini.SetValue(section.c_str(), key.c_str(), std::to_string(value).c_str());
+}
+
+bool IniFile::updateFile() {
+    std::string content;
+    if (store->ini.Save(content) < 0) return false;
+    return replaceFileContent(filePath, content);
+}
+
+namespace {
+
+bool writeAll(int fd, const std::string& content) {
+    size_t done = 0;
+    while (done < content.size()) {
+        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+bool replaceThroughTemporary(const std::string& path, const std::string& content) {
+    struct stat st {};
+    bool exists = ::lstat(path.c_str(), &st) == 0;
+    // Renaming over a link would replace the link, not the file it names.
+    if (exists && !S_ISREG(st.st_mode)) return false;
+    mode_t mode;
+    if (exists) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content);
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temp.c_str());
+    return ok;
+}
+
+bool replaceInPlace(const std::string& path, const std::string& content) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, content);
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+bool replaceFileContent(const std::string& path, const std::string& content) {
+    return replaceThroughTemporary(path, content) || replaceInPlace(path, content);
+}
+
+}  // namespace shashki

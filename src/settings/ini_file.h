@@ -1,0 +1,43 @@
+#pragma once
+// An INI file with the semantics the game's settings rely on: integers read
+// with a default, values replaced where they stand, new keys appended in the
+// order they are written, everything else in the file left as it was.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace shashki {
+
+// "42", "-7", "0x1F" (hexadecimal); nothing else, and nothing outside 32 bits.
+std::optional<int32_t> parseInteger(const std::string& text);
+
+class IniFile {
+public:
+    // Reads the file if there is one; a missing or unreadable file is empty.
+    explicit IniFile(std::string path);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    // The key's value, or `fallback` when it is missing or not an integer.
+    int32_t readInteger(const std::string& section, const std::string& key, int32_t fallback) const;
+    // Kept in memory until updateFile().
+    void writeInteger(const std::string& section, const std::string& key, int32_t value);
+    // Puts the whole file on disk; false when it could not be written.
+    bool updateFile();
+
+    const std::string& path() const { return filePath; }
+
+private:
+    struct Store;
+    std::string filePath;
+    std::unique_ptr<Store> store;
+};
+
+// Replaces the file's content as one step where the folder allows it (a
+// temporary file beside it, renamed over it), so that a crash leaves either
+// the old or the new content; otherwise rewrites the file in place.
+bool replaceFileContent(const std::string& path, const std::string& content);
+
+}  // namespace shashki

@@ -1,0 +1,59 @@
+#include "settings/settings.h"
+
+#include <cstdio>
+
+#include "settings/ini_file.h"
+
+namespace shashki {
+
+namespace {
+
+constexpr StartSettings DEFAULTS{};
+
+// Opening for appending creates a missing file and leaves an existing one
+// untouched, which is exactly the check the close handler needs.
+bool canWrite(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (f == nullptr) return false;
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+std::string settingsPath(const std::string& workDir) { return workDir + "/damvar.ini"; }
+
+int32_t levelOrDefault(int32_t level) { return level >= 1 && level <= 8 ? level : DEFAULTS.level; }
+
+int32_t animOrDefault(int32_t anim) { return anim >= 0 && anim <= 3 ? anim : DEFAULTS.anim; }
+
+StartSettings readSettings(const std::string& workDir) {
+    IniFile ini(settingsPath(workDir));
+    StartSettings s;
+    s.midi = ini.readInteger(SETTINGS_SECTION, "midi", DEFAULTS.midi);
+    s.wav = ini.readInteger(SETTINGS_SECTION, "wav", DEFAULTS.wav);
+    s.final = ini.readInteger(SETTINGS_SECTION, "final", DEFAULTS.final);
+    s.brain = ini.readInteger(SETTINGS_SECTION, "brain", DEFAULTS.brain);
+    s.anim = animOrDefault(ini.readInteger(SETTINGS_SECTION, "anim", DEFAULTS.anim));
+    s.level = levelOrDefault(ini.readInteger(SETTINGS_SECTION, "level", DEFAULTS.level));
+    s.about = ini.readInteger(SETTINGS_SECTION, "about", DEFAULTS.about);
+    s.type = ini.readInteger(SETTINGS_SECTION, "type", DEFAULTS.type);
+    return s;
+}
+
+bool writeSettings(const std::string& workDir, const ClosingOptions& options, const SettingsMessageFn& tell) {
+    const std::string path = settingsPath(workDir);
+    if (!canWrite(path)) {
+        if (tell) tell("Невозможно записать файл настройки", options.gameType == 1 ? "Шашки" : "Поддавки");
+        return false;
+    }
+    IniFile ini(path);
+    ini.writeInteger(SETTINGS_SECTION, "midi", options.music ? 1 : 0);
+    ini.writeInteger(SETTINGS_SECTION, "wav", options.effects ? 1 : 0);
+    ini.writeInteger(SETTINGS_SECTION, "anim", options.anim);
+    ini.writeInteger(SETTINGS_SECTION, "level", options.level);
+    ini.writeInteger(SETTINGS_SECTION, "type", options.gameType);
+    return ini.updateFile();
+}
+
+}  // namespace shashki

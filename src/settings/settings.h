@@ -1,0 +1,54 @@
+#pragma once
+// The game's settings file: read once when the main window is activated,
+// written when it is closed.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace shashki {
+
+// Shows a message to the player in a modal box (text, caption).
+using SettingsMessageFn = std::function<void(const std::string& text, const std::string& caption)>;
+
+inline constexpr const char* SETTINGS_SECTION = "start";
+
+// workDir + "/damvar.ini"
+std::string settingsPath(const std::string& workDir);
+
+// The values as the game applies them, defaults filled in.
+struct StartSettings {
+    int32_t midi = 1;   // non-zero: "Музыка" checked
+    int32_t wav = 1;    // non-zero: "Звуки" checked
+    int32_t final = 1;  // showFinal
+    int32_t brain = 1;  // showBrain
+    int32_t anim = 1;   // 0..3, position in "Анимация"
+    int32_t level = 4;  // 1..8, searchDepth
+    int32_t about = 1;  // non-zero: the about box opens at start
+    int32_t type = 1;   // 1: "Шашки", anything else: "Поддавки"
+};
+
+// A level or animation index with no menu item falls back to the default,
+// so the search never goes deeper than 8 and animSteps is never overrun.
+int32_t levelOrDefault(int32_t level);
+int32_t animOrDefault(int32_t anim);
+
+// Reads every key of the file at settingsPath(workDir); levels and
+// animation indexes already pass through the two checks above.
+StartSettings readSettings(const std::string& workDir);
+
+// What the window writes back when it closes.
+struct ClosingOptions {
+    bool music;        // "Музыка" checked
+    bool effects;      // "Звуки" checked
+    int32_t anim;      // the checked item of "Анимация"
+    int32_t level;     // searchDepth
+    int32_t gameType;  // 1 standard, 0 giveaway
+};
+
+// The close handler's part: when the file cannot be opened for writing,
+// tells "Невозможно записать файл настройки" (caption "Шашки" for gameType 1,
+// else "Поддавки") and writes nothing; otherwise writes midi, wav, anim,
+// level and type in that order, keeping every other key. False on failure.
+bool writeSettings(const std::string& workDir, const ClosingOptions& options, const SettingsMessageFn& tell);
+
+}  // namespace shashki

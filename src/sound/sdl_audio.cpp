@@ -1,0 +1,87 @@
+#include "sound/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace shashki {
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    subsystem = true;
+    // FluidSynth needs a soundfont for MIDI; a player's own choice wins.
+    const char* fonts = std::getenv("SDL_SOUNDFONTS");
+    std::error_code ec;
+    if ((fonts == nullptr || *fonts == '\0') && std::filesystem::exists(DEFAULT_SOUNDFONT, ec))
+        Mix_SetSoundFonts(DEFAULT_SOUNDFONT);
+    Mix_Init(MIX_INIT_MID);  // without MIDI support the melody simply fails to open
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY * 2, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    Mix_AllocateChannels(1);
+    opened = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (opened) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+    }
+    if (subsystem) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+SdlEffectPlayer::~SdlEffectPlayer() {
+    if (audio.ok()) Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
+}
+
+void SdlEffectPlayer::play(const std::string& path) {
+    if (!audio.ok()) return;
+    // Any new request silences the current effect, even one whose file is bad.
+    Mix_HaltChannel(0);
+    auto it = chunks.find(path);
+    if (it == chunks.end()) {
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (chunk == nullptr) return;  // tried again next time: the file may appear
+        it = chunks.emplace(path, chunk).first;
+    }
+    Mix_PlayChannel(0, it->second, 0);
+}
+
+SdlMusic::~SdlMusic() { unload(); }
+
+bool SdlMusic::load(const std::string& path) {
+    unload();
+    if (!audio.ok()) return false;
+    music = Mix_LoadMUS(path.c_str());
+    return music != nullptr;
+}
+
+void SdlMusic::unload() {
+    if (music == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+    music = nullptr;
+}
+
+void SdlMusic::start() {
+    if (music == nullptr) return;
+    Mix_HaltMusic();
+    if (Mix_PlayMusic(music, 0) == 0) Mix_ResumeMusic();  // the pause flag outlives a halt
+}
+
+void SdlMusic::hold() {
+    if (music != nullptr) Mix_PauseMusic();
+}
+
+void SdlMusic::release() {
+    if (music != nullptr) Mix_ResumeMusic();
+}
+
+bool SdlMusic::sounding() { return music != nullptr && Mix_PlayingMusic() != 0; }
+
+}  // namespace shashki
