@@ -3,10 +3,30 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace shashki {
+
+namespace {
+
+// SDL_mixer hands any file named *.mid to FluidSynth, which accepts garbage
+// and then "plays" silence; such a melody would be restarted on every idle
+// cycle. A MIDI file must at least start like one.
+bool plausibleMusicFile(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext != ".mid" && ext != ".midi") return true;
+    char magic[4] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(magic, 4);
+    return in && std::string(magic, 4) == "MThd";
+}
+
+}  // namespace
 
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -56,7 +76,7 @@ SdlMusic::~SdlMusic() { unload(); }
 
 bool SdlMusic::load(const std::string& path) {
     unload();
-    if (!audio.ok()) return false;
+    if (!audio.ok() || !plausibleMusicFile(path)) return false;
     music = Mix_LoadMUS(path.c_str());
     return music != nullptr;
 }

@@ -1,0 +1,114 @@
+// The SDL_mixer side with SDL's dummy audio driver: a device that accepts
+// sound but plays it nowhere, as on a build machine without a sound card.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "sound/data_dir.h"
+#include "sound/media_player.h"
+#include "sound/sdl_audio.h"
+
+namespace shashki {
+namespace {
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value, bool overwrite) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        setenv(name, value, overwrite ? 1 : 0);
+    }
+    ~ScopedEnv() {
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+class DummyDevice : public ::testing::Test {
+protected:
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy", false};
+    SdlAudio audio;
+    std::string data = dataDir();
+};
+
+TEST_F(DummyDevice, MelodyGoesThroughItsModes) {
+    ASSERT_TRUE(audio.ok());
+    SdlMusic music(audio);
+    MediaPlayer player(music, data + "/melody.MID");
+    ASSERT_TRUE(player.Open());
+    EXPECT_EQ(player.Mode(), PlayerMode::Stopped);
+
+    loopMelody(player, true);
+    EXPECT_EQ(player.Mode(), PlayerMode::Playing);
+
+    EXPECT_FALSE(mnSoundMidiClick(player, true));
+    EXPECT_EQ(player.Mode(), PlayerMode::Stopped);
+    // Stopped, not finished: the track is held where it was, so the next
+    // Play goes on from there instead of starting over.
+    EXPECT_TRUE(music.sounding());
+    EXPECT_TRUE(Mix_PausedMusic());
+
+    EXPECT_TRUE(mnSoundMidiClick(player, false));
+    EXPECT_EQ(player.Mode(), PlayerMode::Playing);
+    EXPECT_FALSE(Mix_PausedMusic());
+
+    appPauseMelody(player);
+    EXPECT_EQ(player.Mode(), PlayerMode::Paused);
+    EXPECT_TRUE(Mix_PausedMusic());
+    appPauseMelody(player);
+    EXPECT_EQ(player.Mode(), PlayerMode::Playing);
+    EXPECT_FALSE(Mix_PausedMusic());
+}
+
+TEST_F(DummyDevice, MelodyThatCannotBeOpenedStaysSilent) {
+    const std::string notMidi = ::testing::TempDir() + "not_a_melody.MID";
+    std::ofstream(notMidi) << "plain text, not a MIDI file\n";
+    for (const std::string& file : {data + "/no_such_melody.MID", notMidi}) {
+        SCOPED_TRACE(file);
+        SdlMusic music(audio);
+        MediaPlayer player(music, file);
+        EXPECT_FALSE(player.Open());
+        loopMelody(player, true);
+        player.Play();
+        appPauseMelody(player);
+        player.Stop();
+        EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
+        EXPECT_FALSE(Mix_PlayingMusic());
+    }
+}
+
+TEST_F(DummyDevice, NewEffectCutsTheOldOneEvenWhenItsFileIsMissing) {
+    ASSERT_TRUE(audio.ok());
+    SdlEffectPlayer effects(audio);
+    effects.play(data + "/win_lose.wav");
+    EXPECT_TRUE(Mix_Playing(0));
+    effects.play(data + "/no_such_sound.wav");
+    EXPECT_FALSE(Mix_Playing(-1));
+}
+
+TEST(NoDevice, EverythingIsSilentAndHarmless) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver", true);
+    SdlAudio audio;
+    EXPECT_FALSE(audio.ok());
+    SdlEffectPlayer effects(audio);
+    effects.play("data/select.wav");
+    SdlMusic music(audio);
+    MediaPlayer player(music, "data/melody.MID");
+    EXPECT_FALSE(player.Open());
+    loopMelody(player, true);
+    appPauseMelody(player);
+    EXPECT_EQ(player.Mode(), PlayerMode::NotReady);
+}
+
+}  // namespace
+}  // namespace shashki
