@@ -14,5 +14,6 @@ using Words = std::vector<std::string>;
 int runPerft(const Words& words, std::ostream& out);
 int runSearch(const Words& words, std::ostream& out);
 int runBench(const Words& words, std::ostream& out);
+int runPlay(const Words& words, std::ostream& out);
 
 }  // namespace shashki::cli

@@ -33,6 +33,17 @@ Commands:
       Times perft from the start position and searches on fixed positions
       (default levels 6,7); prints a deterministic total node count.
 
+  play [--variant russian|giveaway] [--level N] [--first human|computer]
+      Plays a whole game through the game's own click handler. The human's
+      moves are read from standard input, one per line, in the game's
+      notation ("C3:D4", "C3+E5+G3"); blank lines are ignored. Prints
+      "sound NAME" for every sound effect, "computer NOTATION score=S
+      nodes=N rng=R" when the computer's move is recorded, "message TEXT"
+      for every message box, and at the end of input the line "protocol"
+      with the history's moves and "end board=B history=COUNT
+      current=CURRENT rng=R tick=T". A move the game refuses ends the run
+      with "error: illegal move NOTATION" and exit status 2. Level default 4.
+
   help, --help
       This text.
 
@@ -62,6 +73,7 @@ int main(int argc, char** argv) {
         if (command == "perft") return runPerft(words, std::cout);
         if (command == "search") return runSearch(words, std::cout);
         if (command == "bench") return runBench(words, std::cout);
+        if (command == "play") return runPlay(words, std::cout);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         std::cerr << "shashki-engine: " << e.what() << '\n';

@@ -1,0 +1,102 @@
+// shashki-engine play: a whole game through the same click handler as the
+// window, the human's moves read from standard input.
+
+#include <iostream>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "game/game.h"
+#include "record/board_text.h"
+#include "record/notation.h"
+#include "sound/sound_ids.h"
+
+namespace shashki::cli {
+
+namespace {
+
+// Prints what a player would hear and read; draws nothing.
+class TranscriptHost : public GameHost {
+public:
+    explicit TranscriptHost(std::ostream& out) : out_(out) {}
+    void redraw() override {}
+    void animateHop(const CMove&, const Board&, int) override {}
+    void animateHopBack(const CMove&, const Board&, int) override {}
+    void thinkSlideIn() override {}
+    void thinkSlideOut() override {}
+    void showProgress(int32_t) override {}
+    void fadeResult(ResultPicture, int) override {}
+    void playSound(int id) override { out_ << "sound " << soundName(id) << '\n'; }
+    void stopMelody() override {}
+    void loopMelody() override {}
+    void showMessage(const std::string& text, const std::string&) override {
+        out_ << "message " << text << '\n';
+    }
+    std::optional<std::string> chooseGameFile(bool, const std::string&) override {
+        return std::nullopt;
+    }
+    void protocolChanged(const ProtocolView&) override {}
+    void computerMoved(const CMove& move, int32_t nodeCount) override {
+        out_ << "computer " << moveNotation(move) << " score=" << move.chainScore()
+             << " nodes=" << nodeCount << " rng=" << randomState() << '\n';
+    }
+
+private:
+    std::ostream& out_;
+};
+
+int center(int index) { return index * 64 + 32; }
+
+}  // namespace
+
+int runPlay(const Words& words, std::ostream& out) {
+    Args args(words, {"--variant", "--level", "--first"});
+    if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
+    int variant = variantOption(args);
+    int level = static_cast<int>(parseInteger(args.get("--level", "4"), 1, 8, "--level"));
+    std::string first = args.get("--first", "human");
+    if (first != "human" && first != "computer")
+        throw UsageError("--first must be human or computer, got '" + first + "'");
+
+    // A fresh run: generator and counters as at start-up.
+    setRandomState(RANDOM_START_STATE);
+    TranscriptHost host(out);
+    Game game(host);
+    game.animStep = 0;
+    game.showFinal = 1;
+    game.showBrain = 1;
+    game.searchDepth = level;
+    if (variant == GAME_STANDARD)
+        game.mnDamvarClick();
+    else
+        game.mnPoddavkyClick();
+    if (first == "human")
+        game.mnFirstClick();
+    else
+        game.mnSecondClick();
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (line.empty()) continue;
+        auto squares = parseNotation(line);
+        if (!squares) throw UsageError("cannot read move '" + line + "'");
+        for (const Square& sq : *squares) {
+            ClickResult result = game.formMouseDown(center(sq.col), center(sq.row));
+            if (result != ClickResult::Selected && result != ClickResult::Hopped) {
+                out.flush();
+                std::cerr << "error: illegal move " << line << '\n';
+                return 2;
+            }
+        }
+    }
+    out << "protocol";
+    for (int i = 0; i < game.moveList().count(); ++i)
+        out << ' ' << moveNotation(*game.moveList().entry(i));
+    out << "\nend board=" << boardToDigits(game.board()) << " history=" << game.moveList().count()
+        << " current=" << game.moveList().current() << " rng=" << randomState()
+        << " tick=" << game.search().tickCount << '\n';
+    return 0;
+}
+
+}  // namespace shashki::cli

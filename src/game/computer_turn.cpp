@@ -1,0 +1,132 @@
+// The computer's turn: list, search, pick, record, show and make its move,
+// then notice a side that cannot move or the end of the game.
+
+#include "game/game.h"
+#include "rules/generate.h"
+#include "rules/make.h"
+#include "sound/sound_ids.h"
+
+namespace shashki {
+
+namespace {
+int turnSound(int side) { return side == SIDE_UPPER ? SND_RED : SND_BLUE; }
+}  // namespace
+
+bool Game::sideHasNoMoves(int side) const {
+    CMoves list;
+    generateForSide(board_, list, side);
+    return list.empty();
+}
+
+void Game::computerTurn(int side) {
+    search_.nodeCount = 0;
+    search_.searchDepth = searchDepth;
+    host_.playSound(turnSound(sideToMove_));
+    CMoves list;
+    listMoves(board_, list, side);
+    bool portrait = false;
+    if (list.count() != 1) {
+        if (showBrain != 0 && searchDepth > 6 && showFinal != 0) {
+            host_.thinkSlideIn();
+            portrait = true;
+        }
+        scoreMoves(search_, otherSide(side), 0, list, board_);
+    }
+    CMove* move = list.best();
+    // The computer always opens a Russian game with F6:E5. Should that step
+    // not exist (a loaded position without history), the searched move
+    // stands rather than the computer claiming it cannot move.
+    if (gameType_ == GAME_STANDARD && moveList_.count() == 0) {
+        if (CMove* opening = list.find(5, 2, 4, 3)) move = opening;
+    }
+    if (move) {
+        if (portrait) host_.thinkSlideOut();
+        blockedStreak_ = 0;
+        playComputerMove(list.take(move));
+    } else if (survivingSide(board_) == sideToMove_) {
+        if (gameType_ == GAME_STANDARD)
+            announceComputerWin();
+        else
+            announceHumanWin();
+    } else {
+        reportComputerBlocked();
+    }
+    sideToMove_ = otherSide(sideToMove_);
+    host_.playSound(turnSound(sideToMove_));
+    if (blockedStreak_ >= 2) {
+        endWithNoWinner();
+        return;
+    }
+    if (!sideHasNoMoves(sideToMove_)) return;
+    if (survivingSide(board_) == otherSide(sideToMove_)) return;
+    host_.playSound(SND_PAT);
+    showMessage("Вам некуда ходить");
+    if (++blockedStreak_ >= 2) {
+        endWithNoWinner();
+        return;
+    }
+    sideToMove_ = otherSide(sideToMove_);
+    computerTurn(sideToMove_);
+}
+
+void Game::playComputerMove(MovePtr owned) {
+    const CMove& move = *owned;
+    host_.computerMoved(move, search_.nodeCount);
+    // A full history does not take the move; it is still played.
+    MovePtr unrecorded = moveList_.addMove(std::move(owned));
+    if (animStep != 0) {
+        for (const CMove* hop = &move; hop; hop = hop->next.get()) {
+            host_.animateHop(*hop, board_, animStep);
+            doHop(board_, *hop);
+        }
+    } else {
+        doMove(board_, move);
+    }
+    refreshProtocol();
+    if (survivingSide(board_) == sideToMove_) {
+        if (gameType_ == GAME_STANDARD)
+            announceComputerWin();
+        else
+            announceHumanWin();
+    }
+}
+
+void Game::reportComputerBlocked() {
+    host_.playSound(SND_PAT);
+    showMessage("Мне некуда ходить");
+    ++blockedStreak_;
+}
+
+void Game::endWithNoWinner() {
+    noWinner_ = true;
+    selection_.inputEnabled = false;
+    selection_.hasSelection = false;
+    selection_.canStartMove = false;
+    showMessage("Ходов нет ни у кого: партия окончена вничью. Начните новую игру или загрузите сохранённую.");
+}
+
+void Game::announceComputerWin() {
+    announce(ResultPicture::ComputerWon, "Я победил.", gameType_ == GAME_GIVEAWAY);
+}
+
+void Game::announceHumanWin() {
+    announce(ResultPicture::HumanWon, "Вы победили.", gameType_ == GAME_STANDARD);
+}
+
+void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {
+    host_.redraw();
+    host_.stopMelody();
+    host_.playSound(SND_WIN_LOSE);
+    if (showFinal != 0 && animStep >= 0) host_.fadeResult(picture, animStep);
+    showMessage(message);
+    // Only the human's own move can be taken back, and only when the
+    // history holds it.
+    if (takeBack && !humanMoveUnrecorded_ && moveList_.current() >= 0) {
+        undoMove(board_, *moveList_.entry(moveList_.current()));
+        moveList_.truncate(moveList_.current());
+        selection_.inputEnabled = true;
+    }
+    refreshProtocol();
+}
+
+}  // namespace shashki

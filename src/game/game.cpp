@@ -1,0 +1,104 @@
+#include "game/game.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "record/notation.h"
+#include "sound/sound_ids.h"
+
+namespace shashki {
+
+Game::Game(GameHost& host) : host_(host) {
+    search_.onProgress = [this](int32_t nodes) { host_.showProgress(nodes); };
+}
+
+std::string Game::caption() const { return gameType_ == GAME_STANDARD ? "Шашки" : "Поддавки"; }
+
+void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
+
+void Game::mnFirstClick() {
+    moveList_.truncate(0);
+    setStartPosition(board_);
+    selection_.hasSelection = false;
+    selection_.inputEnabled = true;
+    selection_.canStartMove = true;
+    sideToMove_ = SIDE_LOWER;
+    noWinner_ = false;
+    blockedStreak_ = 0;
+    refreshProtocol();
+}
+
+void Game::mnSecondClick() {
+    moveList_.truncate(0);
+    setStartPosition(board_);
+    noWinner_ = false;
+    blockedStreak_ = 0;
+    sideToMove_ = SIDE_UPPER;
+    computerTurn(SIDE_UPPER);
+    selection_.hasSelection = false;
+    selection_.inputEnabled = !noWinner_;
+    selection_.canStartMove = !noWinner_;
+    sideToMove_ = SIDE_LOWER;
+}
+
+void Game::mnDamvarClick() {
+    applyVariantSigns(GAME_STANDARD);
+    gameType_ = GAME_STANDARD;
+}
+
+void Game::mnPoddavkyClick() {
+    applyVariantSigns(GAME_GIVEAWAY);
+    gameType_ = GAME_GIVEAWAY;
+}
+
+void Game::menuDifficultClick(int tag) {
+    if (tag < 1 || tag > 8) return;
+    searchDepth = tag;
+    host_.playSound(searchDepth < 4 ? SND_0_3 : searchDepth <= 5 ? SND_4_5 : SND_6_8);
+}
+
+void Game::mnAnimeLevel(int tag) {
+    if (tag < 0 || tag > 3) return;
+    animStep = animSteps[tag];
+}
+
+bool Game::setKoefEatShashka(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    bool whole = !text.empty() && *end == '\0' && errno == 0 && !std::isspace(static_cast<unsigned char>(text[0]));
+    if (!whole || value < INT32_MIN || value > INT32_MAX) {
+        showMessage("«" + text + "» — не целое число.");
+        return false;
+    }
+    koefEatShashka = static_cast<int32_t>(value);
+    return true;
+}
+
+std::string Game::squareLabel(int x, int y) {
+    if (x < 0 || y < 0) return "-";
+    int col = x / 64, row = y / 64;
+    if (!onBoard(col, row) || !isDarkSquare(col, row)) return "-";
+    return std::string(1, static_cast<char>('A' + col)) + ":" + std::to_string(8 - row);
+}
+
+void Game::refreshProtocol() {
+    // The counters and the enabled states are taken before the merge, so
+    // right after a second capture hop the counter still counts the hops.
+    ProtocolView view;
+    int current = moveList_.current(), count = moveList_.count();
+    view.moveBackEnabled = current >= 0;
+    view.moveNextEnabled = current < count - 1;
+    view.toBeginEnabled = current >= 0;
+    view.toEndEnabled = current < count - 1;
+    view.currentText = std::to_string(current + 1);
+    view.totalText = std::to_string(count);
+    moveList_.mergeChains();
+    for (int i = 0; i < moveList_.count(); ++i) {
+        if (i % 2 == 0) view.lines.push_back(std::to_string(i + 1));
+        view.lines.push_back(moveNotation(*moveList_.entry(i)));
+    }
+    host_.protocolChanged(view);
+}
+
+}  // namespace shashki

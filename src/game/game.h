@@ -1,0 +1,118 @@
+#pragma once
+// The game: position, turn, selection and history, the human's clicks, the
+// computer's turn, new games, history navigation, saved games and the
+// option commands. It knows nothing of windows; see GameHost.
+
+#include <cstdint>
+#include <string>
+
+#include "ai/search.h"
+#include "game/host.h"
+#include "record/move_list.h"
+#include "rules/board.h"
+
+namespace shashki {
+
+// Selection marker and input state of the board.
+struct Select {
+    bool canStartMove = false;  // a new move may be started
+    bool hasSelection = false;  // (col, row) is selected and the marker shows
+    bool inputEnabled = false;  // clicks on the board are handled
+    int col = 0;
+    int row = 0;
+};
+
+// Pixels per animation frame for the four animation menu items.
+constexpr int animSteps[4] = {0, 2, 6, 10};
+
+// What a click on the board did.
+enum class ClickResult { Ignored, Refused, Selected, Hopped };
+
+class Game {
+public:
+    explicit Game(GameHost& host);
+
+    // --- state, read by the window and the scene
+    const Board& board() const { return board_; }
+    const Select& selection() const { return selection_; }
+    const CMoveList& moveList() const { return moveList_; }
+    int sideToMove() const { return sideToMove_; }
+    int gameType() const { return gameType_; }
+    const SearchState& search() const { return search_; }
+    // The main window's caption, also the caption of every message box.
+    std::string caption() const;
+
+    int searchDepth = 4;   // level of play 1..8
+    int animStep = 1;      // pixels per animation frame, 0 = none
+    int showFinal = 1;     // fade in the result picture
+    int showBrain = 0;     // slide in the thinking portrait above level 6
+    std::string workDir;   // where the settings and the games folder live
+
+    // --- the board
+    ClickResult formMouseDown(int x, int y);
+    // The caption of lblPos for a pointer at (x, y): "A:1" .. "H:8", or "-".
+    static std::string squareLabel(int x, int y);
+
+    // --- turns
+    void computerTurn(int side);
+    bool sideHasNoMoves(int side) const;
+    void announceComputerWin();
+    void announceHumanWin();
+
+    // --- menu "Игра"
+    void mnFirstClick();
+    void mnSecondClick();
+    void mnSaveClick();
+    void mnLoadClick();
+    bool saveGame(const std::string& path);
+    bool loadGame(const std::string& path);
+
+    // --- menu "Тип игры" and "Опции"
+    void mnDamvarClick();
+    void mnPoddavkyClick();
+    void menuDifficultClick(int tag);
+    void mnAnimeLevel(int tag);
+    // The hidden debugging command; false (with a message) when the text is
+    // not a whole number.
+    bool setKoefEatShashka(const std::string& text);
+
+    // --- menu "Ходы"
+    void mnMoveBackClick();
+    void mnMoveNextClick();
+    void mnToBeginClick();
+    void mnToEndClick();
+
+    void refreshProtocol();
+
+    // Used by the front ends' start-up and by tests.
+    void setBoard(const Board& board) { board_ = board; }
+    void setSideToMove(int side) { sideToMove_ = side; }
+    SearchState& searchState() { return search_; }
+
+private:
+    void tryHop(int col, int row);
+    void finishHumanMove(int landCol, int landRow);
+    void playComputerMove(MovePtr move);
+    void reportComputerBlocked();
+    void announce(ResultPicture picture, const std::string& message, bool takeBack);
+    void navigate(bool backward, bool toEnd);
+    void endWithNoWinner();
+    void showMessage(const std::string& text);
+
+    GameHost& host_;
+    Board board_{};
+    Select selection_;
+    CMoveList moveList_;
+    SearchState search_;
+    int sideToMove_ = SIDE_LOWER;
+    int gameType_ = GAME_STANDARD;
+    // Consecutive "cannot move" messages; two in a row (one for each side)
+    // means neither side can ever move again.
+    int blockedStreak_ = 0;
+    bool noWinner_ = false;
+    // The human's move in progress could not be recorded (full history), so
+    // there is no entry to take back if it ends the game.
+    bool humanMoveUnrecorded_ = false;
+};
+
+}  // namespace shashki

@@ -1,0 +1,60 @@
+#pragma once
+// Everything the game does to the outside world goes through GameHost: the
+// window implements it with real frames, sounds and dialogs; the command
+// line and the tests implement it with text and recordings.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/board.h"
+#include "rules/move.h"
+
+namespace shashki {
+
+// What the protocol panel and the "Ходы" menu show.
+struct ProtocolView {
+    bool moveBackEnabled = false;
+    bool moveNextEnabled = false;
+    bool toBeginEnabled = false;
+    bool toEndEnabled = false;
+    std::string currentText = "0";  // lblMoveCurr
+    std::string totalText = "0";    // lblMoveMax
+    std::vector<std::string> lines;  // memoList
+};
+
+enum class ResultPicture { ComputerWon, HumanWon };
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    // One frame of the scene as it stands (board, selection, pointer), and
+    // nothing else: no music step.
+    virtual void redraw() = 0;
+    virtual void animateHop(const CMove& hop, const Board& board, int step) = 0;
+    virtual void animateHopBack(const CMove& hop, const Board& board, int step) = 0;
+    virtual void thinkSlideIn() = 0;
+    virtual void thinkSlideOut() = 0;
+    // A progress frame of the search showing `nodeCount` replies so far.
+    virtual void showProgress(int32_t nodeCount) = 0;
+    // The end-of-game fade of the result picture over the current frame.
+    virtual void fadeResult(ResultPicture picture, int animStep) = 0;
+
+    virtual void playSound(int id) = 0;
+    virtual void stopMelody() = 0;
+    virtual void loopMelody() = 0;
+
+    // A modal message with an OK button.
+    virtual void showMessage(const std::string& text, const std::string& caption) = 0;
+    // A file chooser for saved games ("*.dv") starting in `initialDir`;
+    // nothing when the player cancels.
+    virtual std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) = 0;
+
+    virtual void protocolChanged(const ProtocolView& view) = 0;
+    // The computer's move has just been recorded (before it is shown).
+    virtual void computerMoved(const CMove& /*move*/, int32_t /*nodeCount*/) {}
+};
+
+}  // namespace shashki

@@ -1,0 +1,92 @@
+// The human plays with the mouse, one hop at a time; a multiple capture is
+// entered hop by hop with the same piece staying selected.
+
+#include "game/game.h"
+#include "rules/generate.h"
+#include "rules/make.h"
+#include "sound/sound_ids.h"
+
+namespace shashki {
+
+ClickResult Game::formMouseDown(int x, int y) {
+    if (!selection_.inputEnabled) return ClickResult::Ignored;
+    int col = x >= 0 ? x / 64 : -1, row = y >= 0 ? y / 64 : -1;
+    if (!onBoard(col, row) || !isDarkSquare(col, row)) {
+        host_.playSound(SND_ERROR);
+        return ClickResult::Refused;
+    }
+    int side = sideOf(board_[cellIndex(col, row)]);
+    if (side == otherSide(sideToMove_) || (side == SIDE_NONE && !selection_.hasSelection)) {
+        host_.playSound(SND_ERROR);
+        return ClickResult::Refused;
+    }
+    if (side == sideToMove_) {
+        // During a capture that must go on the selection stays put.
+        if (selection_.canStartMove) {
+            selection_.col = col;
+            selection_.row = row;
+            selection_.hasSelection = true;
+        }
+        host_.playSound(SND_SELECT);
+        return ClickResult::Selected;
+    }
+    CMoves list;
+    generateForSide(board_, list, sideToMove_);
+    CMove* found = list.find(selection_.col, selection_.row, col, row);
+    if (!found) {
+        host_.playSound(SND_ERROR);
+        return ClickResult::Refused;
+    }
+    if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    auto copy = std::make_unique<CMove>();
+    copy->copyFrom(*found, nullptr);
+    if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
+    host_.animateHop(*found, board_, animStep);
+    list.extendCaptures(board_);
+    doHop(board_, *found);
+    selection_.inputEnabled = false;
+    host_.redraw();
+    selection_.inputEnabled = true;
+    refreshProtocol();
+    if (found->next) {
+        selection_.col = col;
+        selection_.row = row;
+        selection_.hasSelection = true;
+        selection_.canStartMove = false;
+        return ClickResult::Hopped;
+    }
+    finishHumanMove(col, row);
+    return ClickResult::Hopped;
+}
+
+void Game::finishHumanMove(int landCol, int landRow) {
+    if (survivingSide(board_) == sideToMove_) {
+        selection_.inputEnabled = false;
+        selection_.hasSelection = false;
+        selection_.canStartMove = true;
+        if (gameType_ == GAME_STANDARD)
+            announceHumanWin();
+        else
+            announceComputerWin();
+        return;
+    }
+    sideToMove_ = otherSide(sideToMove_);
+    selection_.inputEnabled = false;
+    blockedStreak_ = 0;
+    computerTurn(sideToMove_);
+    selection_.hasSelection = false;
+    if (noWinner_) {
+        // Neither side can move: the game is over until a new game or a load.
+        selection_.canStartMove = false;
+        return;
+    }
+    selection_.canStartMove = true;
+    selection_.inputEnabled = true;
+    if (sideOf(board_[cellIndex(landCol, landRow)]) == sideToMove_) {
+        selection_.col = landCol;
+        selection_.row = landRow;
+        selection_.hasSelection = true;
+    }
+}
+
+}  // namespace shashki

@@ -1,0 +1,60 @@
+// Stepping the board back and forward through the history, animated hop by
+// hop. "Ход назад" and "Ход вперед" step two entries, one move of each side.
+
+#include <vector>
+
+#include "game/game.h"
+#include "rules/make.h"
+#include "sound/sound_ids.h"
+
+namespace shashki {
+
+void Game::navigate(bool backward, bool toEnd) {
+    if (backward && !selection_.canStartMove) {
+        host_.playSound(SND_ERROR);
+        return;
+    }
+    selection_.hasSelection = false;
+    int current = moveList_.current();
+    int first = backward ? current : current + 1;
+    int last = backward ? (toEnd ? 0 : current - 1) : (toEnd ? moveList_.count() - 1 : current + 2);
+    if (backward) {
+        for (int i = first; i >= last && i >= 0; --i) {
+            moveList_.setCurrent(moveList_.current() - 1);
+            host_.loopMelody();
+            const CMove& entry = *moveList_.entry(i);
+            if (animStep == 0) {
+                undoMove(board_, entry);
+                continue;
+            }
+            std::vector<const CMove*> hops;
+            for (const CMove* hop = &entry; hop; hop = hop->next.get()) hops.push_back(hop);
+            for (auto it = hops.rbegin(); it != hops.rend(); ++it) {
+                host_.animateHopBack(**it, board_, animStep);
+                undoHop(board_, **it);
+            }
+        }
+    } else {
+        for (int i = first; i <= last && i < moveList_.count(); ++i) {
+            moveList_.setCurrent(moveList_.current() + 1);
+            host_.loopMelody();
+            const CMove& entry = *moveList_.entry(i);
+            if (animStep == 0) {
+                doMove(board_, entry);
+                continue;
+            }
+            for (const CMove* hop = &entry; hop; hop = hop->next.get()) {
+                host_.animateHop(*hop, board_, animStep);
+                doHop(board_, *hop);
+            }
+        }
+    }
+    refreshProtocol();
+}
+
+void Game::mnMoveBackClick() { navigate(true, false); }
+void Game::mnMoveNextClick() { navigate(false, false); }
+void Game::mnToBeginClick() { navigate(true, true); }
+void Game::mnToEndClick() { navigate(false, true); }
+
+}  // namespace shashki

@@ -1,0 +1,49 @@
+#pragma once
+// Saved games: a 256-byte board, the hop count H, the current index, then H
+// hop records of 40 bytes; little-endian 32-bit integers, no header. A move
+// of several hops is stored as consecutive records and joined again on
+// reading.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "record/move_list.h"
+#include "rules/board.h"
+
+namespace shashki {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int SAVE_HEADER_BYTES = 264;
+constexpr int SAVE_HOP_BYTES = 40;
+// More hops than 500 moves of 12 captures each cannot come from this game.
+constexpr int SAVE_MAX_HOPS = CMoveList::CAPACITY * 12;
+
+void writeBoard(const Board& board, Bytes& out);
+void writeList(const CMoveList& list, Bytes& out);
+Bytes saveGameBytes(const Board& board, const CMoveList& list);
+
+// A saved game read and checked in full; nothing of the game is touched
+// until the whole file has been accepted.
+struct LoadedGame {
+    Board board;
+    CMoveList list;
+};
+// Null when the bytes are not a well-formed saved game (wrong length, bad
+// counts, cell codes, coordinates, flags or current index).
+std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes);
+
+// The file name the save command writes to: ".dv" appended unless the name
+// already ends in it (compared without regard to case).
+std::string withSaveExtension(const std::string& name);
+
+// Writes the whole file under a temporary name beside it and renames it over
+// the target, so that a failed save never leaves a half-written game.
+bool writeFileAtomically(const std::string& path, const Bytes& bytes);
+// Reads at most `limit` bytes; nothing when the file cannot be read or is
+// longer than that.
+std::optional<Bytes> readFileLimited(const std::string& path, size_t limit);
+
+}  // namespace shashki
