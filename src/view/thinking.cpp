@@ -1,0 +1,73 @@
+#include "view/thinking.h"
+
+#include <string>
+
+#include "gfx/blit.h"
+
+namespace shashki::view {
+
+namespace {
+
+void drawPortrait(Scene& scene, int top) {
+    VRG::blitHalf(scene.thinkImage, scene.backBuffer, kThinkX, top, scene.thinkImage.clip);
+}
+
+int restingTop(const Scene& scene) { return kBoardPixels - scene.thinkImage.height; }
+
+}  // namespace
+
+void thinkSlideIn(Scene& scene, const Board& board, int animStep) {
+    if (animStep <= 0) {
+        drawBoard(scene, board);
+        drawPortrait(scene, restingTop(scene));
+        scene.backBuffer.present(0, 0);
+        return;
+    }
+    // Only the top `shown` rows are on the board; the last frame stops less
+    // than animStep short of rest, which the progress frames then complete.
+    for (int shown = 0; shown < scene.thinkImage.height; shown += animStep) {
+        drawBoard(scene, board);
+        drawPortrait(scene, kBoardPixels - shown);
+        drawCursor(scene);
+        scene.backBuffer.present(0, 0);
+    }
+}
+
+void thinkSlideOut(Scene& scene, const Board& board, int animStep) {
+    if (animStep <= 0) {
+        drawBoard(scene, board);
+        scene.backBuffer.present(0, 0);
+        return;
+    }
+    for (int shown = scene.thinkImage.height; shown >= 0; shown -= animStep) {
+        drawBoard(scene, board);
+        drawPortrait(scene, kBoardPixels - shown);
+        drawCursor(scene);
+        scene.backBuffer.present(0, 0);
+    }
+}
+
+void showProgress(Scene& scene, const Board& board, bool showBrain, int searchDepth, int32_t nodeCount) {
+    if (const VRG::Presenter* out = VRG::presenter(); out && !out->readyForFrame()) return;
+    drawBoard(scene, board);
+    if (showBrain && searchDepth > 6) drawPortrait(scene, restingTop(scene));
+    drawCursor(scene);
+    // Digits only: the count is never negative, and no sign is wanted.
+    const std::string digits = std::to_string(static_cast<uint32_t>(nodeCount));
+    scene.boardFont.drawText(scene.backBuffer, 0, 5, digits, kCounterColour);
+    scene.backBuffer.present(0, 0);
+}
+
+void fadeResult(Scene& scene, const VRG::Bitmap& picture, bool showFinal, int animStep) {
+    VRG::Bitmap frame(0, 0);
+    frame.assign(scene.backBuffer);
+    if (!showFinal || animStep < 0) return;
+    const int increment = animStep == 0 ? 5 : animStep;
+    for (int weight = 0; weight < 256; weight += increment) {
+        VRG::blit(frame, scene.backBuffer, 0, 0, frame.clip);
+        VRG::blitBlend(picture, scene.backBuffer, 0, 0, weight, picture.clip);
+        scene.backBuffer.present(0, 0);
+    }
+}
+
+}  // namespace shashki::view
