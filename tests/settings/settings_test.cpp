@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/settings.h"
+#include "settings/temp_folder.h"
+
+namespace shashki {
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string path = settingsPath(folder.path());
+    std::vector<std::pair<std::string, std::string>> messages;
+    SettingsMessageFn tell = [this](const std::string& text, const std::string& caption) {
+        messages.emplace_back(text, caption);
+    };
+
+    // The options of a run with everything at its start value.
+    static ClosingOptions defaults() { return {true, true, 1, 4, 1}; }
+
+    bool close(const ClosingOptions& options) { return writeSettings(folder.path(), options, tell); }
+};
+
+TEST_F(SettingsFile, LivesInTheWorkingFolder) { EXPECT_EQ(settingsPath("/home/p/game"), "/home/p/game/damvar.ini"); }
+
+TEST_F(SettingsFile, FirstRunReadsDefaultsAndCloseWritesFiveKeysInOrder) {
+    StartSettings s = readSettings(folder.path());
+    EXPECT_EQ(s.midi, 1);
+    EXPECT_EQ(s.wav, 1);
+    EXPECT_EQ(s.final, 1);
+    EXPECT_EQ(s.brain, 1);
+    EXPECT_EQ(s.anim, 1);
+    EXPECT_EQ(s.level, 4);
+    EXPECT_EQ(s.about, 1);
+    EXPECT_EQ(s.type, 1);
+
+    ASSERT_TRUE(close(defaults()));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(readText(path), "[start]\nmidi=1\nwav=1\nanim=1\nlevel=4\ntype=1\n");
+}
+
+TEST_F(SettingsFile, KeysNoMenuSetsSurviveAClose) {
+    writeText(path, "[start]\nabout=0\nfinal=0\nbrain=0\nlevel=2\n");
+    ASSERT_TRUE(close({false, true, 2, 6, 0}));
+    EXPECT_EQ(readText(path), "[start]\nabout=0\nfinal=0\nbrain=0\nlevel=6\nmidi=0\nwav=1\nanim=2\ntype=0\n");
+    StartSettings s = readSettings(folder.path());
+    EXPECT_EQ(s.about, 0);
+    EXPECT_EQ(s.final, 0);
+    EXPECT_EQ(s.brain, 0);
+}
+
+// What a file says and what the game then starts with: each case a file
+// body and the values it must read as.
+TEST_F(SettingsFile, ReadsWhatTheFileSays) {
+    struct Case {
+        const char* body;
+        StartSettings expected;
+    };
+    const Case cases[] = {
+        {"level=7\nanim=3\n", {1, 1, 1, 1, 3, 7, 1, 1}},
+        {"type=0\n", {1, 1, 1, 1, 1, 4, 1, 0}},
+        {"type=5\n", {1, 1, 1, 1, 1, 4, 1, 5}},
+        {"midi=0\nwav=0\n", {0, 0, 1, 1, 1, 4, 1, 1}},
+        {"level=0x6\nmidi=0x0\nanim=0X3\n", {0, 1, 1, 1, 3, 6, 1, 1}},
+        {"level=hard\nanim=\nmidi=yes\nabout=1.0\n", {1, 1, 1, 1, 1, 4, 1, 1}},
+        {"level=8\nanim=0\n", {1, 1, 1, 1, 0, 8, 1, 1}},
+        {"level=9\nanim=4\n", {1, 1, 1, 1, 1, 4, 1, 1}},
+        {"level=0\nanim=-1\n", {1, 1, 1, 1, 1, 4, 1, 1}},
+        {"level=-3\nanim=0x10\n", {1, 1, 1, 1, 1, 4, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        writeText(path, std::string("[start]\n") + c.body);
+        StartSettings s = readSettings(folder.path());
+        const StartSettings& e = c.expected;
+        EXPECT_EQ(s.midi, e.midi);
+        EXPECT_EQ(s.wav, e.wav);
+        EXPECT_EQ(s.final, e.final);
+        EXPECT_EQ(s.brain, e.brain);
+        EXPECT_EQ(s.anim, e.anim);
+        EXPECT_EQ(s.level, e.level);
+        EXPECT_EQ(s.about, e.about);
+        EXPECT_EQ(s.type, e.type);
+    }
+}
+
+TEST_F(SettingsFile, CloseWritesTheRunsOptionsBack) {
+    struct Case {
+        ClosingOptions options;
+        const char* written;
+    };
+    const Case cases[] = {
+        {{true, true, 3, 7, 1}, "midi=1\nwav=1\nanim=3\nlevel=7\ntype=1\n"},
+        {{true, true, 1, 4, 0}, "midi=1\nwav=1\nanim=1\nlevel=4\ntype=0\n"},
+        {{false, false, 0, 1, 1}, "midi=0\nwav=0\nanim=0\nlevel=1\ntype=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        writeText(path, "[start]\nmidi=1\nwav=1\nanim=2\nlevel=5\ntype=1\n");
+        ASSERT_TRUE(close(c.options));
+        EXPECT_EQ(readText(path), std::string("[start]\n") + c.written);
+    }
+}
+
+TEST_F(SettingsFile, UnwritableFileIsReportedAndNothingIsWritten) {
+    // A folder where the file should be defeats the check even for root.
+    std::filesystem::create_directory(path);
+    for (int gameType : {1, 0}) {
+        messages.clear();
+        ClosingOptions options = defaults();
+        options.gameType = gameType;
+        EXPECT_FALSE(close(options));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].first, "Невозможно записать файл настройки");
+        EXPECT_EQ(messages[0].second, gameType == 1 ? "Шашки" : "Поддавки");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(path));
+}
+
+TEST_F(SettingsFile, ReadOnlyFileIsLeftAlone) {
+    const std::string before = "[start]\nlevel=2\n";
+    writeText(path, before);
+    ::chmod(path.c_str(), 0444);
+    if (FILE* f = fopen(path.c_str(), "a")) {
+        fclose(f);
+        GTEST_SKIP() << "running with rights that ignore read-only files";
+    }
+    EXPECT_FALSE(close(defaults()));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, "Невозможно записать файл настройки");
+    EXPECT_EQ(readText(path), before);
+}
+
+TEST_F(SettingsFile, CloseKeepsOtherSectionsAndComments) {
+    writeText(path, "[start]\n; chosen by hand\nlevel=2\n\n[debug]\ntrace=1\n");
+    ASSERT_TRUE(close(defaults()));
+    EXPECT_EQ(nonBlankLines(readText(path)),
+              "[start]\n; chosen by hand\nlevel=4\nmidi=1\nwav=1\nanim=1\ntype=1\n[debug]\ntrace=1\n");
+}
+
+}  // namespace
+}  // namespace shashki
