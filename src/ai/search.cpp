@@ -1,5 +1,7 @@
 #include "ai/search.h"
 
+#include "ai/fast_search.h"
+
 #include "rules/generate.h"
 #include "rules/make.h"
 
@@ -34,6 +36,12 @@ void scoreMoves(SearchState& state, int side, int depth, CMoves& candidates, con
 }
 
 CMove* chooseMove(SearchState& state, const Board& board, CMoves& list, int side) {
+    listMoves(board, list, side);
+    if (list.count() != 1) fastScoreMoves(state, otherSide(side), 0, list, board);
+    return list.best();
+}
+
+CMove* chooseMoveReference(SearchState& state, const Board& board, CMoves& list, int side) {
     listMoves(board, list, side);
     if (list.count() != 1) scoreMoves(state, otherSide(side), 0, list, board);
     return list.best();

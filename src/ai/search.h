@@ -30,7 +30,12 @@ void listMoves(const Board& board, CMoves& list, int side);
 
 // The computer's choice without the opening rule: list and extend the side's
 // moves, search them unless exactly one exists, then best(). Returns the
-// chosen entry of `list` (null when the side cannot move).
+// chosen entry of `list` (null when the side cannot move). Searches with
+// fastScoreMoves (ai/fast_search.h), which leaves what scoreMoves leaves.
 CMove* chooseMove(SearchState& state, const Board& board, CMoves& list, int side);
+
+// The same choice made with scoreMoves itself: the executable reference that
+// the fast search is checked and timed against.
+CMove* chooseMoveReference(SearchState& state, const Board& board, CMoves& list, int side);
 
 }  // namespace shashki

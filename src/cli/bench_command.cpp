@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ostream>
 #include <sstream>
 
 #include "ai/bench_positions.h"
-#include "ai/perft.h"
+#include "ai/fast_perft.h"
 #include "ai/search.h"
 #include "cli/commands.h"
 #include "cli/options.h"
@@ -21,7 +23,7 @@ double secondsSince(Clock::time_point start) {
 
 std::vector<int> levelsOption(const Args& args) {
     std::vector<int> levels;
-    std::stringstream list(args.get("--levels", "6,7"));
+    std::stringstream list(args.get("--levels", "6,7,8"));
     std::string item;
     while (std::getline(list, item, ','))
         levels.push_back(static_cast<int>(parseInteger(item, 1, 8, "--levels")));
@@ -29,41 +31,99 @@ std::vector<int> levelsOption(const Args& args) {
     return levels;
 }
 
+// Everything a search leaves behind, for comparing the two searches.
+struct Outcome {
+    std::vector<int32_t> scores;
+    int chosen = -1;
+    int32_t nodes = 0;
+    int32_t tick = 0;
+    uint32_t rng = 0;
+    std::string best;
+    double seconds = 0;
+
+    bool sameAs(const Outcome& o) const {
+        return scores == o.scores && chosen == o.chosen && nodes == o.nodes && tick == o.tick &&
+               rng == o.rng;
+    }
+};
+
+using Chooser = CMove* (*)(SearchState&, const Board&, CMoves&, int);
+
+Outcome runSearch(Chooser choose, const BenchPosition& pos, int level) {
+    applyVariantSigns(pos.gameType);
+    setRandomState(RANDOM_START_STATE);
+    SearchState state;
+    state.searchDepth = level;
+    CMoves list;
+    auto start = Clock::now();
+    CMove* best = choose(state, pos.board, list, pos.side);
+    Outcome out;
+    out.seconds = secondsSince(start);
+    for (int i = 0; i < list.count(); ++i) out.scores.push_back(list.at(i)->chainScore());
+    out.chosen = best ? list.indexOf(best) : -1;
+    out.best = best ? moveNotation(*best) : "-";
+    out.nodes = state.nodeCount;
+    out.tick = state.tickCount;
+    out.rng = randomState();
+    return out;
+}
+
+std::string fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
 }  // namespace
 
 int runBench(const Words& words, std::ostream& out) {
-    Args args(words, {"--levels"});
+    Args args(words, {"--levels", "--cap", "--repeat"});
     std::vector<int> levels = levelsOption(args);
+    double cap = static_cast<double>(parseInteger(args.get("--cap", "60"), 0, 86400, "--cap"));
+    int repeat = static_cast<int>(parseInteger(args.get("--repeat", "3"), 1, 100, "--repeat"));
 
     Board start;
     setStartPosition(start);
     auto t0 = Clock::now();
-    auto counts = perft(start, SIDE_LOWER, 7);
+    auto counts = fastPerft(start, SIDE_LOWER, 9);
     double perftSeconds = secondsSince(t0);
-    uint64_t perftNodes = 0;
-    for (uint64_t c : counts) perftNodes += c;
-    out << "perft 7 nodes=" << perftNodes << " time=" << perftSeconds
-        << "s nps=" << static_cast<uint64_t>(perftNodes / perftSeconds) << '\n';
+    out << "perft 9 nodes=" << counts[8] << " time=" << fixed(perftSeconds, 3)
+        << "s nps=" << static_cast<uint64_t>(static_cast<double>(counts[8]) / perftSeconds) << '\n';
 
+    out << "position       level best        nodes       fast_s    reference_s  ratio     match\n";
     uint64_t totalNodes = 0;
+    bool allMatched = true;
     for (const BenchPosition& pos : benchPositions()) {
+        // The reference's time per listed reply at the last level it ran
+        // predicts whether the next level would exceed the cap.
+        double referencePerNode = -1;
         for (int level : levels) {
-            applyVariantSigns(pos.gameType);
-            setRandomState(RANDOM_START_STATE);
-            SearchState state;
-            state.searchDepth = level;
-            CMoves list;
-            auto t = Clock::now();
-            CMove* best = chooseMove(state, pos.board, list, pos.side);
-            double seconds = secondsSince(t);
-            totalNodes += static_cast<uint32_t>(state.nodeCount);
-            out << pos.name << " level=" << level << " best=" << (best ? moveNotation(*best) : "-")
-                << " nodes=" << state.nodeCount << " time=" << seconds << "s\n";
+            Outcome fast = runSearch(chooseMove, pos, level);
+            for (int r = 1; r < repeat; ++r)
+                fast.seconds = std::min(fast.seconds, runSearch(chooseMove, pos, level).seconds);
+            totalNodes += static_cast<uint32_t>(fast.nodes);
+            double predicted = referencePerNode * static_cast<uint32_t>(fast.nodes);
+            std::string refText = "skipped", ratio = "-", match = "-";
+            if (referencePerNode < 0 || predicted <= cap) {
+                Outcome reference = runSearch(chooseMoveReference, pos, level);
+                referencePerNode = reference.seconds / std::max<uint32_t>(1, reference.nodes);
+                refText = fixed(reference.seconds, 4);
+                ratio = fixed(reference.seconds / fast.seconds, 0) + "x";
+                bool same = fast.sameAs(reference);
+                allMatched = allMatched && same;
+                match = same ? "yes" : "NO";
+            }
+            char line[200];
+            std::snprintf(line, sizeof line, "%-14s %5d %-11s %-11d %-9s %-12s %-9s %s\n",
+                          pos.name.c_str(), level, fast.best.c_str(), fast.nodes,
+                          fixed(fast.seconds, 5).c_str(), refText.c_str(), ratio.c_str(),
+                          match.c_str());
+            out << line;
         }
     }
     applyVariantSigns(GAME_STANDARD);
     out << "total search nodes " << totalNodes << '\n';
-    return 0;
+    return allMatched ? 0 : 1;
 }
 
 }  // namespace shashki::cli

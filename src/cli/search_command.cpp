@@ -8,7 +8,8 @@
 namespace shashki::cli {
 
 int runSearch(const Words& words, std::ostream& out) {
-    Args args(words, {"--board", "--side", "--level", "--variant", "--rng", "--tick"});
+    Args args(words, {"--board", "--side", "--level", "--variant", "--rng", "--tick"},
+              {"--reference"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     if (!args.has("--board")) throw UsageError("search needs --board");
     if (!args.has("--side")) throw UsageError("search needs --side");
@@ -23,7 +24,8 @@ int runSearch(const Words& words, std::ostream& out) {
         args.get("--rng", std::to_string(RANDOM_START_STATE)), 0, UINT32_MAX, "--rng")));
 
     CMoves list;
-    CMove* best = chooseMove(state, board, list, side);
+    CMove* best = args.has("--reference") ? chooseMoveReference(state, board, list, side)
+                                          : chooseMove(state, board, list, side);
     for (int i = 0; i < list.count(); ++i)
         out << "candidate " << moveNotation(*list.at(i)) << " score=" << list.at(i)->chainScore()
             << '\n';

@@ -1,0 +1,213 @@
+#include "ai/fast_search.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/fast_moves.h"
+#include "rules/make.h"
+
+namespace shashki {
+
+uint32_t jumpRandomState(uint32_t state, uint64_t draws) {
+    // Powers of the map x -> a*x + c, composed by repeated squaring.
+    uint32_t mul = 22695477u, add = 1u;
+    uint32_t accMul = 1u, accAdd = 0u;
+    for (; draws; draws >>= 1) {
+        if (draws & 1) {
+            accMul *= mul;
+            accAdd = accAdd * mul + add;
+        }
+        add = (mul + 1u) * add;
+        mul *= mul;
+    }
+    return accMul * state + accAdd;
+}
+
+namespace fast {
+namespace {
+
+// What one position contributes to the search: the value best() picks among
+// its moves after they have been searched, and the calls, listed replies and
+// draws of the whole subtree below it.
+struct NodeInfo {
+    uint64_t calls = 0;
+    uint32_t nodes = 0;  // modulo 2^32, as nodeCount wraps
+    uint32_t draws = 0;  // modulo 2^32, the generator's period
+    int32_t value = 0;
+    bool hasMoves = false;
+};
+
+struct Entry {
+    uint64_t lower, upper, kings;
+    uint64_t calls;
+    int32_t value;
+    uint32_t nodes;
+    uint32_t draws;
+    uint32_t tag;  // search generation, plies left, side to move, hasMoves
+};
+static_assert(sizeof(Entry) == 48, "the documented table size assumes 48-byte entries");
+
+constexpr uint32_t kGenerationLimit = uint32_t{1} << 22;
+
+uint32_t makeTag(uint32_t generation, int side, int height) {
+    return generation << 10 | static_cast<uint32_t>(height & 0xff) << 2 |
+           static_cast<uint32_t>(side == SIDE_UPPER) << 1;
+}
+
+uint64_t mixKey(const Pos& pos, uint32_t tag) {
+    uint64_t h = pos.lower * 0x9E3779B97F4A7C15ull;
+    h ^= std::rotl(pos.upper * 0xC2B2AE3D27D4EB4Full, 21);
+    h ^= std::rotl(pos.kings * 0x165667B19E3779F9ull, 42);
+    h ^= tag * 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
+    h *= 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+
+class Searcher {
+public:
+    Searcher() : table_(kTableEntries) {}
+
+    void run(SearchState& state, int side, int depth, CMoves& candidates, const Board& board);
+
+private:
+    NodeInfo solve(const Pos& pos, int side, int height);
+    Entry* find(const Pos& pos, uint32_t tag, uint64_t index);
+    void store(const Pos& pos, uint32_t tag, uint64_t index, const NodeInfo& info);
+
+    void call();
+    bool crossesMark(uint64_t calls) const {
+        return state_->onProgress && tick_ < 1000 && tick_ + static_cast<int64_t>(calls) >= 1000;
+    }
+    void skipCalls(uint64_t calls);
+
+    std::vector<Entry> table_;
+    std::vector<std::vector<FastMove>> buffers_;
+    uint32_t generation_ = 0;
+    Koefs koefs_;
+    SearchState* state_ = nullptr;
+    int64_t tick_ = 0;
+    uint32_t nodes_ = 0;
+};
+
+void Searcher::call() {
+    if (++tick_ == 1000) {
+        state_->nodeCount = static_cast<int32_t>(nodes_);
+        state_->tickCount = 1000;
+        if (state_->onProgress) state_->onProgress(state_->nodeCount);
+        tick_ = 0;
+    }
+}
+
+void Searcher::skipCalls(uint64_t calls) {
+    // Only reached when no callback is waiting for the mark being crossed.
+    if (tick_ < 1000 && tick_ + static_cast<int64_t>(calls) >= 1000)
+        tick_ = (tick_ + static_cast<int64_t>(calls) - 1000) % 1000;
+    else
+        tick_ += static_cast<int64_t>(calls);
+}
+
+Entry* Searcher::find(const Pos& pos, uint32_t tag, uint64_t index) {
+    for (uint64_t i = index; i < index + 2; ++i) {
+        Entry& e = table_[i];
+        if ((e.tag & ~1u) == tag && e.lower == pos.lower && e.upper == pos.upper &&
+            e.kings == pos.kings)
+            return &e;
+    }
+    return nullptr;
+}
+
+void Searcher::store(const Pos& pos, uint32_t tag, uint64_t index, const NodeInfo& info) {
+    // Two slots per bucket: the first keeps the larger subtree of the
+    // current search, the second takes whatever comes.
+    Entry& first = table_[index];
+    bool firstStale = (first.tag >> 10) != generation_;
+    Entry& e = firstStale || info.calls >= first.calls ? first : table_[index + 1];
+    e = Entry{pos.lower, pos.upper, pos.kings, info.calls, info.value,
+              info.nodes, info.draws, tag | static_cast<uint32_t>(info.hasMoves)};
+}
+
+NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
+    NodeInfo info;
+    if (height <= 1) {
+        MoveSummary summary = summarizeMoves(pos, side, koefs_);
+        nodes_ += summary.count;
+        info.nodes = summary.count;
+        info.hasMoves = summary.count != 0;
+        info.draws = info.hasMoves ? 2 : 0;
+        info.value = summary.value;
+        return info;
+    }
+    uint32_t tag = makeTag(generation_, side, height);
+    uint64_t index = mixKey(pos, tag) & (kTableEntries - 2);
+    if (Entry* e = find(pos, tag, index); e && !crossesMark(e->calls)) {
+        nodes_ += e->nodes;
+        skipCalls(e->calls);
+        return {e->calls, e->nodes, e->draws, e->value, (e->tag & 1u) != 0};
+    }
+    std::vector<FastMove>& moves = buffers_[height];
+    moves.clear();
+    generateMoves(pos, side, koefs_, moves);
+    uint32_t n = static_cast<uint32_t>(moves.size());
+    nodes_ += n;
+    call();
+    info = {1, n, n ? 2u : 0u, 0, n != 0};
+    BestValue best;
+    for (const FastMove& move : moves) {
+        NodeInfo child = solve(applyMove(pos, side, move), otherSide(side), height - 1);
+        info.calls += child.calls;
+        info.nodes += child.nodes;
+        info.draws += child.draws;
+        uint32_t value = child.hasMoves ? move.score - static_cast<uint32_t>(child.value) : move.score;
+        best.add(static_cast<int32_t>(value));
+    }
+    info.value = best.value();
+    store(pos, tag, index, info);
+    return info;
+}
+
+void Searcher::run(SearchState& state, int side, int depth, CMoves& candidates,
+                   const Board& board) {
+    koefs_ = Koefs::current();
+    if (++generation_ == kGenerationLimit) {
+        std::fill(table_.begin(), table_.end(), Entry{});
+        generation_ = 1;
+    }
+    state_ = &state;
+    tick_ = state.tickCount;
+    nodes_ = static_cast<uint32_t>(state.nodeCount);
+    // Replies of candidates at `depth` are searched further while fewer
+    // than searchDepth plies have been looked at.
+    int64_t plies = static_cast<int64_t>(state.searchDepth) - depth;
+    int height = static_cast<int>(std::clamp<int64_t>(plies, 1, 64));
+    if (static_cast<int>(buffers_.size()) <= height) buffers_.resize(height + 1);
+
+    call();
+    uint32_t draws = 0;
+    Board local;
+    for (int i = 0; i < candidates.count(); ++i) {
+        CMove& candidate = *candidates.at(i);
+        copyBoard(local, board);
+        doMove(local, candidate);
+        NodeInfo child = solve(toPos(local), side, height);
+        draws += child.draws;
+        if (child.hasMoves) candidate.score = wrapAdd(candidate.score, wrapNeg(child.value));
+    }
+    state.nodeCount = static_cast<int32_t>(nodes_);
+    state.tickCount = static_cast<int32_t>(tick_);
+    setRandomState(jumpRandomState(randomState(), draws));
+}
+
+Searcher& searcher() {
+    static Searcher instance;
+    return instance;
+}
+
+}  // namespace
+}  // namespace fast
+
+void fastScoreMoves(SearchState& state, int side, int depth, CMoves& candidates, const Board& board) {
+    fast::searcher().run(state, side, depth, candidates, board);
+}
+
+}  // namespace shashki
