@@ -24,7 +24,8 @@ std::optional<int32_t> parseInteger(const std::string& text) {
     int64_t value = 0;
     for (; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        int digit = std::isdigit(c) ? c - '0' : (hex && std::isxdigit(c) ? std::tolower(c) - 'a' + 10 : -1);
+        int digit =
+            std::isdigit(c) ? c - '0' : (hex && std::isxdigit(c) ? std::tolower(c) - 'a' + 10 : -1);
         if (digit < 0) return std::nullopt;
         value = value * base + digit;
         if (value > limit) return std::nullopt;
@@ -44,7 +45,8 @@ IniFile::IniFile(std::string path) : filePath(std::move(path)), store(std::make_
 
 IniFile::~IniFile() = default;
 
-int32_t IniFile::readInteger(const std::string& section, const std::string& key, int32_t fallback) const {
+int32_t IniFile::readInteger(const std::string& section, const std::string& key,
+                             int32_t fallback) const {
     const char* text = store->ini.GetValue(section.c_str(), key.c_str(), nullptr);
     if (text == nullptr) return fallback;
     return parseInteger(text).value_or(fallback);

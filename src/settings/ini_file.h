@@ -13,7 +13,7 @@ namespace shashki {
 std::optional<int32_t> parseInteger(const std::string& text);
 
 class IniFile {
-public:
+  public:
     // Reads the file if there is one; a missing or unreadable file is empty.
     explicit IniFile(std::string path);
     ~IniFile();
@@ -29,7 +29,7 @@ public:
 
     const std::string& path() const { return filePath; }
 
-private:
+  private:
     struct Store;
     std::string filePath;
     std::unique_ptr<Store> store;

@@ -41,10 +41,13 @@ StartSettings readSettings(const std::string& workDir) {
     return s;
 }
 
-bool writeSettings(const std::string& workDir, const ClosingOptions& options, const SettingsMessageFn& tell) {
+bool writeSettings(const std::string& workDir, const ClosingOptions& options,
+                   const SettingsMessageFn& tell) {
     const std::string path = settingsPath(workDir);
     if (!canWrite(path)) {
-        if (tell) tell("Невозможно записать файл настройки", options.gameType == 1 ? "Шашки" : "Поддавки");
+        if (tell)
+            tell("Невозможно записать файл настройки",
+                 options.gameType == 1 ? "Шашки" : "Поддавки");
         return false;
     }
     IniFile ini(path);

@@ -49,6 +49,7 @@ struct ClosingOptions {
 // tells "Невозможно записать файл настройки" (caption "Шашки" for gameType 1,
 // else "Поддавки") and writes nothing; otherwise writes midi, wav, anim,
 // level and type in that order, keeping every other key. False on failure.
-bool writeSettings(const std::string& workDir, const ClosingOptions& options, const SettingsMessageFn& tell);
+bool writeSettings(const std::string& workDir, const ClosingOptions& options,
+                   const SettingsMessageFn& tell);
 
 }  // namespace shashki

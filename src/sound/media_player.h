@@ -9,7 +9,7 @@ namespace shashki {
 // position, so the player keeps a held (paused) track to "stop" at a point
 // and continue from it later.
 class MusicBackend {
-public:
+  public:
     virtual ~MusicBackend() = default;
     // Loads the file, replacing any loaded track; false when it cannot.
     virtual bool load(const std::string& path) = 0;
@@ -29,7 +29,7 @@ enum class PlayerMode { NotReady, Stopped, Playing, Paused };
 // Open leaves it stopped at the beginning, Stop keeps the position, Play
 // goes on from the position and starts over when the track has run out.
 class MediaPlayer {
-public:
+  public:
     MediaPlayer(MusicBackend& backend, std::string fileName);
 
     // Closes the device if open, then opens fileName; false when that fails,
@@ -43,7 +43,7 @@ public:
 
     std::string fileName;
 
-private:
+  private:
     MusicBackend& backend;
     PlayerMode mode = PlayerMode::NotReady;
 };

@@ -18,7 +18,8 @@ namespace {
 // cycle. A MIDI file must at least start like one.
 bool plausibleMusicFile(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (ext != ".mid" && ext != ".midi") return true;
     char magic[4] = {};
     std::ifstream in(path, std::ios::binary);

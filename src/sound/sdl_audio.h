@@ -18,7 +18,7 @@ inline constexpr const char* DEFAULT_SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb
 // Opens the audio device for the life of the object. Create it before, and
 // destroy it after, the players below.
 class SdlAudio {
-public:
+  public:
     SdlAudio();
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
@@ -27,7 +27,7 @@ public:
     // False when no device could be opened; the players are then silent.
     bool ok() const { return opened; }
 
-private:
+  private:
     bool subsystem = false;
     bool opened = false;
 };
@@ -35,7 +35,7 @@ private:
 // Effects on a single mixer channel, so a new one cuts off the one before.
 // Files are decoded once and kept.
 class SdlEffectPlayer : public EffectPlayer {
-public:
+  public:
     explicit SdlEffectPlayer(const SdlAudio& audio) : audio(audio) {}
     ~SdlEffectPlayer() override;
     SdlEffectPlayer(const SdlEffectPlayer&) = delete;
@@ -43,13 +43,13 @@ public:
 
     void play(const std::string& path) override;
 
-private:
+  private:
     const SdlAudio& audio;
     std::map<std::string, Mix_Chunk*> chunks;
 };
 
 class SdlMusic : public MusicBackend {
-public:
+  public:
     explicit SdlMusic(const SdlAudio& audio) : audio(audio) {}
     ~SdlMusic() override;
     SdlMusic(const SdlMusic&) = delete;
@@ -62,7 +62,7 @@ public:
     void release() override;
     bool sounding() override;
 
-private:
+  private:
     const SdlAudio& audio;
     Mix_Music* music = nullptr;
 };

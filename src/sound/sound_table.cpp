@@ -34,13 +34,14 @@ void CSound::playSound(int32_t id) {
 
 const char* soundFile(int id) {
     static const char* const files[SOUND_COUNT] = {
-        "start.wav", "0_3.wav", "4_5.wav",    "6_8.wav", "eat.wav",   "red.wav",
+        "start.wav", "0_3.wav",      "4_5.wav",    "6_8.wav", "eat.wav",   "red.wav",
         "blue.wav",  "win_lose.wav", "select.wav", "pat.wav", "error.wav", "can_eat.wav"};
     return id >= 0 && id < SOUND_COUNT ? files[id] : nullptr;
 }
 
 void registerGameSounds(CSound& sounds, const std::string& dataDir) {
-    for (int id = SND_START; id < SOUND_COUNT; ++id) sounds.addSound(id, dataDir + "/" + soundFile(id));
+    for (int id = SND_START; id < SOUND_COUNT; ++id)
+        sounds.addSound(id, dataDir + "/" + soundFile(id));
 }
 
 }  // namespace shashki

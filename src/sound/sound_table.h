@@ -15,13 +15,13 @@ using MessageFn = std::function<void(const std::string& text, const std::string&
 // Whatever actually makes the sound. Playing a new effect stops the one
 // before, and play() returns at once; a file that cannot be read is silent.
 class EffectPlayer {
-public:
+  public:
     virtual ~EffectPlayer() = default;
     virtual void play(const std::string& path) = 0;
 };
 
 class CSound {
-public:
+  public:
     // `player` and `tell` must outlive the table.
     CSound(EffectPlayer& player, MessageFn tell, int32_t capacity = 20);
 
@@ -29,7 +29,7 @@ public:
     std::vector<std::string> paths;  // the file of each registered id, same slots
     int32_t count = 0;
     int32_t capacity;
-    bool enabled = true;             // follows the "Звуки" check mark
+    bool enabled = true;  // follows the "Звуки" check mark
 
     // Registers a sound. The slot that would make count + 1 == capacity is
     // refused with the message "Переполнение", so at most capacity - 1 fit.
@@ -39,7 +39,7 @@ public:
     // Starts the sound of `id` when enabled and registered; otherwise nothing.
     void playSound(int32_t id);
 
-private:
+  private:
     EffectPlayer& player;
     MessageFn tell;
 };

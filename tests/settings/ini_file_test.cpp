@@ -1,3 +1,5 @@
+#include "settings/ini_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -5,7 +7,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "settings/ini_file.h"
 #include "settings/temp_folder.h"
 
 namespace shashki {
@@ -17,18 +18,33 @@ TEST(ParseInteger, AcceptsDecimalAndHexadecimalOnly) {
         std::optional<int32_t> value;
     };
     const Case cases[] = {
-        {"0", 0},          {"42", 42},           {"-7", -7},          {"+3", 3},
-        {"0x1F", 31},      {"0X10", 16},         {"0xff", 255},       {"-0x10", -16},
-        {"0xFFFFFFFF", -1}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
-        {"2147483648", std::nullopt},  {"0x100000000", std::nullopt},
-        {"", std::nullopt},  {"-", std::nullopt},    {"0x", std::nullopt},  {"abc", std::nullopt},
-        {"12abc", std::nullopt}, {"1.5", std::nullopt}, {"0x1G", std::nullopt}, {" 5", std::nullopt},
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"+3", 3},
+        {"0x1F", 31},
+        {"0X10", 16},
+        {"0xff", 255},
+        {"-0x10", -16},
+        {"0xFFFFFFFF", -1},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", std::nullopt},
+        {"0x100000000", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"0x", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1.5", std::nullopt},
+        {"0x1G", std::nullopt},
+        {" 5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
 class Ini : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     std::string path = folder.file("test.ini");
 };
@@ -60,9 +76,10 @@ TEST_F(Ini, WritesInPlaceAppendsNewKeysAndKeepsTheRest) {
     ini.writeInteger("start", "wav", 1);
     ASSERT_TRUE(ini.updateFile());
     const std::string written = readText(path);
-    EXPECT_EQ(nonBlankLines(written),
-              "; options of the game\n[start]\nmidi=0\nfinal=0\nlevel=7\ncolour=green\ntype=0\nwav=1\n"
-              "[window]\nx=10\n");
+    EXPECT_EQ(
+        nonBlankLines(written),
+        "; options of the game\n[start]\nmidi=0\nfinal=0\nlevel=7\ncolour=green\ntype=0\nwav=1\n"
+        "[window]\nx=10\n");
 
     // Writing the same values again changes nothing, not even blank lines.
     IniFile again(path);
@@ -87,7 +104,8 @@ TEST_F(Ini, ReplacingKeepsPermissionsLinksAndNoTemporaryFiles) {
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path()))
+        ++entries;
     EXPECT_EQ(entries, 2);
 }
 

@@ -1,3 +1,5 @@
+#include "settings/settings.h"
+
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -7,14 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "settings/settings.h"
 #include "settings/temp_folder.h"
 
 namespace shashki {
 namespace {
 
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     std::string path = settingsPath(folder.path());
     std::vector<std::pair<std::string, std::string>> messages;
@@ -25,10 +26,14 @@ protected:
     // The options of a run with everything at its start value.
     static ClosingOptions defaults() { return {true, true, 1, 4, 1}; }
 
-    bool close(const ClosingOptions& options) { return writeSettings(folder.path(), options, tell); }
+    bool close(const ClosingOptions& options) {
+        return writeSettings(folder.path(), options, tell);
+    }
 };
 
-TEST_F(SettingsFile, LivesInTheWorkingFolder) { EXPECT_EQ(settingsPath("/home/p/game"), "/home/p/game/damvar.ini"); }
+TEST_F(SettingsFile, LivesInTheWorkingFolder) {
+    EXPECT_EQ(settingsPath("/home/p/game"), "/home/p/game/damvar.ini");
+}
 
 TEST_F(SettingsFile, FirstRunReadsDefaultsAndCloseWritesFiveKeysInOrder) {
     StartSettings s = readSettings(folder.path());
@@ -49,7 +54,8 @@ TEST_F(SettingsFile, FirstRunReadsDefaultsAndCloseWritesFiveKeysInOrder) {
 TEST_F(SettingsFile, KeysNoMenuSetsSurviveAClose) {
     writeText(path, "[start]\nabout=0\nfinal=0\nbrain=0\nlevel=2\n");
     ASSERT_TRUE(close({false, true, 2, 6, 0}));
-    EXPECT_EQ(readText(path), "[start]\nabout=0\nfinal=0\nbrain=0\nlevel=6\nmidi=0\nwav=1\nanim=2\ntype=0\n");
+    EXPECT_EQ(readText(path),
+              "[start]\nabout=0\nfinal=0\nbrain=0\nlevel=6\nmidi=0\nwav=1\nanim=2\ntype=0\n");
     StartSettings s = readSettings(folder.path());
     EXPECT_EQ(s.about, 0);
     EXPECT_EQ(s.final, 0);
@@ -141,8 +147,9 @@ TEST_F(SettingsFile, ReadOnlyFileIsLeftAlone) {
 TEST_F(SettingsFile, CloseKeepsOtherSectionsAndComments) {
     writeText(path, "[start]\n; chosen by hand\nlevel=2\n\n[debug]\ntrace=1\n");
     ASSERT_TRUE(close(defaults()));
-    EXPECT_EQ(nonBlankLines(readText(path)),
-              "[start]\n; chosen by hand\nlevel=4\nmidi=1\nwav=1\nanim=1\ntype=1\n[debug]\ntrace=1\n");
+    EXPECT_EQ(
+        nonBlankLines(readText(path)),
+        "[start]\n; chosen by hand\nlevel=4\nmidi=1\nwav=1\nanim=1\ntype=1\n[debug]\ntrace=1\n");
 }
 
 }  // namespace

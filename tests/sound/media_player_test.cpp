@@ -1,16 +1,16 @@
+#include "sound/media_player.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-
-#include "sound/media_player.h"
 
 namespace shashki {
 namespace {
 
 // A track on a simulated clock: the test moves time on with advance().
 class FakeMusic : public MusicBackend {
-public:
+  public:
     std::string existing = "melody.MID";
     double length = 60;
     double position = 0;
@@ -49,7 +49,7 @@ public:
 };
 
 class Melody : public ::testing::Test {
-protected:
+  protected:
     FakeMusic music;
     MediaPlayer player{music, "melody.MID"};
 

@@ -1,5 +1,7 @@
 // The SDL_mixer side with SDL's dummy audio driver: a device that accepts
 // sound but plays it nowhere, as on a build machine without a sound card.
+#include "sound/sdl_audio.h"
+
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -10,14 +12,13 @@
 
 #include "sound/data_dir.h"
 #include "sound/media_player.h"
-#include "sound/sdl_audio.h"
 
 namespace shashki {
 namespace {
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value, bool overwrite) : name(name) {
         if (const char* old = std::getenv(name)) previous = old;
         setenv(name, value, overwrite ? 1 : 0);
@@ -29,13 +30,13 @@ public:
             unsetenv(name);
     }
 
-private:
+  private:
     const char* name;
     std::optional<std::string> previous;
 };
 
 class DummyDevice : public ::testing::Test {
-protected:
+  protected:
     ScopedEnv driver{"SDL_AUDIODRIVER", "dummy", false};
     SdlAudio audio;
     std::string data = dataDir();

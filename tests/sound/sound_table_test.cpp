@@ -1,3 +1,5 @@
+#include "sound/sound_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "sound/sound_ids.h"
-#include "sound/sound_table.h"
 
 namespace shashki {
 namespace {
@@ -16,7 +17,7 @@ struct RecordingPlayer : EffectPlayer {
 };
 
 class SoundTable : public ::testing::Test {
-protected:
+  protected:
     RecordingPlayer player;
     std::vector<std::pair<std::string, std::string>> messages;
     CSound sounds{player, [this](const std::string& text, const std::string& caption) {
@@ -92,9 +93,9 @@ TEST_F(SoundTable, PlaysOnlyRegisteredIdsAndOnlyWhileEnabled) {
 TEST_F(SoundTable, GameSoundsAreRegisteredInIdOrderWithTheirFiles) {
     registerGameSounds(sounds, "data");
     const char* const files[SOUND_COUNT] = {
-        "data/start.wav", "data/0_3.wav",      "data/4_5.wav",    "data/6_8.wav",
-        "data/eat.wav",   "data/red.wav",      "data/blue.wav",   "data/win_lose.wav",
-        "data/select.wav", "data/pat.wav",     "data/error.wav",  "data/can_eat.wav"};
+        "data/start.wav",  "data/0_3.wav", "data/4_5.wav",   "data/6_8.wav",
+        "data/eat.wav",    "data/red.wav", "data/blue.wav",  "data/win_lose.wav",
+        "data/select.wav", "data/pat.wav", "data/error.wav", "data/can_eat.wav"};
     ASSERT_EQ(sounds.count, SOUND_COUNT);
     for (int id = 0; id < SOUND_COUNT; ++id) {
         EXPECT_EQ(sounds.ids[id], id);

@@ -89,7 +89,8 @@ bool writeSmf(const std::string& path, const std::vector<SmfTrack>& tracks) {
         std::vector<uint8_t> bytes = t.encode();
         out.write("MTrk", 4);
         putBe(out, static_cast<uint32_t>(bytes.size()), 4);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     return static_cast<bool>(out);
 }

@@ -10,7 +10,7 @@ namespace soundgen {
 constexpr int TICKS_PER_QUARTER = 480;
 
 class SmfTrack {
-public:
+  public:
     void tempo(uint32_t tick, double bpm);
     void timeSignature(uint32_t tick, int numerator, int denominator);
     void name(const std::string& text);
@@ -21,7 +21,7 @@ public:
     // The track chunk's bytes (without the "MTrk" header), end-of-track last.
     std::vector<uint8_t> encode() const;
 
-private:
+  private:
     struct Event {
         uint32_t tick;
         int order;  // note-offs before note-ons at the same tick

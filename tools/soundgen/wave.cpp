@@ -27,7 +27,8 @@ void putLe(std::ofstream& out, uint32_t value, int bytes) {
 
 Wave::Wave(double seconds) : data(static_cast<size_t>(seconds * SAMPLE_RATE), 0.0) {}
 
-void Wave::addSine(double start, double length, double freq, double amp, Envelope env, double glideTo) {
+void Wave::addSine(double start, double length, double freq, double amp, Envelope env,
+                   double glideTo) {
     size_t first = static_cast<size_t>(start * SAMPLE_RATE);
     size_t n = static_cast<size_t>(length * SAMPLE_RATE);
     double phase = 0;
@@ -91,9 +92,9 @@ bool writeWav(const std::string& path, const Wave& wave) {
     out.write("RIFF", 4);
     putLe(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    putLe(out, 16, 4);               // fmt chunk size
-    putLe(out, 1, 2);                // PCM
-    putLe(out, 1, 2);                // mono
+    putLe(out, 16, 4);  // fmt chunk size
+    putLe(out, 1, 2);   // PCM
+    putLe(out, 1, 2);   // mono
     putLe(out, SAMPLE_RATE, 4);
     putLe(out, SAMPLE_RATE * 2, 4);  // bytes per second
     putLe(out, 2, 2);                // block align

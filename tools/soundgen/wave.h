@@ -16,12 +16,13 @@ struct Envelope {
 };
 
 class Wave {
-public:
+  public:
     explicit Wave(double seconds);
 
     // Adds a sine partial starting at `start` seconds, lasting `length`.
     // `glideTo` (Hz, 0 = none) bends the pitch linearly over the note.
-    void addSine(double start, double length, double freq, double amp, Envelope env, double glideTo = 0);
+    void addSine(double start, double length, double freq, double amp, Envelope env,
+                 double glideTo = 0);
     // Adds a bell: a few inharmonic partials that die away at different speeds.
     void addBell(double start, double length, double freq, double amp);
     // Adds a brass-like tone: odd and even harmonics with a soft attack.
@@ -36,7 +37,7 @@ public:
 
     const std::vector<double>& samples() const { return data; }
 
-private:
+  private:
     std::vector<double> data;
 };
 
