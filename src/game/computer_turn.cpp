@@ -10,6 +10,9 @@ namespace shashki {
 
 namespace {
 int turnSound(int side) { return side == SIDE_UPPER ? SND_RED : SND_BLUE; }
+
+const char* const kNobodyCanMove =
+    "Ходов нет ни у кого: партия окончена вничью. Начните новую игру или загрузите сохранённую.";
 }  // namespace
 
 bool Game::sideHasNoMoves(int side) const {
@@ -19,6 +22,23 @@ bool Game::sideHasNoMoves(int side) const {
 }
 
 void Game::computerTurn(int side) {
+    // While the human cannot move, the computer moves again. This is a loop,
+    // not a recursion, and it is bounded: a human blocked for good (say a
+    // man wedged in while a computer king roams) would otherwise never get
+    // the board back.
+    int humanPasses = 0;
+    while (computerMoveOnce(side)) {
+        if (++humanPasses >= MAX_HUMAN_PASSES) {
+            endWithNoWinner("Вы так и не можете сделать ход: партия окончена вничью. "
+                            "Начните новую игру или загрузите сохранённую.");
+            return;
+        }
+        sideToMove_ = otherSide(sideToMove_);
+        side = sideToMove_;
+    }
+}
+
+bool Game::computerMoveOnce(int side) {
     search_.nodeCount = 0;
     search_.searchDepth = searchDepth;
     host_.playSound(turnSound(sideToMove_));
@@ -54,19 +74,18 @@ void Game::computerTurn(int side) {
     sideToMove_ = otherSide(sideToMove_);
     host_.playSound(turnSound(sideToMove_));
     if (blockedStreak_ >= 2) {
-        endWithNoWinner();
-        return;
+        endWithNoWinner(kNobodyCanMove);
+        return false;
     }
-    if (!sideHasNoMoves(sideToMove_)) return;
-    if (survivingSide(board_) == otherSide(sideToMove_)) return;
+    if (!sideHasNoMoves(sideToMove_)) return false;
+    if (survivingSide(board_) == otherSide(sideToMove_)) return false;
     host_.playSound(SND_PAT);
     showMessage("Вам некуда ходить");
     if (++blockedStreak_ >= 2) {
-        endWithNoWinner();
-        return;
+        endWithNoWinner(kNobodyCanMove);
+        return false;
     }
-    sideToMove_ = otherSide(sideToMove_);
-    computerTurn(sideToMove_);
+    return true;
 }
 
 void Game::playComputerMove(MovePtr owned) {
@@ -97,12 +116,12 @@ void Game::reportComputerBlocked() {
     ++blockedStreak_;
 }
 
-void Game::endWithNoWinner() {
+void Game::endWithNoWinner(const std::string& message) {
     noWinner_ = true;
     selection_.inputEnabled = false;
     selection_.hasSelection = false;
     selection_.canStartMove = false;
-    showMessage("Ходов нет ни у кого: партия окончена вничью. Начните новую игру или загрузите сохранённую.");
+    showMessage(message);
 }
 
 void Game::announceComputerWin() {

@@ -92,11 +92,14 @@ public:
 private:
     void tryHop(int col, int row);
     void finishHumanMove(int landCol, int landRow);
+    // One move of the computer and what follows it; true when the human
+    // cannot move (and has been told so) and the computer moves again.
+    bool computerMoveOnce(int side);
     void playComputerMove(MovePtr move);
     void reportComputerBlocked();
     void announce(ResultPicture picture, const std::string& message, bool takeBack);
     void navigate(bool backward, bool toEnd);
-    void endWithNoWinner();
+    void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
 
     GameHost& host_;
@@ -109,6 +112,9 @@ private:
     // Consecutive "cannot move" messages; two in a row (one for each side)
     // means neither side can ever move again.
     int blockedStreak_ = 0;
+    // How many computer moves in a row the human may sit out, unable to
+    // move, before the game is called off without a winner.
+    static constexpr int MAX_HUMAN_PASSES = 10;
     bool noWinner_ = false;
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.

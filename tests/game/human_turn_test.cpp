@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include "game/fixture.h"
+
+namespace shashki {
+namespace {
+
+using testing::GameTest;
+using Strings = std::vector<std::string>;
+
+TEST_F(GameTest, ClicksBeforeTheFirstGameAreIgnoredSilently) {
+    testing::RecordingHost fresh;
+    Game idle(fresh);
+    EXPECT_EQ(idle.formMouseDown(2 * 64 + 5, 5 * 64 + 5), ClickResult::Ignored);
+    EXPECT_TRUE(fresh.events.empty());
+}
+
+TEST_F(GameTest, RefusedClicksPlayTheErrorSoundAndChangeNothing) {
+    struct Case {
+        const char* name;
+        int x, y;
+    };
+    const Board before = game.board();
+    for (Case c : {Case{"strip right of the board", 515, 100}, Case{"below the board", 100, 530},
+                   Case{"negative", -3, 10}, Case{"light square a8", 10, 10},
+                   Case{"opposing piece b6", 64 + 5, 2 * 64 + 5},
+                   Case{"empty dark square, nothing selected", 3 * 64 + 5, 4 * 64 + 5}}) {
+        host.clear();
+        EXPECT_EQ(game.formMouseDown(c.x, c.y), ClickResult::Refused) << c.name;
+        EXPECT_EQ(host.sounds(), Strings{"SND_ERROR"}) << c.name;
+        EXPECT_FALSE(game.selection().hasSelection) << c.name;
+    }
+    EXPECT_EQ(game.board(), before);
+    EXPECT_EQ(game.moveList().count(), 0);
+}
+
+TEST_F(GameTest, SelectingAndRetargetingAPiece) {
+    EXPECT_EQ(click("c3"), ClickResult::Selected);
+    EXPECT_EQ(click("c3"), ClickResult::Selected);  // again: the sound, nothing else
+    EXPECT_EQ(host.sounds(), (Strings{"SND_SELECT", "SND_SELECT"}));
+    EXPECT_EQ(game.selection().col, 2);
+    EXPECT_EQ(game.selection().row, 5);
+    host.clear();
+    EXPECT_EQ(click("e5"), ClickResult::Refused);  // not a target of c3
+    EXPECT_EQ(host.sounds(), Strings{"SND_ERROR"});
+    EXPECT_EQ(game.selection().col, 2);
+    EXPECT_EQ(click("e3"), ClickResult::Selected);
+    EXPECT_EQ(game.selection().col, 4);
+}
+
+TEST_F(GameTest, PlainMoveWhileACaptureIsCompulsoryIsRefused) {
+    position(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}, {"g3", MAN_LOWER}, {"h8", MAN_UPPER}}));
+    play({"g3"});
+    host.clear();
+    EXPECT_EQ(click("h4"), ClickResult::Refused);
+    EXPECT_EQ(host.sounds(), Strings{"SND_ERROR"});
+}
+
+TEST_F(GameTest, HumanMoveThenComputerReplyReselectsTheMovedPiece) {
+    play({"c3", "d4"});
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+    ASSERT_EQ(game.moveList().count(), 2);
+    EXPECT_EQ(history()[0], "C3:D4");
+    const Select& s = game.selection();
+    EXPECT_TRUE(s.canStartMove && s.inputEnabled && s.hasSelection);
+    EXPECT_EQ(s.col, 3);
+    EXPECT_EQ(s.row, 4);
+    // The redraw after the hop happens with input off; the computer's turn
+    // opens and closes with the turn sounds.
+    auto& e = host.events;
+    EXPECT_EQ(std::count(e.begin(), e.end(), "redraw"), 1);
+    Strings sounds = host.sounds();
+    ASSERT_GE(sounds.size(), 3u);
+    EXPECT_EQ(sounds.front(), "SND_SELECT");
+    EXPECT_EQ((Strings{sounds.end() - 2, sounds.end()}), (Strings{"SND_RED", "SND_BLUE"}));
+}
+
+TEST_F(GameTest, DoubleCaptureIsEnteredHopByHopAndRecordedAsOneMove) {
+    position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
+                        {"b8", MAN_UPPER}}));
+    play({"c3", "e5"});
+    const Select& s = game.selection();
+    EXPECT_FALSE(s.canStartMove);
+    EXPECT_TRUE(s.hasSelection);
+    EXPECT_EQ(s.col, 4);
+    EXPECT_EQ(s.row, 3);
+    EXPECT_EQ(cell("d4"), CELL_EMPTY);
+    // Another own piece: the selection sound, but the capture must go on.
+    host.clear();
+    EXPECT_EQ(click("a1"), ClickResult::Selected);
+    EXPECT_EQ(host.sounds(), Strings{"SND_SELECT"});
+    EXPECT_EQ(s.col, 4);
+    // The backward commands are refused mid-capture.
+    host.clear();
+    game.mnMoveBackClick();
+    game.mnToBeginClick();
+    EXPECT_EQ(host.sounds(), (Strings{"SND_ERROR", "SND_ERROR"}));
+    EXPECT_EQ(click("c3"), ClickResult::Refused);  // not the capture's landing square
+    play({"g7"});
+    ASSERT_GE(game.moveList().count(), 1);
+    EXPECT_EQ(history()[0], "C3+E5+G7");
+    EXPECT_EQ(game.moveList().entry(0)->hopCount(), 2);
+}
+
+TEST(SquareLabel, NamesDarkSquaresOnly) {
+    struct Case {
+        int x, y;
+        const char* label;
+    };
+    for (Case c : {Case{5, 7 * 64 + 5, "A:1"}, Case{7 * 64 + 63, 0, "H:8"}, Case{0, 0, "-"},
+                   Case{512, 10, "-"}, Case{600, 300, "-"}, Case{100, 512, "-"}, Case{-1, 100, "-"},
+                   Case{2 * 64, 5 * 64 + 63, "C:3"}})
+        EXPECT_EQ(Game::squareLabel(c.x, c.y), c.label) << c.x << "," << c.y;
+}
+
+}  // namespace
+}  // namespace shashki

@@ -1,0 +1,79 @@
+#pragma once
+// A GameHost that records what the game asks of the outside world, in order,
+// as short text events: "sound SND_SELECT", "message Вы победили.",
+// "animate C3:D4", "fade human", "redraw", ...
+
+#include <string>
+#include <vector>
+
+#include "game/host.h"
+#include "record/notation.h"
+#include "sound/sound_ids.h"
+
+namespace shashki::testing {
+
+class RecordingHost : public GameHost {
+public:
+    std::vector<std::string> events;
+    std::vector<std::string> messages;
+    std::vector<std::string> captions;
+    ProtocolView protocol;
+    int protocolRefreshes = 0;
+    std::optional<std::string> nextFile;  // answer of the next file chooser
+    std::string lastChooserDir;
+
+    void redraw() override { events.push_back("redraw"); }
+    void animateHop(const CMove& hop, const Board&, int step) override {
+        events.push_back("animate " + hopText(hop) + " step " + std::to_string(step));
+    }
+    void animateHopBack(const CMove& hop, const Board&, int step) override {
+        events.push_back("animate back " + hopText(hop) + " step " + std::to_string(step));
+    }
+    void thinkSlideIn() override { events.push_back("think in"); }
+    void thinkSlideOut() override { events.push_back("think out"); }
+    void showProgress(int32_t) override { ++progressFrames; }
+    void fadeResult(ResultPicture picture, int step) override {
+        events.push_back(std::string("fade ") +
+                         (picture == ResultPicture::HumanWon ? "human" : "computer") + " step " +
+                         std::to_string(step));
+    }
+    void playSound(int id) override { events.push_back(std::string("sound ") + soundName(id)); }
+    void stopMelody() override { events.push_back("melody stop"); }
+    void loopMelody() override { ++melodyLoops; }
+    void showMessage(const std::string& text, const std::string& caption) override {
+        events.push_back("message " + text);
+        messages.push_back(text);
+        captions.push_back(caption);
+    }
+    std::optional<std::string> chooseGameFile(bool, const std::string& dir) override {
+        lastChooserDir = dir;
+        return nextFile;
+    }
+    void protocolChanged(const ProtocolView& view) override {
+        protocol = view;
+        ++protocolRefreshes;
+    }
+    void computerMoved(const CMove& move, int32_t) override {
+        events.push_back("computer " + moveNotation(move));
+    }
+
+    int progressFrames = 0;
+    int melodyLoops = 0;
+
+    std::vector<std::string> sounds() const {
+        std::vector<std::string> out;
+        for (const auto& e : events)
+            if (e.rfind("sound ", 0) == 0) out.push_back(e.substr(6));
+        return out;
+    }
+    void clear() { events.clear(), messages.clear(), captions.clear(); }
+
+private:
+    static std::string hopText(const CMove& hop) {
+        CMove single;
+        single.copyFrom(hop, nullptr);
+        return moveNotation(single);
+    }
+};
+
+}  // namespace shashki::testing
