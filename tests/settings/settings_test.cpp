@@ -75,7 +75,7 @@ TEST_F(SettingsFile, ReadsWhatTheFileSays) {
         {"type=5\n", {1, 1, 1, 1, 1, 4, 1, 5}},
         {"midi=0\nwav=0\n", {0, 0, 1, 1, 1, 4, 1, 1}},
         {"level=0x6\nmidi=0x0\nanim=0X3\n", {0, 1, 1, 1, 3, 6, 1, 1}},
-        {"level=hard\nanim=\nmidi=yes\nabout=1.0\n", {1, 1, 1, 1, 1, 4, 1, 1}},
+        {"level=hard\nanim=\nmidi=yes\nabout=0.5\nbrain=2b\n", {1, 1, 1, 1, 1, 4, 1, 1}},
         {"level=8\nanim=0\n", {1, 1, 1, 1, 0, 8, 1, 1}},
         {"level=9\nanim=4\n", {1, 1, 1, 1, 1, 4, 1, 1}},
         {"level=0\nanim=-1\n", {1, 1, 1, 1, 1, 4, 1, 1}},

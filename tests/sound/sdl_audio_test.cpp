@@ -71,6 +71,25 @@ TEST_F(DummyDevice, MelodyGoesThroughItsModes) {
     EXPECT_FALSE(Mix_PausedMusic());
 }
 
+// SDL_mixer reports positions for WAV music (not for MIDI), which shows
+// that a stopped track really goes on from where it was stopped.
+TEST_F(DummyDevice, StopThenPlayGoesOnFromTheSamePoint) {
+    ASSERT_TRUE(audio.ok());
+    SdlMusic music(audio);
+    MediaPlayer player(music, data + "/win_lose.wav");
+    ASSERT_TRUE(player.Open());
+    player.Play();
+    ASSERT_EQ(Mix_SetMusicPosition(1.7), 0) << Mix_GetError();
+    player.Stop();
+    // This SDL_mixer reports the WAV position in whole seconds: 1.7 s reads
+    // as 1, and a track started over would read 0.
+    const double stoppedAt = Mix_GetMusicPosition(nullptr);
+    EXPECT_GE(stoppedAt, 1.0);
+    player.Play();
+    EXPECT_EQ(player.Mode(), PlayerMode::Playing);
+    EXPECT_GE(Mix_GetMusicPosition(nullptr), stoppedAt);
+}
+
 TEST_F(DummyDevice, MelodyThatCannotBeOpenedStaysSilent) {
     const std::string notMidi = ::testing::TempDir() + "not_a_melody.MID";
     std::ofstream(notMidi) << "plain text, not a MIDI file\n";
