@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "record/move_list.h"
+#include "record/notation.h"
+
+namespace shashki {
+namespace {
+
+MovePtr step(int fc, int fr, int tc, int tr) {
+    return std::make_unique<CMove>(fc, fr, tc, tr, 0, 0, 0, false, nullptr, CELL_EMPTY, false);
+}
+
+std::vector<std::string> texts(const CMoveList& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.count(); ++i) out.push_back(moveNotation(*list.entry(i)));
+    return out;
+}
+
+TEST(MoveList, TruncateIgnoresOutOfRangeAndMovesCurrent) {
+    CMoveList list;
+    for (int i = 0; i < 4; ++i) list.addMove(step(i, 5, i + 1, 4));
+    list.truncate(-1);
+    list.truncate(4);
+    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.current(), 3);
+    list.truncate(2);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.current(), 1);
+    list.truncate(0);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.current(), -1);
+}
+
+TEST(MoveList, AddMoveDropsTheMovesAfterCurrent) {
+    CMoveList list;
+    for (int i = 0; i < 4; ++i) list.addMove(step(i, 5, i + 1, 4));
+    list.setCurrent(1);
+    EXPECT_EQ(list.addMove(step(7, 2, 6, 3)), nullptr);
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"A3:B4", "B3:C4", "H6:G5"}));
+    EXPECT_EQ(list.current(), 2);
+}
+
+TEST(MoveList, FullHistoryHandsTheMoveBack) {
+    CMoveList list;
+    for (int i = 0; i < CMoveList::CAPACITY; ++i) list.addMove(step(i % 2, 5, i % 2 + 1, 4));
+    MovePtr extra = list.addMove(step(6, 5, 7, 4));
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(moveNotation(*extra), "G3:H4");
+    EXPECT_EQ(list.count(), CMoveList::CAPACITY);
+    EXPECT_EQ(list.current(), CMoveList::CAPACITY - 1);
+}
+
+TEST(MoveList, MergeJoinsRunsAndKeepsCurrentOnTheSameMove) {
+    CMoveList list;
+    list.addMove(step(2, 5, 3, 4));  // C3:D4
+    list.addMove(step(5, 2, 4, 3));  // F6:E5
+    list.addMove(step(3, 4, 5, 2));  // D4:F6 (hop 1)
+    list.addMove(step(5, 2, 3, 0));  // F6:D8 (hop 2, continues hop 1)
+    list.addMove(step(3, 0, 1, 2));  // D8:B6 (hop 3)
+    list.setCurrent(4);
+    list.mergeChains();
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"C3:D4", "F6:E5", "D4:F6:D8:B6"}));
+    EXPECT_EQ(list.current(), 2);
+    list.mergeChains();  // nothing more to join
+    EXPECT_EQ(list.count(), 3);
+}
+
+}  // namespace
+}  // namespace shashki
