@@ -15,5 +15,6 @@ int runPerft(const Words& words, std::ostream& out);
 int runSearch(const Words& words, std::ostream& out);
 int runBench(const Words& words, std::ostream& out);
 int runPlay(const Words& words, std::ostream& out);
+int runRender(const Words& words, std::ostream& out);
 
 }  // namespace shashki::cli

@@ -44,6 +44,12 @@ Commands:
       current=CURRENT rng=R tick=T". A move the game refuses ends the run
       with "error: illegal move NOTATION" and exit status 2. Level default 4.
 
+  render [--board B] [--selected C,R] [--pointer X,Y] [--hop C,R,C2,R2 --step S --frame N]
+         [--progress NODES [--brain]] [--result computer|human] [--data DIR] -o FILE.png
+      Writes one frame of the board (pictures from DIR, default $SHASHKI_DATA_DIR
+      or ./data) as PNG: selection and pointer, frame N of a hop, a progress
+      frame, or the end of the result fade.
+
   help, --help
       This text.
 
@@ -74,6 +80,7 @@ int main(int argc, char** argv) {
         if (command == "search") return runSearch(words, std::cout);
         if (command == "bench") return runBench(words, std::cout);
         if (command == "play") return runPlay(words, std::cout);
+        if (command == "render") return runRender(words, std::cout);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         std::cerr << "shashki-engine: " << e.what() << '\n';

@@ -1,0 +1,39 @@
+// shashki_artgen OUTDIR: draws every picture the game reads and writes them
+// into OUTDIR. Runs at build time; needs no display (offscreen platform).
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+
+#include "art.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: shashki_artgen OUTDIR\n");
+        return 2;
+    }
+    // Text rendering needs an application object; it must not need a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    try {
+        using namespace artgen;
+        save(figuresSheet(), dir + "/figures.bmp", "BMP");
+        save(transFiguresSheet(), dir + "/trans_fig.bmp", "BMP");
+        save(selectionMarker(), dir + "/select.bmp", "BMP");
+        save(pointer(), dir + "/cursor.bmp", "BMP");
+        save(thinkingPortrait(), dir + "/mavo.bmp", "BMP");
+        save(fontSheet(), dir + "/font.bmp", "BMP");
+        save(resultPicture(true), dir + "/pc_win.jpg", "JPG", 92);
+        save(resultPicture(false), dir + "/human_win.jpg", "JPG", 92);
+        save(aboutPicture(), dir + "/about.bmp", "BMP");
+        save(windowIcon(), dir + "/icon.png", "PNG");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "shashki_artgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
