@@ -1,0 +1,80 @@
+// Cost of composing one full frame: 64 opaque square copies, the selection
+// marker's four half blends and the pointer's half blend. Sheets are made in
+// memory with the sizes and key colours of the real pictures.
+
+#include <benchmark/benchmark.h>
+
+#include "view/animation.h"
+#include "view/scene.h"
+
+namespace {
+
+using namespace shashki;
+
+void paint(VRG::Bitmap& surface, uint8_t seed) {
+    for (size_t i = 0; i < surface.byteCount(); ++i) surface.pixels[i] = static_cast<uint8_t>(i * 31 + seed);
+}
+
+// Half of each sprite is key colour, as around a drawn arrow or marker.
+VRG::Bitmap keyedSprite(int width, int height) {
+    VRG::Bitmap sprite(width, height);
+    paint(sprite, 7);
+    for (int row = 0; row < height; row += 2) std::fill(sprite.row(row), sprite.row(row) + width * 3, 0);
+    sprite.setKeyMode(VRG::KEY_BOTTOM_LEFT);
+    return sprite;
+}
+
+class PointerAt : public view::PointerSource {
+public:
+    std::optional<view::Point> pointerPosition() const override { return view::Point{250, 260}; }
+};
+
+struct BenchScene {
+    view::Scene scene;
+    PointerAt pointer;
+    Board board;
+    BenchScene() {
+        scene.figuresImage = VRG::Bitmap(384, 64);
+        paint(scene.figuresImage, 1);
+        scene.transFigImage = keyedSprite(384, 64);
+        scene.marker = keyedSprite(64, 16);
+        scene.cursorImage = keyedSprite(64, 56);
+        scene.pointer = &pointer;
+        setStartPosition(board);
+    }
+};
+
+void BM_FullFrame(benchmark::State& state) {
+    BenchScene b;
+    for (auto _ : state) {
+        view::composeFrame(b.scene, b.board, true, true, 2, 5);
+        benchmark::DoNotOptimize(b.scene.backBuffer.pixels.get());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FullFrame);
+
+// One frame of a capture's fade: a full frame plus keyed copies and blends.
+void BM_FadeFrame(benchmark::State& state) {
+    BenchScene b;
+    CMove hop;
+    hop.fromCol = 2;
+    hop.fromRow = 5;
+    hop.toCol = 4;
+    hop.toRow = 3;
+    hop.capturedCol = 3;
+    hop.capturedRow = 4;
+    hop.capturedCode = MAN_UPPER;
+    hop.isCapture = true;
+    // Step 64: two slide frames and two fade frames per call.
+    for (auto _ : state) {
+        view::animateHop(b.scene, hop, b.board, 64);
+        benchmark::DoNotOptimize(b.scene.backBuffer.pixels.get());
+    }
+    state.SetItemsProcessed(state.iterations() * 5);
+}
+BENCHMARK(BM_FadeFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
