@@ -1,0 +1,53 @@
+#pragma once
+// The board part of the main window: shows the frames the scene presents,
+// pixel for pixel, and tells the scene where the pointer is.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "gfx/bitmap.h"
+#include "view/scene.h"
+
+namespace shashki::ui {
+
+class BoardView : public QWidget, public view::PointerSource {
+public:
+    explicit BoardView(QWidget* parent = nullptr);
+
+    // Takes a finished frame and paints it at once, without waiting for
+    // the event loop: most frames come from inside a long handler.
+    void showFrame(const VRG::Bitmap& surface, int x, int y);
+    const QImage& frame() const { return frame_; }
+
+    // Client coordinates of the pointer while the window is the active one.
+    std::optional<view::Point> pointerPosition() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage frame_;
+};
+
+// Copies a VRG surface (blue-green-red, bottom row first) into an image at
+// (x, y); the parts outside the image are cut off.
+void copySurface(const VRG::Bitmap& surface, QImage& image, int x, int y);
+
+// The presenter behind the scene's frames. After each frame it lets the
+// window system's non-input events through (expose, repaint, the desktop's
+// "are you alive" pings, a close request), so the window stays alive during
+// a long handler, while clicks and keys wait in the queue for the handler
+// to end.
+class WindowPresenter : public VRG::Presenter {
+public:
+    WindowPresenter(BoardView& board, std::function<void()> afterFrame)
+        : board_(board), afterFrame_(std::move(afterFrame)) {}
+    void present(const VRG::Bitmap& surface, int32_t x, int32_t y) override;
+
+private:
+    BoardView& board_;
+    std::function<void()> afterFrame_;
+};
+
+}  // namespace shashki::ui

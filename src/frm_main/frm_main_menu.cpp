@@ -1,0 +1,210 @@
+// The menu bar of the main window and the commands behind it.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "frm_about/frm_about.h"
+#include "frm_main/frm_main.h"
+#include "frm_main/look.h"
+#include "sound/sound_ids.h"
+
+namespace shashki::ui {
+
+namespace {
+
+QAction* item(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* radio(QMenu* menu, QActionGroup* group, const char* name, const QString& caption, int tag) {
+    QAction* action = item(menu, name, caption);
+    action->setCheckable(true);
+    action->setData(tag);
+    group->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+void TfrmMain::buildMenu() {
+    QMenuBar* bar = menuBar();
+    MainMenuItems& m = menu_;
+
+    QMenu* menuIgra = bar->addMenu("Игра");
+    menuIgra->setObjectName("menuIgra");
+    QMenu* menuBegin = menuIgra->addMenu("Начать");
+    menuBegin->setObjectName("menuBegin");
+    m.mnFirst = item(menuBegin, "mnFirst", "Первым");
+    m.mnFirst->setIcon(ballIcon(QColor(40, 80, 230)));
+    m.mnSecond = item(menuBegin, "mnSecond", "Вторым");
+    m.mnSecond->setIcon(ballIcon(QColor(220, 40, 40)));
+    m.mnSave = item(menuIgra, "mnSave", "Сохранить");
+    m.mnLoad = item(menuIgra, "mnLoad", "Загрузить");
+    m.mnExit = item(menuIgra, "mnExit", "Выход");
+
+    QMenu* mnGameType = bar->addMenu("Тип игры");
+    mnGameType->setObjectName("mnGameType");
+    auto* variants = new QActionGroup(this);
+    m.mnDamvar = radio(mnGameType, variants, "mnDamvar", "Шашки", 1);
+    m.mnPoddavky = radio(mnGameType, variants, "mnPoddavky", "Поддавки", 0);
+    m.mnDamvar->setChecked(true);
+
+    QMenu* menuOption = bar->addMenu("Опции");
+    menuOption->setObjectName("menuOption");
+    QMenu* menuDifficult = menuOption->addMenu("Сложность");
+    menuDifficult->setObjectName("menuDifficult");
+    auto* levels = new QActionGroup(this);
+    static const char* const levelNames[8] = {"mnLevel8", "mnLevel7", "mnLevel6", "mnLevel5",
+                                              "mnLevel4", "mnLevel3", "mnLevel2", "mnLevel1"};
+    static const char* const levelCaptions[8] = {"Суперум",   "Мастер", "Кандидат",   "Любитель",
+                                                 "Начинающий", "Лошок",  "Полный лох", "Ну я не знаю"};
+    for (int i = 0; i < 8; ++i) m.levels[i] = radio(menuDifficult, levels, levelNames[i], levelCaptions[i], 8 - i);
+    QMenu* menuAnime = menuOption->addMenu("Анимация");
+    menuAnime->setObjectName("menuAnime");
+    auto* anims = new QActionGroup(this);
+    static const char* const animNames[4] = {"mnAnime0", "mnAnime1", "mnAnime2", "mnAnime3"};
+    static const char* const animCaptions[4] = {"Выключена", "Плавная", "Средняя", "Утрированая"};
+    for (int i = 0; i < 4; ++i) m.anims[i] = radio(menuAnime, anims, animNames[i], animCaptions[i], i);
+    QMenu* mnSound = menuOption->addMenu("Звук");
+    mnSound->setObjectName("mnSound");
+    m.mnSoundMidi = item(mnSound, "mnSoundMidi", "Музыка");
+    m.mnSoundWav = item(mnSound, "mnSoundWav", "Звуки");
+    for (QAction* sw : {m.mnSoundMidi, m.mnSoundWav}) {
+        sw->setCheckable(true);
+        sw->setChecked(true);
+    }
+    m.mnProtocol = item(menuOption, "mnProtocol", "Протокол игры");
+    m.mnProtocol->setCheckable(true);
+
+    QMenu* menuMoves = bar->addMenu("Ходы");
+    menuMoves->setObjectName("menuMoves");
+    m.mnMoveBack = item(menuMoves, "mnMoveBack", "Ход назад");
+    m.mnMoveNext = item(menuMoves, "mnMoveNext", "Ход вперед");
+    m.mnToBegin = item(menuMoves, "mnToBegin", "В начало партии");
+    m.mnToEnd = item(menuMoves, "mnToEnd", "В конец партии");
+
+    QMenu* menuAbout = bar->addMenu("Помощь");
+    menuAbout->setObjectName("menuAbout");
+    m.mnHelp = item(menuAbout, "mnHelp", "О программе");
+
+    // A debugging menu that stays in the bar but is never shown.
+    m.menuDebug = bar->addMenu("Отладка");
+    m.menuDebug->setObjectName("menuDebug");
+    m.menuDebug->menuAction()->setVisible(false);
+    m.mnSetKoefEatShashka = item(m.menuDebug, "mnSetKoefEatShashka", "\"Жру шашку\"");
+    m.mnSetKoefEatDamka = item(m.menuDebug, "mnSetKoefEatDamka", "\"Жру дамку\"");
+    m.mnSetKoefBecomeDamka = item(m.menuDebug, "mnSetKoefBecomeDamka", "\"Шашка->Дамка\"");
+}
+
+void TfrmMain::connectMenu() {
+    MainMenuItems& m = menu_;
+    auto on = [this](QAction* action, std::function<void()> body) {
+        connect(action, &QAction::triggered, this, [this, body] { handle(body); });
+    };
+    on(m.mnFirst, [this] { game_.mnFirstClick(); });
+    on(m.mnSecond, [this] { game_.mnSecondClick(); });
+    on(m.mnSave, [this] { game_.mnSaveClick(); });
+    on(m.mnLoad, [this] { game_.mnLoadClick(); });
+    // No close handler on this path: the settings stay as they were.
+    connect(m.mnExit, &QAction::triggered, this, [this] { dialogs_.terminate(); });
+    on(m.mnDamvar, [this] { setVariant(true); });
+    on(m.mnPoddavky, [this] { setVariant(false); });
+    for (QAction* level : m.levels) {
+        on(level, [this, level] {
+            game_.menuDifficultClick(level->data().toInt());
+            level->setChecked(true);
+        });
+    }
+    for (QAction* anim : m.anims) {
+        on(anim, [this, anim] {
+            game_.mnAnimeLevel(anim->data().toInt());
+            anim->setChecked(true);
+        });
+    }
+    on(m.mnSoundMidi, [this] {
+        // The item has already flipped its own mark; the melody rule wants
+        // the state from before the click.
+        const bool wasChecked = !menu_.mnSoundMidi->isChecked();
+        menu_.mnSoundMidi->setChecked(mnSoundMidiClick(melody(), wasChecked));
+    });
+    on(m.mnSoundWav, [this] { sounds().enabled = menu_.mnSoundWav->isChecked(); });
+    on(m.mnProtocol, [this] { setProtocolShown(menu_.mnProtocol->isChecked()); });
+    on(m.mnMoveBack, [this] { game_.mnMoveBackClick(); });
+    on(m.mnMoveNext, [this] { game_.mnMoveNextClick(); });
+    on(m.mnToBegin, [this] { game_.mnToBeginClick(); });
+    on(m.mnToEnd, [this] { game_.mnToEndClick(); });
+    on(m.mnHelp, [this] { mnHelpClick(); });
+    on(m.mnSetKoefEatShashka, [this] {
+        const QString text = dialogs_.inputBox("Отладка", "Коэф. жру шашку", "1");
+        game_.setKoefEatShashka(text.toStdString());
+    });
+}
+
+void TfrmMain::setVariant(bool standard) {
+    if (standard)
+        game_.mnDamvarClick();
+    else
+        game_.mnPoddavkyClick();
+    (standard ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
+    setWindowTitle(QString::fromStdString(game_.caption()));
+}
+
+void TfrmMain::checkLevelItem(int level) {
+    if (level >= 1 && level <= 8) menu_.levels[8 - level]->setChecked(true);
+}
+
+void TfrmMain::checkAnimItem(int index) {
+    if (index >= 0 && index <= 3) menu_.anims[index]->setChecked(true);
+}
+
+int TfrmMain::checkedAnimIndex() const {
+    for (int i = 3; i >= 0; --i)
+        if (menu_.anims[i]->isChecked()) return i;
+    return 0;
+}
+
+bool TfrmMain::musicChecked() const { return menu_.mnSoundMidi->isChecked(); }
+
+void TfrmMain::mnHelpClick() {
+    sounds().playSound(SND_START);
+    TfrmAbout about(data_.aboutPicture, this);
+    aboutOpen_ = true;
+    about.exec();
+    aboutOpen_ = false;
+}
+
+Dialogs TfrmMain::platformDialogs() {
+    Dialogs d;
+    d.message = [this](const QString& text, const QString& caption) {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    d.chooseGameFile = [this](bool forSaving, const QString& initialDir) -> std::optional<QString> {
+        QFileDialog chooser(this);
+        chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        chooser.setDefaultSuffix("dv");
+        chooser.setNameFilter("*.dv");
+        chooser.setDirectory(initialDir);
+        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+        return chooser.selectedFiles().first();
+    };
+    d.inputBox = [this](const QString& caption, const QString& prompt, const QString& text) {
+        bool ok = false;
+        const QString answer = QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, text, &ok);
+        // Cancelling gives the default text, as the box always answers.
+        return ok ? answer : text;
+    };
+    d.terminate = [] { QCoreApplication::exit(0); };
+    return d;
+}
+
+}  // namespace shashki::ui

@@ -1,0 +1,39 @@
+// The game's entry point: reads the pictures, makes the window and runs the
+// event loop. SHASHKI_DATA_DIR may name the data folder; by default it is
+// "data" below the directory the game starts in, which also keeps the
+// settings file and the saved games.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <exception>
+
+#include "frm_main/frm_main.h"
+#include "frm_main/look.h"
+#include "frm_main/start_up.h"
+
+int main(int argc, char** argv) {
+    // Whole-number scaling only, so the board's pixels stay square blocks.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Шашки");
+    QApplication::setFont(QFont(shashki::ui::kFormFontFamily, 8));
+
+    shashki::ui::StartupData data;
+    try {
+        data = shashki::ui::loadStartupData(shashki::ui::dataDirectory());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "shashki: %s\n", e.what());
+        QMessageBox::critical(nullptr, "Шашки", QString::fromUtf8(e.what()));
+        return 1;
+    }
+    try {
+        shashki::ui::TfrmMain window(std::move(data));
+        window.show();
+        return app.exec();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "shashki: %s\n", e.what());
+        QMessageBox::critical(nullptr, "Шашки", QString::fromUtf8(e.what()));
+        return 0;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The items of the main window's menu bar that the window reads or changes
+// after building it. Every item also carries its name as objectName, so a
+// test can find it ("mnLevel3").
+
+#include <array>
+
+class QAction;
+class QMenu;
+
+namespace shashki::ui {
+
+struct MainMenuItems {
+    QAction* mnFirst = nullptr;
+    QAction* mnSecond = nullptr;
+    QAction* mnSave = nullptr;
+    QAction* mnLoad = nullptr;
+    QAction* mnExit = nullptr;
+    QAction* mnDamvar = nullptr;
+    QAction* mnPoddavky = nullptr;
+    // In menu order, level 8 first: item i stands for level 8 - i.
+    std::array<QAction*, 8> levels{};
+    // In menu order, tags 0..3.
+    std::array<QAction*, 4> anims{};
+    QAction* mnSoundMidi = nullptr;
+    QAction* mnSoundWav = nullptr;
+    QAction* mnProtocol = nullptr;
+    QAction* mnMoveBack = nullptr;
+    QAction* mnMoveNext = nullptr;
+    QAction* mnToBegin = nullptr;
+    QAction* mnToEnd = nullptr;
+    QAction* mnHelp = nullptr;
+    QMenu* menuDebug = nullptr;
+    QAction* mnSetKoefEatShashka = nullptr;
+    QAction* mnSetKoefEatDamka = nullptr;
+    QAction* mnSetKoefBecomeDamka = nullptr;
+};
+
+}  // namespace shashki::ui
