@@ -61,18 +61,23 @@ inline int manLanding(int sq, int d, uint64_t opp, uint64_t occupied) {
     return land;
 }
 
-bool anyCapture(uint64_t men, uint64_t kingSet, uint64_t opp, uint64_t occupied) {
-    uint64_t empty = kTables.dark & ~occupied;
+// The pieces that can capture: men by mask arithmetic, kings one by one.
+uint64_t capturers(uint64_t men, uint64_t kingSet, uint64_t opp, uint64_t occupied) {
+    uint64_t empty = kTables.dark & ~occupied, found = 0;
     for (int d = 0; d < 4; ++d) {
-        uint64_t over = shiftBy(men & kTables.canJump[d], kDelta[d]) & opp;
-        if (shiftBy(over, kDelta[d]) & empty) return true;
+        uint64_t overOpp = shiftBy(shiftBy(empty, -kDelta[d]) & opp, -kDelta[d]);
+        found |= men & kTables.canJump[d] & overOpp;
     }
     for (uint64_t k = kingSet; k; k &= k - 1) {
         int sq = std::countr_zero(k);
-        for (int d = 0; d < 4; ++d)
-            if (kingLanding(sq, d, opp, occupied) >= 0) return true;
+        for (int d = 0; d < 4; ++d) {
+            if (kingLanding(sq, d, opp, occupied) >= 0) {
+                found |= bit(sq);
+                break;
+            }
+        }
     }
-    return false;
+    return found;
 }
 
 // A capture chain in progress: where the piece stands after its last hop.
@@ -170,10 +175,10 @@ void generateMoves(const Pos& pos, int side, const Koefs& koefs, std::vector<Fas
         out.push_back({captured, score, static_cast<uint8_t>(from), static_cast<uint8_t>(to), king});
     };
     uint64_t promotion = promotionRow(side);
-    if (anyCapture(own & ~pos.kings, own & pos.kings, opp, occupied)) {
+    if (uint64_t pieces = capturers(own & ~pos.kings, own & pos.kings, opp, occupied)) {
         Chain first[OrderedChains::kMaxHops];
         int count = 0;
-        for (uint64_t p = own; p; p &= p - 1) {
+        for (uint64_t p = pieces; p; p &= p - 1) {
             int sq = std::countr_zero(p);
             Chain start{opp, 0, own & ~bit(sq), 0, static_cast<uint8_t>(sq),
                         static_cast<uint8_t>(sq), (pos.kings & bit(sq)) != 0};
@@ -211,12 +216,12 @@ MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs) {
     uint64_t men = own & ~pos.kings, kingSet = own & pos.kings;
     MoveSummary summary;
     BestValue best;
-    if (anyCapture(men, kingSet, opp, occupied)) {
+    if (uint64_t pieces = capturers(men, kingSet, opp, occupied)) {
         auto add = [&](uint32_t score) {
             ++summary.count;
             best.add(static_cast<int32_t>(score));
         };
-        for (uint64_t p = own; p; p &= p - 1) {
+        for (uint64_t p = pieces; p; p &= p - 1) {
             int sq = std::countr_zero(p);
             Chain start{opp, 0, own & ~bit(sq), 0, static_cast<uint8_t>(sq),
                         static_cast<uint8_t>(sq), (pos.kings & bit(sq)) != 0};

@@ -47,6 +47,7 @@ struct Entry {
 };
 static_assert(sizeof(Entry) == 48, "the documented table size assumes 48-byte entries");
 
+constexpr int kMinStoredHeight = 2;
 constexpr uint32_t kGenerationLimit = uint32_t{1} << 22;
 
 uint32_t makeTag(uint32_t generation, int side, int height) {
@@ -140,7 +141,8 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
     }
     uint32_t tag = makeTag(generation_, side, height);
     uint64_t index = mixKey(pos, tag) & (kTableEntries - 2);
-    if (Entry* e = find(pos, tag, index); e && !crossesMark(e->calls)) {
+    bool kept = height >= kMinStoredHeight;
+    if (Entry* e = kept ? find(pos, tag, index) : nullptr; e && !crossesMark(e->calls)) {
         nodes_ += e->nodes;
         skipCalls(e->calls);
         return {e->calls, e->nodes, e->draws, e->value, (e->tag & 1u) != 0};
@@ -162,7 +164,7 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
         best.add(static_cast<int32_t>(value));
     }
     info.value = best.value();
-    store(pos, tag, index, info);
+    if (kept) store(pos, tag, index, info);
     return info;
 }
 

@@ -104,7 +104,7 @@ int runBench(const Words& words, std::ostream& out) {
             totalNodes += static_cast<uint32_t>(fast.nodes);
             double predicted = referencePerNode * static_cast<uint32_t>(fast.nodes);
             std::string refText = "skipped", ratio = "-", match = "-";
-            if (referencePerNode < 0 || predicted <= cap) {
+            if (cap > 0 && (referencePerNode < 0 || predicted <= cap)) {
                 Outcome reference = runSearch(chooseMoveReference, pos, level);
                 referencePerNode = reference.seconds / std::max<uint32_t>(1, reference.nodes);
                 refText = fixed(reference.seconds, 4);

@@ -56,16 +56,18 @@ SearchResult runSearch(const SearchCase& c, bool fast) {
 }
 
 bool fitLevel(SearchCase& c, int32_t maxNodes) {
+    // Counts grow with every level, so climbing stops at the first one over.
     SearchCase probe = c;
     probe.progress = false;
-    for (; probe.level >= 1; --probe.level) {
-        probe.startNodes = 0;
-        if (runSearch(probe, true).nodes <= maxNodes) {
-            c.level = probe.level;
-            return true;
-        }
+    probe.startNodes = 0;
+    int fitting = 0;
+    for (probe.level = 1; probe.level <= c.level; ++probe.level) {
+        if (runSearch(probe, true).nodes > maxNodes) break;
+        fitting = probe.level;
     }
-    return false;
+    if (fitting == 0) return false;
+    c.level = fitting;
+    return true;
 }
 
 Board playout(std::mt19937& random, int plies) {

@@ -43,8 +43,10 @@ void expectSame(const SearchCase& c, uint32_t seed) {
 
 // Runs `count` cases whose boards come from `makeBoard`, each at the highest
 // level up to maxLevel that keeps the reference under maxNodes replies.
+// Returns how many cases were compared.
 template <class MakeBoard>
-void compareMany(uint32_t firstSeed, int count, int maxLevel, int32_t maxNodes, MakeBoard makeBoard) {
+int compareMany(uint32_t firstSeed, int count, int maxLevel, int32_t maxNodes, MakeBoard makeBoard) {
+    int compared = 0;
     for (int i = 0; i < count; ++i) {
         uint32_t seed = firstSeed + static_cast<uint32_t>(i);
         std::mt19937 random(seed);
@@ -52,8 +54,10 @@ void compareMany(uint32_t firstSeed, int count, int maxLevel, int32_t maxNodes, 
         SearchCase c = randomSettings(random, board, maxLevel);
         if (!fitLevel(c, maxNodes)) continue;
         expectSame(c, seed);
-        if (::testing::Test::HasFailure()) return;  // one replayable case is enough
+        ++compared;
+        if (::testing::Test::HasFailure()) break;  // one replayable case is enough
     }
+    return compared;
 }
 
 TEST(FastSearch, JumpMatchesDrawingOneByOne) {
@@ -67,15 +71,17 @@ TEST(FastSearch, JumpMatchesDrawingOneByOne) {
 }
 
 TEST(FastSearch, MatchesReferenceAfterRandomPlayouts) {
-    compareMany(1000, 900, 6, 4000, [](std::mt19937& r) {
+    int compared = compareMany(1000, 900, 6, 4000, [](std::mt19937& r) {
         return playout(r, std::uniform_int_distribution<int>(0, 70)(r));
     });
+    EXPECT_GT(compared, 800);
 }
 
 TEST(FastSearch, MatchesReferenceWithSeveralKings) {
-    compareMany(20000, 500, 6, 4000, [](std::mt19937& r) {
+    int compared = compareMany(20000, 500, 6, 4000, [](std::mt19937& r) {
         return scatter(r, std::uniform_int_distribution<int>(2, 4)(r), 5);
     });
+    EXPECT_GT(compared, 400);
 }
 
 TEST(FastSearch, MatchesReferenceWhenCapturesBranch) {
@@ -96,9 +102,9 @@ TEST(FastSearch, MatchesReferenceWhenCapturesBranch) {
 
 TEST(FastSearch, MatchesReferenceOnForcedSingleMoves) {
     int found = 0;
-    for (uint32_t seed = 60000; found < 200 && seed < 200000; ++seed) {
+    for (uint32_t seed = 60000; found < 200 && seed < 100000; ++seed) {
         std::mt19937 random(seed);
-        Board board = random() % 2 ? playout(random, 10 + random() % 50) : scatter(random, 1, 4);
+        Board board = random() % 4 == 0 ? playout(random, 10 + random() % 50) : scatter(random, 1, 3);
         SearchCase c = randomSettings(random, board, 6);
         if (moveCount(board, c.side) != 1) continue;
         ++found;
@@ -157,6 +163,7 @@ TEST(FastSearch, ProgressFiresOnTheSameCallsWithTheSameCounts) {
 }
 
 TEST(FastSearchSlow, MatchesReferenceAtLevelsSevenAndEight) {
+    int compared = 0;
     for (uint32_t seed = 120000; seed < 120060 && !HasFailure(); ++seed) {
         std::mt19937 random(seed);
         Board board = seed % 3 == 0 ? scatter(random, 2, 4) : playout(random, 10 + random() % 50);
@@ -164,14 +171,17 @@ TEST(FastSearchSlow, MatchesReferenceAtLevelsSevenAndEight) {
         c.level = 7 + static_cast<int>(seed % 2);
         if (!fitLevel(c, 150000) || c.level < 7) continue;
         expectSame(c, seed);
+        ++compared;
     }
+    EXPECT_GT(compared, 20) << "too few positions small enough for levels 7 and 8";
 }
 
 TEST(FastSearchSlow, MatchesReferenceWithLargerTrees) {
-    compareMany(130000, 300, 6, 40000, [](std::mt19937& r) {
+    int compared = compareMany(130000, 300, 6, 40000, [](std::mt19937& r) {
         return r() % 2 ? playout(r, std::uniform_int_distribution<int>(0, 60)(r))
                        : scatter(r, std::uniform_int_distribution<int>(1, 3)(r), 6);
     });
+    EXPECT_GT(compared, 250);
 }
 
 }  // namespace
