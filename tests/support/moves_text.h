@@ -11,9 +11,19 @@ namespace shashki::testing {
 
 // "(1,6)-(3,4)-(5,2)" for a chain, in column/row coordinates.
 inline std::string chainText(const CMove& move) {
-    std::string text = "(" + std::to_string(move.fromCol) + "," + std::to_string(move.fromRow) + ")";
-    for (const CMove* hop = &move; hop; hop = hop->next.get())
-        text += "-(" + std::to_string(hop->toCol) + "," + std::to_string(hop->toRow) + ")";
+    auto square = [](int col, int row) {
+        std::string s = "(";
+        s += std::to_string(col);
+        s += ',';
+        s += std::to_string(row);
+        s += ')';
+        return s;
+    };
+    std::string text = square(move.fromCol, move.fromRow);
+    for (const CMove* hop = &move; hop; hop = hop->next.get()) {
+        text += '-';
+        text += square(hop->toCol, hop->toRow);
+    }
     return text;
 }
 
