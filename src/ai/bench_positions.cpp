@@ -52,10 +52,12 @@ const std::vector<BenchPosition>& benchPositions() {
                     {"e3", M}, {"f4", M}, {"c5", U}, {"b6", U}, {"f6", U}, {"h6", U}, {"a7", U},
                     {"e7", U}, {"g7", U}, {"b8", U}, {"d8", U}, {"h8", U}}),
          SIDE_UPPER, GAME_GIVEAWAY},
+        // Lower opens with a five-piece capture that branches two ways (C1+E3+G5+E7+C5+E3
+        // and C1+E3+C5+E7+G5+E3) beside two single ones.
         {"long-captures",
-         boardWith({{"a1", M}, {"c1", M}, {"e1", M}, {"g1", M}, {"b2", M}, {"c3", M}, {"e3", M},
-                    {"g3", M}, {"d4", U}, {"b4", U}, {"f4", U}, {"d6", U}, {"f6", U}, {"b6", U},
-                    {"h6", U}, {"e7", U}, {"d8", Q}}),
+         boardWith({{"a1", M}, {"c1", M}, {"e1", M}, {"g1", M}, {"b2", M}, {"h2", M}, {"a3", M},
+                    {"g3", M}, {"d2", U}, {"d4", U}, {"f4", U}, {"b6", U}, {"d6", U}, {"f6", U},
+                    {"h6", U}, {"a7", U}, {"c7", U}, {"g7", U}, {"b8", U}, {"h8", U}}),
          SIDE_LOWER, GAME_STANDARD},
     };
     return positions;

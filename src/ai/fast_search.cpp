@@ -154,6 +154,15 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
     nodes_ += n;
     call();
     info = {1, n, n ? 2u : 0u, 0, n != 0};
+    // Children that the table may hold are looked up after all of them have
+    // been asked for, so that their cache misses overlap.
+    if (height - 1 >= kMinStoredHeight) {
+        uint32_t childTag = makeTag(generation_, otherSide(side), height - 1);
+        for (const FastMove& move : moves) {
+            uint64_t childIndex = mixKey(applyMove(pos, side, move), childTag) & (kTableEntries - 2);
+            __builtin_prefetch(&table_[childIndex]);
+        }
+    }
     BestValue best;
     for (const FastMove& move : moves) {
         NodeInfo child = solve(applyMove(pos, side, move), otherSide(side), height - 1);

@@ -14,6 +14,18 @@
 namespace shashki::cli {
 
 namespace {
+const char* const kUsage = R"(usage: shashki-engine bench [--levels L1,L2,...] [--cap SECONDS] [--repeat N]
+  Times fast perft 9 from the start, then both searches on the fixed bench
+  positions at each level (default 6,7,8). The fast search runs N times
+  (default 3) and its best time is shown; the reference runs once, unless its
+  time predicted from the previous level exceeds the cap (default 60 s;
+  0 skips it everywhere), when the row says "skipped". "match" compares
+  every candidate's score, the choice, nodeCount, tickCount and the
+  generator state. Exits with 1 if any row did not match.
+)";
+}  // namespace
+
+namespace {
 
 using Clock = std::chrono::steady_clock;
 
@@ -77,6 +89,10 @@ std::string fixed(double value, int decimals) {
 }  // namespace
 
 int runBench(const Words& words, std::ostream& out) {
+    if (std::find(words.begin(), words.end(), "--help") != words.end()) {
+        out << kUsage;
+        return 0;
+    }
     Args args(words, {"--levels", "--cap", "--repeat"});
     std::vector<int> levels = levelsOption(args);
     double cap = static_cast<double>(parseInteger(args.get("--cap", "60"), 0, 86400, "--cap"));
@@ -90,7 +106,7 @@ int runBench(const Words& words, std::ostream& out) {
     out << "perft 9 nodes=" << counts[8] << " time=" << fixed(perftSeconds, 3)
         << "s nps=" << static_cast<uint64_t>(static_cast<double>(counts[8]) / perftSeconds) << '\n';
 
-    out << "position       level best        nodes       fast_s    reference_s  ratio     match\n";
+    out << "position       level best                 nodes       fast_s    reference_s  ratio     match\n";
     uint64_t totalNodes = 0;
     bool allMatched = true;
     for (const BenchPosition& pos : benchPositions()) {
@@ -114,7 +130,7 @@ int runBench(const Words& words, std::ostream& out) {
                 match = same ? "yes" : "NO";
             }
             char line[200];
-            std::snprintf(line, sizeof line, "%-14s %5d %-11s %-11d %-9s %-12s %-9s %s\n",
+            std::snprintf(line, sizeof line, "%-14s %5d %-20s %-11d %-9s %-12s %-9s %s\n",
                           pos.name.c_str(), level, fast.best.c_str(), fast.nodes,
                           fixed(fast.seconds, 5).c_str(), refText.c_str(), ratio.c_str(),
                           match.c_str());

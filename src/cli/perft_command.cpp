@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 
@@ -8,7 +9,21 @@
 
 namespace shashki::cli {
 
+namespace {
+const char* const kUsage = R"(usage: shashki-engine perft DEPTH [--board B] [--side lower|upper] [--reference] [--time]
+  Counts complete moves (every capture chain once) at each ply 1..DEPTH on bit
+  masks, counting the last ply's moves without making them. --reference walks
+  the tree with the game's own move lists instead (slow; the counts are the
+  same). --time adds a line "time Ss nps N" (N: moves on the last ply per
+  second).
+)";
+}  // namespace
+
 int runPerft(const Words& words, std::ostream& out) {
+    if (std::find(words.begin(), words.end(), "--help") != words.end()) {
+        out << kUsage;
+        return 0;
+    }
     Args args(words, {"--board", "--side"}, {"--reference", "--time"});
     if (args.positional().size() != 1) throw UsageError("perft needs one DEPTH");
     int depth = static_cast<int>(parseInteger(args.positional()[0], 1, 20, "DEPTH"));

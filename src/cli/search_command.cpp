@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 
 #include "ai/search.h"
@@ -7,7 +8,20 @@
 
 namespace shashki::cli {
 
+namespace {
+const char* const kUsage = R"(usage: shashki-engine search --board B --side lower|upper --level N
+         [--variant russian|giveaway] [--rng STATE] [--tick T] [--reference]
+  The computer's choice as its turn makes it (without the opening rule), with
+  the fast search. --reference uses the straightforward full-tree search; both
+  print the same lines.
+)";
+}  // namespace
+
 int runSearch(const Words& words, std::ostream& out) {
+    if (std::find(words.begin(), words.end(), "--help") != words.end()) {
+        out << kUsage;
+        return 0;
+    }
     Args args(words, {"--board", "--side", "--level", "--variant", "--rng", "--tick"},
               {"--reference"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
