@@ -260,6 +260,33 @@ MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs) {
     return summary;
 }
 
-uint32_t countMoves(const Pos& pos, int side) { return summarizeMoves(pos, side, Koefs{}).count; }
+uint32_t countMoves(const Pos& pos, int side) {
+    uint64_t own = pos.side(side), opp = pos.side(otherSide(side));
+    uint64_t occupied = own | opp;
+    uint64_t men = own & ~pos.kings, kingSet = own & pos.kings;
+    uint32_t count = 0;
+    if (uint64_t pieces = capturers(men, kingSet, opp, occupied)) {
+        auto add = [&](uint32_t) { ++count; };
+        for (uint64_t p = pieces; p; p &= p - 1) {
+            int sq = std::countr_zero(p);
+            Chain start{opp, 0, own & ~bit(sq), 0, static_cast<uint8_t>(sq),
+                        static_cast<uint8_t>(sq), (pos.kings & bit(sq)) != 0};
+            eachChain(start, pos.kings, promotionRow(side), Koefs{}, add);
+        }
+        return count;
+    }
+    uint64_t empty = kTables.dark & ~occupied;
+    for (int which = 0; which < 2; ++which) {
+        int d = forwardDir(side, which);
+        count += std::popcount(shiftBy(men & kTables.canStep[d], kDelta[d]) & empty);
+    }
+    for (uint64_t k = kingSet; k; k &= k - 1) {
+        int sq = std::countr_zero(k);
+        for (int d = 0; d < 4; ++d)
+            for (int t = sq; (kTables.canStep[d] & bit(t)) && !(occupied & bit(t + kDelta[d]));)
+                t += kDelta[d], ++count;
+    }
+    return count;
+}
 
 }  // namespace shashki::fast
