@@ -57,6 +57,19 @@ Bitmap::Bitmap(const std::string& fileName, int32_t keyMode) {
     if (keyMode != KEY_DEFAULT) setKeyMode(keyMode);
 }
 
+Bitmap::Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this != &other) {
+        width = std::exchange(other.width, 0);
+        height = std::exchange(other.height, 0);
+        clip = std::exchange(other.clip, Rect{});
+        pixels = std::move(other.pixels);
+        key = other.key;
+    }
+    return *this;
+}
+
 void Bitmap::setSize(int32_t newWidth, int32_t newHeight) {
     width = newWidth;
     height = newHeight;

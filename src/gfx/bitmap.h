@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace VRG {
 
@@ -59,8 +60,9 @@ public:
     // Loads the file, then applies `keyMode` unless it is KEY_DEFAULT.
     Bitmap(const std::string& fileName, int32_t keyMode);
 
-    Bitmap(Bitmap&&) noexcept = default;
-    Bitmap& operator=(Bitmap&&) noexcept = default;
+    // A surface moved from is left as an empty 0x0 one.
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 

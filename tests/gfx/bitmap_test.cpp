@@ -244,3 +244,16 @@ TEST(Bitmap, PresentReachesThePresenter) {
     EXPECT_EQ(recorder.lastX, 3);
     EXPECT_EQ(recorder.lastY, 4);
 }
+
+TEST(Bitmap, MovingLeavesAnEmptySurfaceBehind) {
+    Bitmap source(4, 2);
+    testutil::fill(source, rgb(5, 6, 7));
+    source.setKeyMode(KEY_TOP_RIGHT);
+    Bitmap moved(std::move(source));
+    EXPECT_EQ(moved.width, 4);
+    EXPECT_EQ(moved.getPixel(3, 1), rgb(5, 6, 7));
+    EXPECT_EQ(moved.key, (Color{5, 6, 7, 0}));
+    EXPECT_EQ(source.width, 0);   // NOLINT(bugprone-use-after-move): checking the moved-from state
+    EXPECT_EQ(source.height, 0);
+    EXPECT_EQ(source.clip.right, 0);
+}
