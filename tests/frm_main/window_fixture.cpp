@@ -1,0 +1,118 @@
+#include "frm_main/window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "rules/move.h"
+
+namespace shashki::ui::testing {
+
+std::vector<std::string> RecordingEffects::names() const {
+    std::vector<std::string> result;
+    for (const std::string& path : played) result.push_back(path.substr(path.find_last_of('/') + 1));
+    return result;
+}
+
+void WindowTest::SetUp() {
+    ASSERT_TRUE(folder.isValid());
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    // Every game of a run starts the tie-break generator afresh.
+    setRandomState(RANDOM_START_STATE);
+}
+
+void WindowTest::TearDown() {
+    window.reset();
+    QDir::setCurrent(previousDir);
+}
+
+void WindowTest::writeSettings(const std::string& lines) {
+    QFile file(folder.filePath("damvar.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(("[start]\n" + lines).c_str());
+}
+
+std::string WindowTest::readSettingsFile() const {
+    QFile file(folder.filePath("damvar.ini"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+bool WindowTest::settingsFileExists() const { return QFile::exists(folder.filePath("damvar.ini")); }
+
+TfrmMain& WindowTest::open(bool closeAboutBox) {
+    window = std::make_unique<TfrmMain>(loadStartupData(dataDirectory()), SoundDevices{&effects, &music});
+    Dialogs& d = window->dialogs();
+    d.message = [this](const QString& text, const QString& caption) { messages.push_back({text, caption}); };
+    d.chooseGameFile = [this](bool, const QString& dir) {
+        chooserFolders.push_back(dir);
+        return chosenFile;
+    };
+    d.inputBox = [this](const QString&, const QString&, const QString&) { return inputAnswer; };
+    d.terminate = [this] { ++terminations; };
+    window->show();
+    // The drawn pointer stays off the board unless a test puts it there.
+    QCursor::setPos(window->mapToGlobal(QPoint(-200, -200)));
+    QTimer closer;
+    if (closeAboutBox) {
+        // The box opens inside the activation; close it, as a player would,
+        // with a key that types a character, once its own loop runs.
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [this, &closer] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QTest::keyClick(box, Qt::Key_Space);
+                ++aboutBoxesClosed;
+                closer.stop();
+            }
+        });
+        closer.start();
+    }
+    window->formActivate();
+    closer.stop();
+    return *window;
+}
+
+QAction* WindowTest::action(const char* name) const {
+    auto* found = window->findChild<QAction*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QString WindowTest::labelText(const char* name) const {
+    auto* label = window->findChild<QLabel*>(name);
+    EXPECT_NE(label, nullptr) << name;
+    return label ? label->text() : QString();
+}
+
+QStringList WindowTest::protocolLines() const {
+    auto* memo = window->findChild<QPlainTextEdit*>("memoList");
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+void WindowTest::clickSquare(const char* square) {
+    const int col = square[0] - 'A';
+    const int row = 8 - (square[1] - '0');
+    QTest::mouseClick(&window->boardView(), Qt::LeftButton, {}, QPoint(col * 64 + 32, row * 64 + 32));
+}
+
+void WindowTest::play(const char* move) {
+    const std::string text(move);
+    for (size_t at = 0; at + 1 < text.size(); at += 3) clickSquare(text.c_str() + at);
+}
+
+void WindowTest::trigger(const char* actionName) {
+    QAction* item = action(actionName);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled()) << actionName;
+    item->trigger();
+}
+
+}  // namespace shashki::ui::testing

@@ -1,0 +1,84 @@
+#pragma once
+// A real main window on the offscreen platform, in a fresh working folder,
+// with recorders in place of the sound devices and the dialogs.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frm_main/frm_main.h"
+
+class QAction;
+
+namespace shashki::ui::testing {
+
+// Remembers the file names of the effects played.
+class RecordingEffects : public EffectPlayer {
+public:
+    void play(const std::string& path) override { played.push_back(path); }
+    // File names only ("0_3.wav"), in the order played.
+    std::vector<std::string> names() const;
+    std::vector<std::string> played;
+};
+
+// A melody that never ends by itself; `playing` tells whether it sounds.
+class FakeMusic : public MusicBackend {
+public:
+    bool load(const std::string&) override { return loadable; }
+    void unload() override { started = false; }
+    void start() override { started = true, held = false, ++starts; }
+    void hold() override { held = true; }
+    void release() override { held = false; }
+    bool sounding() override { return started; }
+    bool playing() const { return started && !held; }
+    bool loadable = true;
+    bool started = false;
+    bool held = false;
+    int starts = 0;
+};
+
+struct Message {
+    QString text;
+    QString caption;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes damvar.ini into the working folder ("[start]\n" + lines).
+    void writeSettings(const std::string& lines);
+    std::string readSettingsFile() const;
+    bool settingsFileExists() const;
+    // Makes the window, shows it and runs its activation. Without
+    // `closeAboutBox` the settings must say about=0; with it, the about box
+    // that the activation opens is closed with a key press.
+    TfrmMain& open(bool closeAboutBox = false);
+
+    QAction* action(const char* name) const;
+    QString labelText(const char* name) const;
+    QStringList protocolLines() const;
+    // A click in the middle of the square named like "C3".
+    void clickSquare(const char* square);
+    // Selects and moves along "C3:D4" or "A3+C5".
+    void play(const char* move);
+    void trigger(const char* actionName);
+
+    QTemporaryDir folder;
+    QString previousDir;
+    RecordingEffects effects;
+    FakeMusic music;
+    std::vector<Message> messages;
+    std::optional<QString> chosenFile;       // what the file chooser answers
+    std::vector<QString> chooserFolders;     // where it was opened
+    QString inputAnswer = "1";               // what the input box answers
+    int terminations = 0;
+    int aboutBoxesClosed = 0;
+    std::unique_ptr<TfrmMain> window;
+};
+
+}  // namespace shashki::ui::testing
