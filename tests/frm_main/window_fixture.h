@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,10 +19,14 @@ namespace shashki::ui::testing {
 // Remembers the file names of the effects played.
 class RecordingEffects : public EffectPlayer {
 public:
-    void play(const std::string& path) override { played.push_back(path); }
+    void play(const std::string& path) override {
+        played.push_back(path);
+        if (onPlay) onPlay(path);
+    }
     // File names only ("0_3.wav"), in the order played.
     std::vector<std::string> names() const;
     std::vector<std::string> played;
+    std::function<void(const std::string& path)> onPlay;
 };
 
 // A melody that never ends by itself; `playing` tells whether it sounds.
