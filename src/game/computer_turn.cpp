@@ -1,6 +1,7 @@
 // The computer's turn: list, search, pick, record, show and make its move,
 // then notice a side that cannot move or the end of the game.
 
+#include "ai/fast_search.h"
 #include "game/game.h"
 #include "rules/generate.h"
 #include "rules/make.h"
@@ -50,7 +51,7 @@ bool Game::computerMoveOnce(int side) {
             host_.thinkSlideIn();
             portrait = true;
         }
-        scoreMoves(search_, otherSide(side), 0, list, board_);
+        fastScoreMoves(search_, otherSide(side), 0, list, board_);
     }
     CMove* move = list.best();
     // The computer always opens a Russian game with F6:E5. Should that step

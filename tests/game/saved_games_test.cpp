@@ -169,6 +169,21 @@ TEST_F(SavedGames, MalformedFilesAreRejected) {
     EXPECT_TRUE(game.loadGame(path("good.dv")));
 }
 
+// The protocol of C3:D4, F6:E5 and D4+F6, before the computer answers.
+TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
+    CMoveList list;
+    list.addMove(std::make_unique<CMove>(2, 5, 3, 4, 0, 0, 0, false, nullptr, CELL_EMPTY, false));
+    list.addMove(std::make_unique<CMove>(5, 2, 4, 3, 0, 0, 0, false, nullptr, CELL_EMPTY, false));
+    list.addMove(std::make_unique<CMove>(3, 4, 5, 2, 4, 3, 1, true, nullptr, MAN_UPPER, false));
+    Board board;
+    setStartPosition(board);
+    write(path("example.dv"), saveGameBytes(board, list));
+    ASSERT_TRUE(game.loadGame(path("example.dv")));
+    EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3:D4", "F6:E5", "3", "D4+F6"}));
+    EXPECT_EQ(host.protocol.currentText, "3");
+    EXPECT_EQ(host.protocol.totalText, "3");
+}
+
 TEST(SaveExtension, AppendsDvUnlessPresentInAnyCase) {
     struct Case {
         const char* in;

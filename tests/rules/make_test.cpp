@@ -38,7 +38,9 @@ TEST(Make, PromotionAndCapturedKingComeBackExactly) {
         doHop(b, c.hop);
         EXPECT_EQ(b[cellIndex(c.hop.toCol, c.hop.toRow)], c.landed) << c.name;
         EXPECT_EQ(b[cellIndex(c.hop.fromCol, c.hop.fromRow)], CELL_EMPTY) << c.name;
-        if (c.hop.capturedCol) EXPECT_EQ(b[cellIndex(c.hop.capturedCol, c.hop.capturedRow)], CELL_EMPTY);
+        if (c.hop.capturedCol) {
+            EXPECT_EQ(b[cellIndex(c.hop.capturedCol, c.hop.capturedRow)], CELL_EMPTY) << c.name;
+        }
         undoHop(b, c.hop);
         EXPECT_EQ(b, c.before) << c.name;
     }
