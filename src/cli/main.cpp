@@ -13,13 +13,14 @@ namespace {
 const char* const kHelp = R"(usage: shashki-engine COMMAND [OPTIONS]
 
 Commands:
-  perft DEPTH [--board B] [--side lower|upper]
+  perft DEPTH [--board B] [--side lower|upper] [--reference] [--time]
       Prints "perft d N" for d = 1..DEPTH (1..20): the number of complete
       moves (every capture chain counted) at each ply. Default: the start
-      position with the lower side to move.
+      position with the lower side to move. --reference counts with the
+      game's own move lists (slow, same counts); --time adds the speed.
 
   search --board B --side lower|upper --level N [--variant russian|giveaway]
-         [--rng STATE] [--tick T]
+         [--rng STATE] [--tick T] [--reference]
       Lists and extends the side's moves, searches them at level N (1..8)
       unless there is exactly one, and picks the best, as the computer's turn
       does (without its opening rule). Prints one line
@@ -28,10 +29,14 @@ Commands:
       move). --rng is the generator's 32-bit state (default 22695478, the
       state after start-up), --tick the starting call counter 0..999
       (default 0). --variant sets the signs of the scoring coefficients.
+      --reference searches with the straightforward full-tree search instead
+      of the fast one; both print the same lines.
 
-  bench [--levels L1,L2,...]
-      Times perft from the start position and searches on fixed positions
-      (default levels 6,7); prints a deterministic total node count.
+  bench [--levels L1,L2,...] [--cap SECONDS] [--repeat N]
+      Times perft 9 from the start, then the fast and the reference search
+      on fixed positions (default levels 6,7,8), with their ratio and whether
+      they agree; the reference is skipped where it would take longer than
+      the cap (default 60 s, 0 skips it). Prints a deterministic node count.
 
   play [--variant russian|giveaway] [--level N] [--first human|computer]
       Plays a whole game through the game's own click handler. The human's
@@ -51,7 +56,7 @@ Commands:
       frame, or the end of the result fade.
 
   help, --help
-      This text.
+      This text. "COMMAND --help" describes one command.
 
 B is 64 digits 0..5, the cell codes in index order (index = column*8 + row,
 column 0 at the left, row 0 at the top): 0 light square, 1 empty dark square,
