@@ -9,15 +9,13 @@
 #include <exception>
 
 #include "frm_main/frm_main.h"
-#include "frm_main/look.h"
 #include "frm_main/start_up.h"
 
 int main(int argc, char** argv) {
     // Whole-number scaling only, so the board's pixels stay square blocks.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Шашки");
-    QApplication::setFont(QFont(shashki::ui::kFormFontFamily, 8));
+    shashki::ui::setUpApplication();
 
     shashki::ui::StartupData data;
     try {

@@ -1,12 +1,19 @@
 #include "frm_main/start_up.h"
 
+#include <QApplication>
 #include <QFile>
 #include <cstdlib>
 
+#include "frm_main/look.h"
 #include "gfx/qt/qt_image_io.h"
 #include "view/data_files.h"
 
 namespace shashki::ui {
+
+void setUpApplication() {
+    QCoreApplication::setApplicationName("Шашки");
+    QApplication::setFont(QFont(kFormFontFamily, 8));
+}
 
 std::string dataDirectory() {
     const char* fromEnv = std::getenv("SHASHKI_DATA_DIR");

@@ -25,6 +25,10 @@ struct StartupData {
     QIcon icon;
 };
 
+// The application's name and the forms' font (DejaVu Sans 8 pt for MS Sans
+// Serif); call once the application object exists.
+void setUpApplication();
+
 // SHASHKI_DATA_DIR when set, else "data" below the working directory.
 std::string dataDirectory();
 

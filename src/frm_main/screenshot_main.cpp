@@ -1,0 +1,88 @@
+// shashki_screenshot FILE: starts the game window in a scratch folder, opens
+// the protocol panel, plays a few moves with synthesized clicks, selects a
+// piece, puts the pointer over the board and saves a picture of the window.
+// scripts/screenshot.sh runs it under Xvfb for the README's picture.
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <exception>
+
+#include "frm_main/frm_main.h"
+#include "frm_main/start_up.h"
+
+namespace {
+
+using shashki::ui::TfrmMain;
+
+void clickSquare(TfrmMain& window, const char* square) {
+    const QPointF at((square[0] - 'A') * 64 + 32, (8 - (square[1] - '0')) * 64 + 32);
+    QWidget& board = window.boardView();
+    QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&board, &press);
+}
+
+void settle(TfrmMain& window) {
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        window.process();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: shashki_screenshot FILE.png\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    shashki::ui::setUpApplication();
+    const QString out = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
+    const std::string dataDir = QDir(QString::fromStdString(shashki::ui::dataDirectory())).absolutePath().toStdString();
+    try {
+        auto data = shashki::ui::loadStartupData(dataDir);
+        // A scratch folder keeps the player's own settings out of it; level 1
+        // answers at once, so the game below is the same in every run.
+        QTemporaryDir scratch;
+        QDir::setCurrent(scratch.path());
+        QFile settings("damvar.ini");
+        if (!settings.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write damvar.ini");
+        settings.write("[start]\nabout=0\nlevel=1\nanim=0\nmidi=0\nwav=0\n");
+        settings.close();
+
+        TfrmMain window(std::move(data));
+        window.show();
+        window.activateWindow();
+        window.formActivate();
+        window.findChild<QAction*>("mnProtocol")->trigger();
+        for (const char* square : {"C3", "D4", "D4", "C5", "A3", "C5", "G3"}) clickSquare(window, square);
+        // The pointer rests on the selected piece, and the panel names its square.
+        const QPoint pointer(430, 370);
+        QCursor::setPos(window.boardView().mapToGlobal(pointer));
+        QMouseEvent move(QEvent::MouseMove, pointer, window.boardView().mapToGlobal(pointer), Qt::NoButton,
+                         Qt::NoButton, {});
+        QCoreApplication::sendEvent(&window.boardView(), &move);
+        settle(window);
+
+        QPixmap shot;
+        if (QScreen* screen = window.screen()) {
+            const QRect area = window.frameGeometry();
+            shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        }
+        if (shot.isNull()) shot = window.grab();
+        if (!shot.save(out)) throw std::runtime_error("cannot write " + out.toStdString());
+        window.close();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "shashki_screenshot: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
