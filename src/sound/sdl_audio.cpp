@@ -30,6 +30,10 @@ bool plausibleMusicFile(const std::string& path) {
 }  // namespace
 
 SdlAudio::SdlAudio() {
+    // SDL would otherwise catch SIGINT and SIGTERM and turn them into quit
+    // events that nobody polls here, so the game could not be stopped by
+    // the desktop session or from a terminal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     subsystem = true;
     // FluidSynth needs a soundfont for MIDI; a player's own choice wins.

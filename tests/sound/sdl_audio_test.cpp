@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -114,6 +115,18 @@ TEST_F(DummyDevice, NewEffectCutsTheOldOneEvenWhenItsFileIsMissing) {
     EXPECT_TRUE(Mix_Playing(0));
     effects.play(data + "/no_such_sound.wav");
     EXPECT_FALSE(Mix_Playing(-1));
+}
+
+// Opening the audio device must leave SIGTERM and SIGINT alone: the game
+// never polls SDL's events, so a caught signal would be lost and the
+// program could not be stopped.
+TEST_F(DummyDevice, LeavesTerminationSignalsToTheProcess) {
+    ASSERT_TRUE(audio.ok());
+    for (int sig : {SIGTERM, SIGINT}) {
+        struct sigaction current {};
+        ASSERT_EQ(sigaction(sig, nullptr, &current), 0);
+        EXPECT_EQ(current.sa_handler, SIG_DFL) << sig;
+    }
 }
 
 TEST(NoDevice, EverythingIsSilentAndHarmless) {
