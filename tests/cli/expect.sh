@@ -6,7 +6,8 @@ status=$1 pattern=$2
 shift 2
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-"$@" >"$out" 2>"$err"
+# EXPECT_STDIN, with escapes such as \n expanded, is the command's input.
+printf '%b' "${EXPECT_STDIN-}" | "$@" >"$out" 2>"$err"
 got=$?
 if [ "$got" -ne "$status" ]; then
   echo "exit status $got, expected $status"; cat "$out" "$err"; exit 1
