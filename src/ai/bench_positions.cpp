@@ -1,5 +1,8 @@
 #include "ai/bench_positions.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "rules/make.h"
 #include "rules/move.h"
 
@@ -11,6 +14,10 @@ Board boardWith(std::initializer_list<Placement> pieces) {
     for (const Placement& p : pieces) {
         int col = p.square[0] - 'a';
         int row = 8 - (p.square[1] - '0');
+        // A typo that names a light square would build a board the rules are
+        // never given; say so at once rather than let a test pass on it.
+        if (!onBoard(col, row) || !isDarkSquare(col, row) || p.square[2] != '\0')
+            throw std::invalid_argument(std::string("not a dark square: ") + p.square);
         board[cellIndex(col, row)] = p.code;
     }
     return board;

@@ -19,7 +19,8 @@ struct BenchPosition {
 const std::vector<BenchPosition>& benchPositions();
 
 // A board holding only the given pieces, e.g. {{"c3", MAN_LOWER}}; squares
-// are named as in the game's notation.
+// are named as in the game's notation, and a light or unknown square throws
+// std::invalid_argument.
 struct Placement {
     const char* square;
     int code;

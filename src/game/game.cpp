@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -75,11 +76,16 @@ bool Game::setKoefEatShashka(const std::string& text) {
     return true;
 }
 
+std::optional<BoardSquare> squareAt(int x, int y) {
+    // Negative coordinates would truncate towards square 0.
+    if (x < 0 || y < 0 || x / 64 > 7 || y / 64 > 7) return std::nullopt;
+    return BoardSquare{x / 64, y / 64};
+}
+
 std::string Game::squareLabel(int x, int y) {
-    if (x < 0 || y < 0) return "-";
-    int col = x / 64, row = y / 64;
-    if (!onBoard(col, row) || !isDarkSquare(col, row)) return "-";
-    return std::string(1, static_cast<char>('A' + col)) + ":" + std::to_string(8 - row);
+    auto sq = squareAt(x, y);
+    if (!sq || !isDarkSquare(sq->col, sq->row)) return "-";
+    return std::string(1, static_cast<char>('A' + sq->col)) + ":" + std::to_string(8 - sq->row);
 }
 
 void Game::refreshProtocol() {

@@ -4,6 +4,7 @@
 // option commands. It knows nothing of windows; see GameHost.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ai/search.h"
@@ -24,6 +25,14 @@ struct Select {
 
 // Pixels per animation frame for the four animation menu items.
 constexpr int animSteps[4] = {0, 2, 6, 10};
+
+// The square under a point of the board area, when the point is on the
+// board; columns and rows are 64 pixels.
+struct BoardSquare {
+    int col;
+    int row;
+};
+std::optional<BoardSquare> squareAt(int x, int y);
 
 // What a click on the board did.
 enum class ClickResult { Ignored, Refused, Selected, Hopped };
@@ -87,7 +96,6 @@ public:
     // Used by the front ends' start-up and by tests.
     void setBoard(const Board& board) { board_ = board; }
     void setSideToMove(int side) { sideToMove_ = side; }
-    SearchState& searchState() { return search_; }
 
 private:
     void tryHop(int col, int row);

@@ -10,11 +10,12 @@ namespace shashki {
 
 ClickResult Game::formMouseDown(int x, int y) {
     if (!selection_.inputEnabled) return ClickResult::Ignored;
-    int col = x >= 0 ? x / 64 : -1, row = y >= 0 ? y / 64 : -1;
-    if (!onBoard(col, row) || !isDarkSquare(col, row)) {
+    auto square = squareAt(x, y);
+    if (!square || !isDarkSquare(square->col, square->row)) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
+    const int col = square->col, row = square->row;
     int side = sideOf(board_[cellIndex(col, row)]);
     if (side == otherSide(sideToMove_) || (side == SIDE_NONE && !selection_.hasSelection)) {
         host_.playSound(SND_ERROR);

@@ -86,18 +86,6 @@ const CMove* CMove::lastHop() const {
     return hop;
 }
 
-MovePtr CMove::cloneChain() const {
-    auto head = std::make_unique<CMove>();
-    head->copyFrom(*this, nullptr);
-    CMove* tail = head.get();
-    for (const CMove* hop = next.get(); hop; hop = hop->next.get()) {
-        tail->next = std::make_unique<CMove>();
-        tail->next->copyFrom(*hop, nullptr);
-        tail = tail->next.get();
-    }
-    return head;
-}
-
 MovePtr& CMoves::slot(int index) {
     return index < MAX_MOVES ? items_[index] : overflow_[index - MAX_MOVES];
 }

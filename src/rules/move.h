@@ -43,8 +43,6 @@ public:
     int hopCount() const;
     CMove* lastHop();
     const CMove* lastHop() const;
-    // An independent copy of the whole chain.
-    std::unique_ptr<CMove> cloneChain() const;
 };
 
 using MovePtr = std::unique_ptr<CMove>;

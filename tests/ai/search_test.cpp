@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/bench_positions.h"
+#include "ai/perft.h"
 #include "ai/search.h"
 #include "rules/generate.h"
 #include "support/moves_text.h"
@@ -77,20 +78,31 @@ TEST_F(ReferenceSearch, TheRecaptureIsDeducted) {
     }
 }
 
-TEST_F(ReferenceSearch, ProgressFiresOnEveryThousandthCallWithTheNodesSoFar) {
+// Perft is an independent count of the same tree: at level L the search
+// is called once for the candidates and once for every position on plies
+// 1 .. L-1, and it lists every move on plies 2 .. L+1.
+TEST_F(ReferenceSearch, CountersAndProgressFollowTheTreeSize) {
     Board start;
     setStartPosition(start);
-    state.searchDepth = 5;
+    const int level = 5;
+    auto plies = perft(start, SIDE_UPPER, level + 1);
+    int64_t calls = 1, replies = 0;
+    for (int p = 1; p <= level - 1; ++p) calls += static_cast<int64_t>(plies[p - 1]);
+    for (int p = 2; p <= level + 1; ++p) replies += static_cast<int64_t>(plies[p - 1]);
+
+    state.searchDepth = level;
     state.tickCount = 990;
     std::vector<int32_t> seen;
     state.onProgress = [&](int32_t nodes) { seen.push_back(nodes); };
     CMoves list;
-    chooseMove(state, start, list, SIDE_UPPER);
-    ASSERT_FALSE(seen.empty());
+    listMoves(start, list, SIDE_UPPER);
+    scoreMoves(state, SIDE_LOWER, 0, list, start);
+    EXPECT_EQ(state.nodeCount, replies);
+    EXPECT_EQ(state.tickCount, (990 + calls) % 1000);
+    ASSERT_EQ(static_cast<int64_t>(seen.size()), (990 + calls) / 1000);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    EXPECT_LE(seen.back(), state.nodeCount);
-    EXPECT_GE(state.tickCount, 0);
-    EXPECT_LT(state.tickCount, 1000);
+    EXPECT_GT(seen.front(), 0);  // the tenth call comes after some replies
+    EXPECT_LT(seen.back(), state.nodeCount);
 }
 
 TEST_F(ReferenceSearch, GiveawayPrefersGivingPiecesAway) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "ai/bench_positions.h"
 #include "rules/board.h"
@@ -49,6 +50,12 @@ TEST(Board, SurvivingSide) {
     EXPECT_EQ(survivingSide(bare), 0);
     EXPECT_EQ(survivingSide(boardWith({{"d4", KING_LOWER}})), SIDE_LOWER);
     EXPECT_EQ(survivingSide(boardWith({{"d4", MAN_UPPER}, {"h8", KING_UPPER}})), SIDE_UPPER);
+}
+
+TEST(Board, BoardWithRejectsSquaresThatCannotHoldAPiece) {
+    for (const char* square : {"b7", "a8", "i1", "a9", "c"})
+        EXPECT_THROW(boardWith({{square, MAN_LOWER}}), std::invalid_argument) << square;
+    EXPECT_EQ(boardWith({{"a1", MAN_LOWER}})[cellIndex(0, 7)], MAN_LOWER);
 }
 
 TEST(Board, ValidityRejectsPiecesOnLightSquaresAndBadCodes) {

@@ -72,9 +72,6 @@ TEST_F(MovesTest, ChainScoreAndCopyFrom) {
     EXPECT_EQ(copy.next, nullptr);
     EXPECT_EQ(copy.chainScore(), 1);
     EXPECT_EQ(chain->hopCount(), 3);  // the source keeps its chain
-    auto clone = chain->cloneChain();
-    EXPECT_EQ(testing::chainText(*clone), testing::chainText(*chain));
-    EXPECT_EQ(clone->chainScore(), -1);
 }
 
 TEST_F(MovesTest, KeepCapturesOnlyKeepsOrder) {
