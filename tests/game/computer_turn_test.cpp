@@ -37,17 +37,22 @@ TEST_F(GameTest, GiveawayOpeningIsTheSearchedMove) {
     setStartPosition(start);
     CMoves list;
     std::string expected = moveNotation(*chooseMove(state, start, list, SIDE_UPPER));
+    const uint32_t stateAfter = randomState();
     setRandomState(RANDOM_START_STATE);
     game.mnSecondClick();
     EXPECT_EQ(history(), Strings{expected});
-    EXPECT_EQ(randomState(), [&] {
-        setRandomState(RANDOM_START_STATE);
-        SearchState again;
-        again.searchDepth = 3;
-        CMoves l;
-        chooseMove(again, start, l, SIDE_UPPER);
-        return randomState();
-    }());
+    EXPECT_EQ(randomState(), stateAfter);
+}
+
+// The fixed opening only replaces the search when F6:E5 is there to play;
+// otherwise the computer must not claim it cannot move.
+TEST_F(GameTest, OpeningRuleYieldsWhenF6E5IsNotAMove) {
+    position(boardWith({{"c3", MAN_LOWER}, {"b6", MAN_UPPER}}));
+    game.setSideToMove(SIDE_UPPER);
+    game.computerTurn(SIDE_UPPER);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(game.moveList().count(), 1);
+    EXPECT_EQ(history()[0].substr(0, 3), "B6:");
 }
 
 TEST_F(GameTest, BlockedComputerPassesTheTurnBack) {

@@ -44,10 +44,18 @@ TEST_F(RecordTest, CounterCountsHopsUntilTheNextRefreshJoinsThem) {
     play({"c3", "e5"});
     EXPECT_EQ(host.protocol.totalText, "1");
     EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3+E5"}));
+    host.protocols.clear();
     ASSERT_EQ(click("g7"), ClickResult::Hopped);
-    // The refresh right after the second hop: lines joined, counter not yet
-    // (it was read before the join); later refreshes count the joined entry.
-    EXPECT_EQ(host.protocol.lines[1], "C3+E5+G7");
+    // The refresh right after the second hop shows the joined line but still
+    // counts the two hop entries (the counter is read before the join); the
+    // refresh after the computer's reply counts the joined entry once.
+    ASSERT_EQ(host.protocols.size(), 2u);
+    const ProtocolView& afterHop = host.protocols[0];
+    EXPECT_EQ(afterHop.totalText, "2");
+    EXPECT_EQ(afterHop.currentText, "2");
+    EXPECT_EQ(afterHop.lines, (Strings{"1", "C3+E5+G7"}));
+    EXPECT_EQ(host.protocols[1].totalText, "2");
+    EXPECT_EQ(host.protocols[1].lines.size(), 3u);
     EXPECT_EQ(game.moveList().entry(0)->hopCount(), 2);
 }
 

@@ -194,5 +194,45 @@ TEST(SaveExtension, AppendsDvUnlessPresentInAnyCase) {
         EXPECT_EQ(withSaveExtension(c.in), c.out) << c.in;
 }
 
+// A full history (500 entries, loaded from a file) still lets the game be
+// played on: moves change the board but are not recorded, and a winning
+// move that could not be recorded is not "taken back" through another entry.
+class FullHistory : public SavedGames {
+protected:
+    void loadFull(Board board) {
+        CMoveList list;
+        // A1:B2 over and over: no entry starts where the one before ends.
+        for (int i = 0; i < CMoveList::CAPACITY; ++i)
+            ASSERT_EQ(list.addMove(std::make_unique<CMove>(0, 7, 1, 6, 0, 0, 0, false, nullptr,
+                                                           CELL_EMPTY, false)),
+                      nullptr);
+        write(path("full.dv"), saveGameBytes(board, list));
+        ASSERT_TRUE(game.loadGame(path("full.dv")));
+        ASSERT_EQ(game.moveList().count(), CMoveList::CAPACITY);
+        host.clear();
+    }
+};
+
+TEST_F(FullHistory, MovesArePlayedButNotRecorded) {
+    loadFull(boardWith({{"c3", MAN_LOWER}, {"h8", MAN_UPPER}}));
+    play({"c3", "d4"});
+    EXPECT_EQ(cell("d4"), MAN_LOWER);
+    EXPECT_EQ(cell("h8"), CELL_EMPTY);  // the computer moved too
+    EXPECT_EQ(game.moveList().count(), CMoveList::CAPACITY);
+    EXPECT_EQ(game.moveList().current(), CMoveList::CAPACITY - 1);
+    EXPECT_EQ(host.protocol.totalText, "500");
+    EXPECT_EQ(moveNotation(*game.moveList().entry(CMoveList::CAPACITY - 1)), "A1:B2");
+}
+
+TEST_F(FullHistory, UnrecordedWinningMoveIsNotTakenBack) {
+    loadFull(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}}));
+    play({"c3", "e5"});
+    EXPECT_EQ(host.messages, Strings{"Вы победили."});
+    EXPECT_EQ(cell("e5"), MAN_LOWER);
+    EXPECT_EQ(cell("d4"), CELL_EMPTY);
+    EXPECT_EQ(cell("a1"), CELL_EMPTY);  // no stray A1:B2 taken back
+    EXPECT_EQ(game.moveList().count(), CMoveList::CAPACITY);
+}
+
 }  // namespace
 }  // namespace shashki

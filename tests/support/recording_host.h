@@ -17,8 +17,8 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> messages;
     std::vector<std::string> captions;
-    ProtocolView protocol;
-    int protocolRefreshes = 0;
+    ProtocolView protocol;             // the latest refresh
+    std::vector<ProtocolView> protocols;  // every refresh, in order
     std::optional<std::string> nextFile;  // answer of the next file chooser
     std::string lastChooserDir;
 
@@ -51,7 +51,7 @@ public:
     }
     void protocolChanged(const ProtocolView& view) override {
         protocol = view;
-        ++protocolRefreshes;
+        protocols.push_back(view);
     }
     void computerMoved(const CMove& move, int32_t) override {
         events.push_back("computer " + moveNotation(move));
