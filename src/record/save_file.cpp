@@ -1,5 +1,7 @@
 #include "record/save_file.h"
 
+#include "record/history_check.h"
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -93,6 +95,12 @@ std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes) {
     }
     if (current < -1 || current > game->list.count() - 1) return nullptr;
     game->list.setCurrent(current);
+    return game;
+}
+
+std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, GameType variant, RuleSet rules) {
+    auto game = parseSavedGame(bytes);
+    if (game && !historyFitsBoard(game->board, game->list, variant, rules)) return nullptr;
     return game;
 }
 

@@ -11,6 +11,7 @@
 
 #include "record/move_list.h"
 #include "rules/board.h"
+#include "rules/rules.h"
 
 namespace shashki {
 
@@ -34,6 +35,11 @@ struct LoadedGame {
 // Null when the bytes are not a well-formed saved game (wrong length, bad
 // counts, cell codes, coordinates, flags or current index).
 std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes);
+// What the game loads: a well-formed saved game whose history is a legal
+// game leading to its board (see historyFitsBoard) under the variant and
+// rules in force; null otherwise.
+std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, GameType variant,
+                                          RuleSet rules = RuleSet::House);
 
 // The file name the save command writes to: ".dv" appended unless the name
 // already ends in it (compared without regard to case).
