@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "record/file_replace.h"
 #include "record/move_list.h"
 #include "rules/board.h"
 #include "rules/rules.h"
@@ -45,11 +46,13 @@ std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, GameType variant,
 // already ends in it (compared without regard to case).
 std::string withSaveExtension(const std::string& name);
 
-// Writes the whole file under a temporary name beside it and renames it over
-// the target, so that a failed save never leaves a half-written game.
-bool writeFileAtomically(const std::string& path, const Bytes& bytes);
-// Reads at most `limit` bytes; nothing when the file cannot be read or is
-// longer than that.
+// Writes the whole file all or nothing (see replaceFileContent): a failed or
+// interrupted save leaves the old file as it was and no temporary file, and
+// a save onto a symbolic link updates the file it leads to.
+bool writeFileAtomically(const std::string& path, const Bytes& bytes,
+                         const FileCalls& calls = FileCalls());
+// Reads at most `limit` bytes of a regular file; nothing when the path names
+// anything else (a FIFO, a device, a folder), cannot be read or holds more.
 std::optional<Bytes> readFileLimited(const std::string& path, size_t limit);
 
 }  // namespace shashki

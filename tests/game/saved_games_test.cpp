@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <optional>
 
@@ -334,6 +340,31 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
         roundTrip("end.dv");
         for (int i = 0; i < 7; ++i) game.mnMoveBackClick();
         roundTrip("back.dv");
+    }
+}
+
+// Only a regular file is read. A FIFO would block the game for ever waiting
+// for a writer, a device could stream without end.
+TEST_F(SavedGames, NonRegularFilesAreRefusedWithoutReading) {
+    play({"c3", "d4"});
+    const Board board = game.board();
+    const Strings record = history();
+    ASSERT_EQ(::mkfifo(path("pipe.dv").c_str(), 0600), 0);
+    fs::create_directory(path("folder.dv"));
+    for (const std::string& name : {path("pipe.dv"), path("folder.dv"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(name);
+        host.clear();
+        auto loading = std::async(std::launch::async, [&] { return game.loadGame(name); });
+        if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "loading blocked";
+            // Give the blocked reader a writer that closes at once.
+            int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_FALSE(loading.get());
+        EXPECT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(game.board(), board);
+        EXPECT_EQ(history(), record);
     }
 }
 
