@@ -148,6 +148,13 @@ void TfrmMain::handle(const std::function<void()>& body) {
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
     }
     busy_ = false;
+    // Clicks on the board that waited in the queue while the handler ran
+    // were aimed at a position the player no longer sees: drop them before
+    // anything else is handled. Other input (menus, keys) goes on as usual.
+    const bool wasDropping = droppingClicks_;
+    droppingClicks_ = true;
+    QCoreApplication::processEvents();
+    droppingClicks_ = wasDropping;
     if (closeRequested_) close();
 }
 
@@ -170,6 +177,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        if (droppingClicks_) return true;
         // Every button acts alike, and the second press of a double click
         // is a click like the first.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -232,6 +240,12 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     formClose();
     idleTimer_.stop();
     event->accept();
+}
+
+void TfrmMain::mnExitClick() {
+    // Leaving by the menu keeps the options exactly as closing the window.
+    formClose();
+    dialogs_.terminate();
 }
 
 void TfrmMain::formClose() {

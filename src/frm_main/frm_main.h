@@ -34,7 +34,8 @@ struct Dialogs {
     // exists by the time this is called; nothing when cancelled.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> chooseGameFile;
     std::function<QString(const QString& caption, const QString& prompt, const QString& text)> inputBox;
-    // "Выход": leave the event loop without closing the window.
+    // Leave the event loop without closing the window ("Выход", after the
+    // settings have been written).
     std::function<void()> terminate;
 };
 
@@ -88,6 +89,8 @@ private:
     // Lets non-input events through during a handler (see WindowPresenter).
     void keepAlive();
     void formClose();
+    // "Выход": writes the settings as closing does, then leaves.
+    void mnExitClick();
 
     void setVariant(bool standard);
     void setProtocolShown(bool shown);
@@ -136,6 +139,8 @@ private:
     bool aboutOpen_ = false;     // the about box is up: the board may idle
     bool closeRequested_ = false;
     bool minimized_ = false;
+    bool resultShown_ = false;   // the end-of-game fade is on the board
+    bool droppingClicks_ = false;  // board clicks made during a handler are dropped
 };
 
 }  // namespace shashki::ui

@@ -14,6 +14,7 @@
 namespace shashki::ui {
 
 void TfrmMain::redraw() {
+    resultShown_ = false;
     const Select& s = game_.selection();
     view::redraw(*data_.scene, game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row);
 }
@@ -38,6 +39,7 @@ void TfrmMain::fadeResult(ResultPicture picture, int animStep) {
     view::Scene& scene = *data_.scene;
     const VRG::Bitmap& image = picture == ResultPicture::ComputerWon ? scene.pcWinImage : scene.humanWinImage;
     view::fadeResult(scene, image, game_.showFinal != 0, animStep);
+    resultShown_ = true;
 }
 
 void TfrmMain::playSound(int id) { sounds().playSound(id); }
@@ -47,6 +49,10 @@ void TfrmMain::stopMelody() { melody().Stop(); }
 void TfrmMain::loopMelody() { shashki::loopMelody(melody(), musicChecked()); }
 
 void TfrmMain::showMessage(const std::string& text, const std::string& caption) {
+    // A move made without animation has not been drawn yet; the box must
+    // not open over the board as it was before. The result picture of the
+    // end-of-game fade is the frame the message belongs to, and stays.
+    if (!resultShown_) redraw();
     dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
 }
 

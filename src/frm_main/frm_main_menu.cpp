@@ -113,8 +113,7 @@ void TfrmMain::connectMenu() {
     on(m.mnSecond, [this] { game_.mnSecondClick(); });
     on(m.mnSave, [this] { game_.mnSaveClick(); });
     on(m.mnLoad, [this] { game_.mnLoadClick(); });
-    // No close handler on this path: the settings stay as they were.
-    connect(m.mnExit, &QAction::triggered, this, [this] { dialogs_.terminate(); });
+    connect(m.mnExit, &QAction::triggered, this, [this] { mnExitClick(); });
     on(m.mnDamvar, [this] { setVariant(true); });
     on(m.mnPoddavky, [this] { setVariant(false); });
     for (QAction* level : m.levels) {
