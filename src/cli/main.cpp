@@ -51,9 +51,10 @@ Commands:
 
   render [--board B] [--selected C,R] [--pointer X,Y] [--hop C,R,C2,R2 --step S --frame N]
          [--progress NODES [--brain]] [--result computer|human] [--data DIR] -o FILE.png
-      Writes one frame of the board (pictures from DIR, default $SHASHKI_DATA_DIR
-      or ./data) as PNG: selection and pointer, frame N of a hop, a progress
-      frame, or the end of the result fade.
+      Writes one frame of the board as PNG: selection and pointer, frame N of
+      a hop, a progress frame, or the end of the result fade. The pictures
+      come from DIR, else $SHASHKI_DATA_DIR, else the first of ./data, the
+      build tree's data folder and the installed share/shashki that exists.
 
   help, --help
       This text. "COMMAND --help" describes one command.

@@ -55,7 +55,9 @@ public:
     int animStep = 1;      // pixels per animation frame, 0 = none
     int showFinal = 1;     // fade in the result picture
     int showBrain = 0;     // slide in the thinking portrait above level 6
-    std::string workDir;   // where the settings and the games folder live
+    std::string workDir;   // where the settings file lives
+    // Where the save and load choosers open; workDir + "/games" when empty.
+    std::string gamesDir;
 
     // --- the board
     ClickResult formMouseDown(int x, int y);
