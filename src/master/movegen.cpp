@@ -165,7 +165,7 @@ void mergeDuplicates(MoveList& list) {
     for (int i = 0; i < list.count; ++i) {
         const Move& m = list.moves[i];
         bool seen = false;
-        if (std::popcount(m.captured) >= 2)
+        if (countBits(m.captured) >= 2)
             for (int j = 0; j < kept && !seen; ++j) seen = list.moves[j].sameAs(m);
         if (!seen) list.moves[kept++] = m;
     }

@@ -14,6 +14,8 @@ constexpr int kInfinity = kWinScore + 1000;
 // Scores this close to a win are wins at a known distance; the table keeps
 // them relative to the node so they stay true wherever the node is reached.
 constexpr int kWinBound = kWinScore - 2 * kMaxPly;
+// How much one quiet move can change the static score, about.
+constexpr int kFutilityMargin = 120;
 
 int toTable(int score, int ply) {
     if (score > kWinBound) return score + ply;
@@ -58,7 +60,7 @@ void Searcher::orderMoves(const Pos& pos, const MoveList& list, int ttMove, int 
         if (i == ttMove) {
             key = 1 << 30;
         } else if (m.isCapture()) {
-            key = (1 << 28) + 1000 * std::popcount(m.captured) + 300 * std::popcount(m.captured & pos.kings);
+            key = (1 << 28) + 1000 * countBits(m.captured) + 300 * countBits(m.captured & pos.kings);
         } else if (m.endsAsKing && !(pos.kings & bit(m.from))) {
             key = 1 << 27;
         } else if (m.sameAs(killers_[ply][0])) {
@@ -131,6 +133,17 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         }
     }
 
+    // Near the horizon, a quiet move that leaves the opponent nothing to
+    // take cannot lift a hopeless position: its score is the static one,
+    // give or take one move's worth. Moves that offer a capture stay, since
+    // forced captures are searched out and may end in a shot.
+    int staticEval = 0;
+    bool futile = false;
+    if (!pvNode && !captures && depth <= 2 && std::abs(alpha) < kWinBound) {
+        staticEval = evaluate(pos, variant_, rules_);
+        futile = staticEval + kFutilityMargin * depth <= alpha;
+    }
+
     int order[kMaxMoves], keys[kMaxMoves];
     orderMoves(pos, list, ttMove, ply, order, keys);
     int count = list.count;
@@ -140,6 +153,10 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         int index = order[i];
         const Move m = lists_[ply].moves[index];
         Pos next = makeMove(pos, m);
+        if (futile && i > 0 && !hasCapture(next, rules_)) {
+            best = std::max(best, staticEval);
+            continue;
+        }
         keys_[ply + 1] = positionKey(next);
         if (depth > 1) table_.prefetch(keys_[ply + 1]);
         bool kingMove = (pos.kings & bit(m.from)) != 0;
@@ -151,7 +168,8 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             score = -search(next, newDepth, -beta, -alpha, ply + 1, pvNode);
         } else {
             int reduction = 0;
-            if (!captures && depth >= 3 && i >= 3 && keys[index] < (1 << 26)) reduction = i >= 8 ? 2 : 1;
+            if (!captures && depth >= 3 && i >= 2 && keys[index] < (1 << 26))
+                reduction = 1 + (i >= 6) + (depth >= 8 && i >= 12);
             score = -search(next, newDepth - reduction, -alpha - 1, -alpha, ply + 1, false);
             if (score > alpha && reduction)
                 score = -search(next, newDepth, -alpha - 1, -alpha, ply + 1, false);
