@@ -93,7 +93,6 @@ int Searcher::noMoves(const Pos& pos, int depth, int alpha, int beta, int ply) {
     MoveList& replies = lists_[ply];
     generateMoves(passed, rules_, replies);
     if (replies.count == 0) return 0;  // neither side can move: nothing will change
-    keys_[ply + 1] = positionKey(passed);
     quietRun_[ply + 1] = 0;
     int score = -search(passed, depth - 1, -beta, -alpha, ply + 1, false);
     pvLength_[ply] = ply;
@@ -105,13 +104,14 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     ++nodes_;
     if ((nodes_ & 4095) == 0) poll();
     if (ply >= kMaxPly - 2) return evaluate(pos, variant_, rules_);
-    // A position met again on the path (only king moves in between) is a
-    // draw by repetition as far as the search can tell.
-    for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
-        if (keys_[ply - back] == keys_[ply]) return 0;
-
     // Captures are compulsory: a position is only judged once they are over.
     if (depth <= 0 && !hasCapture(pos, rules_) && hasPlainMove(pos)) return evaluate(pos, variant_, rules_);
+    // A position met again on the path (only king moves in between) is a
+    // draw by repetition as far as the search can tell. Positions judged
+    // above never need their key.
+    keys_[ply] = positionKey(pos);
+    for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
+        if (keys_[ply - back] == keys_[ply]) return 0;
     MoveList& list = lists_[ply];
     generateMoves(pos, rules_, list);
     if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
@@ -157,8 +157,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             best = std::max(best, staticEval);
             continue;
         }
-        keys_[ply + 1] = positionKey(next);
-        if (depth > 1) table_.prefetch(keys_[ply + 1]);
+        if (depth > 1) table_.prefetch(positionKey(next));
         bool kingMove = (pos.kings & bit(m.from)) != 0;
         quietRun_[ply + 1] = (m.isCapture() || !kingMove) ? 0 : quietRun_[ply] + 1;
         // A forced reply costs no depth: it changes nothing to choose from.
@@ -239,7 +238,6 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
     publish(result);
     if (timed_ && rootMoves.count == 1) maxDepth = 1;
 
-    keys_[0] = positionKey(root);
     quietRun_[0] = 0;
     for (int depth = 1; depth <= maxDepth; ++depth) {
         mayAbort_ = depth > 1;
