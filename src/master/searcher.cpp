@@ -16,6 +16,8 @@ constexpr int kInfinity = kWinScore + 1000;
 constexpr int kWinBound = kWinScore - 2 * kMaxPly;
 // How much one quiet move can change the static score, about.
 constexpr int kFutilityMargin = 120;
+// Half the width of the first window of an iteration.
+constexpr int kAspiration = 30;
 
 int toTable(int score, int ply) {
     if (score > kWinBound) return score + ply;
@@ -244,7 +246,22 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
         rootBestSet_ = false;
         int score;
         try {
-            score = search(root, depth, -kInfinity, kInfinity, 0, true);
+            // A window around the last score, widened on the side it fails.
+            int window = kAspiration;
+            bool narrow = depth >= 5 && std::abs(result.score) < kWinBound;
+            int low = narrow ? result.score - window : -kInfinity;
+            int high = narrow ? result.score + window : kInfinity;
+            for (;;) {
+                score = search(root, depth, low, high, 0, true);
+                if (score <= low) {
+                    low = std::max(-kInfinity, low - 4 * window);
+                } else if (score >= high) {
+                    high = std::min(kInfinity, high + 4 * window);
+                } else {
+                    break;
+                }
+                window *= 4;
+            }
         } catch (const Aborted&) {
             // A move that already beat the last iteration's choice in this
             // one is the better guess.
