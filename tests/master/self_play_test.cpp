@@ -1,7 +1,7 @@
 // Self-play: the Master plays whole games against itself from random
 // openings in both variants and both rule sets, and every move it chooses
-// must be a legal move. Under the house rules legality is the game's own
-// generator's word.
+// must be a legal move: the game's own generator's word under the house
+// rules, the rules library's official generator's under the official rules.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "master/movegen.h"
 #include "master/notation.h"
 #include "rules/make.h"
+#include "rules/official.h"
 
 namespace shashki::master {
 namespace {
@@ -28,6 +29,19 @@ std::vector<std::vector<int>> gamePaths(const Board& board, int side) {
         paths.push_back(path);
     }
     return paths;
+}
+
+// The boards the rules library's official moves leave, with their start.
+std::vector<std::pair<int, Board>> officialOutcomes(const Board& board, int side) {
+    CMoves list;
+    generateOfficial(board, list, side, Paths::Distinct);
+    std::vector<std::pair<int, Board>> out;
+    for (int i = 0; i < list.count(); ++i) {
+        Board after = board;
+        doMove(after, *list.at(i));
+        out.emplace_back(cellIndex(list.at(i)->fromCol, list.at(i)->fromRow), after);
+    }
+    return out;
 }
 
 struct Tally {
@@ -47,11 +61,9 @@ bool playGame(Engine& engine, GameType variant, RuleSet rules, std::mt19937& rng
         generateMoves(pos, rules, list);
         Board board = toBoard(pos);
         int side = sideCode(pos.stm);
-        if (rules == RuleSet::House) {
-            // The two generators must agree on what may be played.
-            auto paths = gamePaths(board, side);
-            EXPECT_EQ(paths.empty(), list.count == 0);
-        }
+        // The generators must agree on whether anything may be played.
+        if (rules == RuleSet::House) EXPECT_EQ(gamePaths(board, side).empty(), list.count == 0);
+        else EXPECT_EQ(officialOutcomes(board, side).empty(), list.count == 0);
         if (list.count == 0) {
             if (rules == RuleSet::Official || !pos.own()) {
                 ++tally.decided;
@@ -78,6 +90,13 @@ bool playGame(Engine& engine, GameType variant, RuleSet rules, std::mt19937& rng
             }
             EXPECT_NE(chosen, nullptr) << "illegal move at ply " << ply;
             if (!chosen) return false;
+            if (rules == RuleSet::Official) {
+                auto outcomes = officialOutcomes(board, side);
+                std::pair<int, Board> mine{chosen->from, toBoard(makeMove(pos, *chosen))};
+                bool listed = std::find(outcomes.begin(), outcomes.end(), mine) != outcomes.end();
+                EXPECT_TRUE(listed) << "move not among the official moves at ply " << ply;
+                if (!listed) return false;
+            }
             ++tally.moves;
         }
         pos = makeMove(pos, *chosen);
