@@ -86,6 +86,16 @@ int giveaway(const Pos& pos) {
     return score[pos.stm] - score[pos.stm ^ 1];
 }
 
+// Three or more kings against a lone king that does not hold the long
+// diagonal win by driving it into a corner: reward taking its squares away.
+int huntingBonus(const Pos& pos, int strong) {
+    uint64_t weak = pos.pieces[strong ^ 1], own = pos.pieces[strong];
+    if (countBits(weak) != 1 || !(weak & pos.kings) || countBits(own & pos.kings) < 3) return 0;
+    int bonus = 150 - 8 * kingMobility(weak, pos.occupied());
+    if (own & kTables.mainDiagonal) bonus += 40;
+    return bonus;
+}
+
 }  // namespace
 
 int manValue() { return kMan; }
@@ -136,6 +146,7 @@ int evaluate(const Pos& pos, GameType variant, RuleSet rules) {
     int us = pos.stm, them = us ^ 1;
     int value = score[us] - score[them];
     if (isDrawnKingEnding(pos, rules)) return value / 16;
+    value += huntingBonus(pos, us) - huntingBonus(pos, them);
     // Ahead in material, trade down: the same lead counts for more on an
     // emptier board.
     int lead = material[us] - material[them];

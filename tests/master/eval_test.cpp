@@ -123,5 +123,16 @@ TEST(MasterEval, KnownKingEndings) {
     }
 }
 
+TEST(MasterEval, LoneKingIsHuntedByThreeKings) {
+    // Three kings against one off the long diagonal: a won ending, worth more
+    // than the bare material, and more still with the lone king hemmed in.
+    Board open = boardWith({{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"d6", KING_UPPER}});
+    Board cornered = boardWith({{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"h6", KING_UPPER}});
+    int material = 2 * kingValue(RuleSet::Official);
+    int openScore = evaluate(toPos(open, SIDE_LOWER), GAME_STANDARD, RuleSet::Official);
+    EXPECT_GT(openScore, material);
+    EXPECT_GT(evaluate(toPos(cornered, SIDE_LOWER), GAME_STANDARD, RuleSet::Official), openScore);
+}
+
 }  // namespace
 }  // namespace shashki::master
