@@ -70,9 +70,10 @@ bool isOneLegalMove(const Board& board, int side, const std::vector<Square>& squ
 }  // namespace
 
 int runPlay(const Words& words, std::ostream& out) {
-    Args args(words, {"--variant", "--level", "--first"});
+    Args args(words, {"--variant", "--level", "--first", "--rules"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     int variant = variantOption(args);
+    RuleSet rules = rulesOption(args);
     int level = static_cast<int>(parseInteger(args.get("--level", "4"), 1, 8, "--level"));
     std::string first = args.get("--first", "human");
     if (first != "human" && first != "computer")
@@ -86,6 +87,7 @@ int runPlay(const Words& words, std::ostream& out) {
     game.showFinal = 1;
     game.showBrain = 1;
     game.searchDepth = level;
+    game.setRules(rules);
     if (variant == GAME_STANDARD)
         game.mnDamvarClick();
     else
