@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "frm_main/look.h"
+#include "frm_main/user_folders.h"
 #include "settings/settings.h"
 #include "sound/sdl_audio.h"
 #include "view/scene.h"
@@ -61,6 +62,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     setCentralWidget(client_);
     buildMenu();
     connectMenu();
+    addKeyboardAccess();
     // The window follows the client area: fixed, not resizable.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     board_->installEventFilter(this);
@@ -198,7 +200,9 @@ void TfrmMain::formActivate() {
     try {
         idleTimer_.start();
         process();
-        game_.workDir = QDir::currentPath().toStdString();
+        const UserFolders folders = userFolders(QDir::currentPath());
+        game_.workDir = folders.settingsDir.toStdString();
+        game_.gamesDir = folders.gamesDir.toStdString();
         const StartSettings settings = readSettings(game_.workDir);
         menu_.mnSoundMidi->setChecked(settings.midi != 0);
         menu_.mnSoundWav->setChecked(settings.wav != 0);
@@ -216,6 +220,10 @@ void TfrmMain::formActivate() {
         game_.refreshProtocol();
         audio_->player.Open();
         process();
+        if (!startFile_.isEmpty()) {
+            game_.loadGame(startFile_.toStdString());
+            process();
+        }
     } catch (const WindowClosing&) {
     }
     busy_ = false;
@@ -236,6 +244,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::formClose() {
     if (!activated_) return;
+    // The configuration folder may not exist before the first close.
+    QDir().mkpath(QString::fromStdString(game_.workDir));
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
                                  game_.searchDepth, game_.gameType()};
     writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {

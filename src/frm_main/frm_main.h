@@ -60,9 +60,13 @@ public:
     CSound& sounds();
     const std::string& workDir() const { return game_.workDir; }
 
+    // A saved game to load once the first game is set up (the file the
+    // game was opened with); set before the activation.
+    void setStartFile(const QString& path) { startFile_ = path; }
     // The first activation: settings, options and the first game. Runs
     // once; later calls do nothing.
     void formActivate();
+    bool activated() const { return activated_; }
     // The idle redraw: a frame of the scene, then the music step.
     void process();
     // The about command (also run at activation).
@@ -81,6 +85,7 @@ private:
     void buildPanel(QWidget* client);
     void buildMenu();
     void connectMenu();
+    void addKeyboardAccess();
     Dialogs platformDialogs();
 
     // Runs a command or click to its end; clicks and keys wait meanwhile.
@@ -131,6 +136,7 @@ private:
     std::unique_ptr<view::PacedPresenter> paced_;
     QTimer idleTimer_;
 
+    QString startFile_;
     bool activated_ = false;
     bool busy_ = false;          // a handler is running
     bool aboutOpen_ = false;     // the about box is up: the board may idle

@@ -6,14 +6,20 @@
 
 namespace shashki {
 
+namespace {
+
+std::string gamesFolder(const Game& game) { return game.gamesDir.empty() ? game.workDir + "/games" : game.gamesDir; }
+
+}  // namespace
+
 void Game::mnSaveClick() {
-    auto chosen = host_.chooseGameFile(true, workDir + "/games");
+    auto chosen = host_.chooseGameFile(true, gamesFolder(*this));
     if (!chosen) return;
     saveGame(withSaveExtension(*chosen));
 }
 
 void Game::mnLoadClick() {
-    auto chosen = host_.chooseGameFile(false, workDir + "/games");
+    auto chosen = host_.chooseGameFile(false, gamesFolder(*this));
     if (!chosen) return;
     loadGame(*chosen);
 }
@@ -41,6 +47,7 @@ bool Game::loadGame(const std::string& path) {
     selection_.canStartMove = true;
     noWinner_ = false;
     blockedStreak_ = 0;
+    startWatching();
     return true;
 }
 

@@ -47,5 +47,7 @@ QImage fontSheet();
 QImage resultPicture(bool computerWon);
 QImage aboutPicture();
 QImage windowIcon();
+// The same picture at `size` x `size` pixels, for the desktop's icon theme.
+QImage appIcon(int size);
 
 }  // namespace artgen
