@@ -9,6 +9,7 @@
 
 #include "ai/search.h"
 #include "game/host.h"
+#include "game/overlay.h"
 #include "record/move_list.h"
 #include "rules/board.h"
 
@@ -93,6 +94,32 @@ public:
 
     void refreshProtocol();
 
+    // --- board aids, colours and players (see board_aids.cpp, players.cpp)
+    bool showLastMove = false;    // mark the last move's squares
+    bool showHints = false;       // mark must-capture pieces and landing squares
+    bool confirmAbandon = true;   // ask before a command drops a game in progress
+    bool flipBoard = false;       // turn the board (two players: for the side to move)
+    BoardOverlay overlay() const;
+    // The board is drawn turned half a circle, red at the bottom; clicks
+    // are mapped through it.
+    bool boardTurned() const;
+    // squareLabel for a point of the board as it is drawn.
+    std::string squareLabelAt(int x, int y) const;
+    int humanSide() const { return humanSide_; }
+    bool twoPlayers() const { return twoPlayers_; }
+    bool computerThinking() const { return thinking_; }
+    // At least one move played and the game not yet decided.
+    bool gameInProgress() const;
+    // False when the player, asked, keeps the game in progress.
+    bool mayAbandonGame();
+    // New game against the computer with the human on `side`; ivory opens.
+    void mnPlayAsClick(int side);
+    // New game of two people at one board; ivory opens.
+    void mnTwoPlayersClick();
+    // Whose turn, level, variant and move number; while the computer
+    // thinks, that and for how long.
+    std::string statusText(double thinkingSeconds = 0) const;
+
     // Used by the front ends' start-up and by tests.
     void setBoard(const Board& board) { board_ = board; }
     void setSideToMove(int side) { sideToMove_ = side; }
@@ -109,6 +136,12 @@ private:
     void navigate(bool backward, bool toEnd);
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
+    void startNewGame();
+    void startHumanFirst();
+    void startComputerFirst();
+    void finishTwoPlayerMove();
+    void noteMustCapture();
+    int sideToMoveInHistory() const;
 
     GameHost& host_;
     Board board_{};
@@ -127,6 +160,12 @@ private:
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.
     bool humanMoveUnrecorded_ = false;
+    int humanSide_ = SIDE_LOWER;
+    bool twoPlayers_ = false;
+    bool thinking_ = false;      // the computer's search is running
+    bool finished_ = false;      // the game has been decided
+    bool resultShowing_ = false; // the result picture is up: no marks
+    bool mustCaptureShown_ = false;
 };
 
 }  // namespace shashki
