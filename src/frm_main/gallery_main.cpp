@@ -103,10 +103,10 @@ int main(int argc, char** argv) {
         // The computer's answer to A3:B4 takes back with a capture; its
         // squares and the piece it took stay marked.
         {"lastmove.png", "lastmove=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "D4", "C5", "A3", "B4"}); }},
-        // A capture is due: the piece picked cannot take, so the ones that
-        // can are marked; then a piece is picked and its landing squares show.
-        {"hints-must-capture.png", "hints=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "G3"}); }},
-        {"hints-targets.png", "hints=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "D4", "C5", "A3"}); }},
+        // A picked piece shows its landing squares; then a capture is due
+        // and the piece picked cannot take, so the one that can is marked.
+        {"hints-targets.png", "hints=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "G3"}); }},
+        {"hints-must-capture.png", "hints=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "D4", "C5", "A3"}); }},
         {"coords.png", "coords=1\nlastmove=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "G3", "H4"}); }},
         {"status.png", "status=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "G3", "H4"}); }},
         // Red at the bottom; the computer opened with ivory.

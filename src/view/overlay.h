@@ -21,7 +21,7 @@ struct MarkPaint {
 inline constexpr MarkPaint kLastMovePaint{{235, 200, 70, 0}, 110};
 inline constexpr MarkPaint kPathPaint{{250, 215, 90, 0}, 190};
 inline constexpr MarkPaint kCapturedPaint{{215, 70, 50, 0}, 100};
-inline constexpr MarkPaint kMustCapturePaint{{255, 120, 20, 0}, 150};
+inline constexpr MarkPaint kMustCapturePaint{{240, 130, 40, 0}, 115};
 inline constexpr MarkPaint kTargetPaint{{120, 230, 120, 0}, 170};
 inline constexpr MarkPaint kHintPaint{{80, 160, 255, 0}, 120};
 
