@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "rules/generate.h"
+#include "rules/rules.h"
 
 namespace shashki {
 
@@ -36,29 +37,50 @@ BoardOverlay Game::overlay() const {
         }
     }
     if (showHints && selection_.inputEnabled && (mustCaptureShown_ || selection_.hasSelection)) {
-        // The very list a click is checked against, so a marked square is
+        // The very moves a click is checked against, so a marked square is
         // always a square the click handler accepts.
-        CMoves list;
-        generateForSide(board_, list, sideToMove_);
-        for (int i = 0; i < list.count(); ++i) {
-            const CMove& hop = *list.at(i);
-            if (mustCaptureShown_ && hop.isCapture) addOnce(marks.mustCapture, {hop.fromCol, hop.fromRow});
-            if (selection_.hasSelection && hop.fromCol == selection_.col && hop.fromRow == selection_.row)
-                addOnce(marks.targets, {hop.toCol, hop.toRow});
+        for (const NextHop& next : nextHops()) {
+            if (mustCaptureShown_ && next.capture) addOnce(marks.mustCapture, next.from);
+            if (selection_.hasSelection && next.from == MarkedSquare{selection_.col, selection_.row})
+                addOnce(marks.targets, next.to);
         }
     }
     return marks;
 }
 
 void Game::noteMustCapture() {
-    CMoves list;
-    generateForSide(board_, list, sideToMove_);
-    bool selectedCaptures = false;
-    for (int i = 0; i < list.count(); ++i) {
-        const CMove& hop = *list.at(i);
-        if (hop.fromCol == selection_.col && hop.fromRow == selection_.row) selectedCaptures = true;
+    bool anyCapture = false, selectedCaptures = false;
+    for (const NextHop& next : nextHops()) {
+        anyCapture |= next.capture;
+        if (next.capture && next.from == MarkedSquare{selection_.col, selection_.row}) selectedCaptures = true;
     }
-    mustCaptureShown_ = list.hasCapture() && !selectedCaptures;
+    mustCaptureShown_ = anyCapture && !selectedCaptures;
+}
+
+std::vector<Game::NextHop> Game::nextHops() const {
+    std::vector<NextHop> out;
+    auto add = [&out](const CMove& hop, bool capture) {
+        out.push_back({{hop.fromCol, hop.fromRow}, {hop.toCol, hop.toRow}, capture});
+    };
+    CMoves list;
+    if (!rulesOf(rules_).capturedLeaveAfterMove) {
+        generateForSide(board_, list, sideToMove_);
+        for (int i = 0; i < list.count(); ++i) add(*list.at(i), list.at(i)->isCapture);
+        return out;
+    }
+    // Under the official rules a move in progress continues one of the
+    // capture paths from the position it started from.
+    listMoves(selection_.canStartMove ? board_ : moveStart_, list, sideToMove_, rules_, Paths::Every);
+    for (int i = 0; i < list.count(); ++i) {
+        const CMove* hop = list.at(i);
+        const CMove* done = selection_.canStartMove ? nullptr : pendingMove_.get();
+        for (; done && hop && hop->fromCol == done->fromCol && hop->fromRow == done->fromRow &&
+               hop->toCol == done->toCol && hop->toRow == done->toRow;
+             done = done->next.get())
+            hop = hop->next.get();
+        if (!done && hop) add(*hop, list.at(i)->isCapture);
+    }
+    return out;
 }
 
 bool Game::boardTurned() const {
@@ -76,7 +98,7 @@ std::string Game::squareLabelAt(int x, int y) const {
     return std::string(1, static_cast<char>('A' + col)) + ":" + std::to_string(8 - row);
 }
 
-bool Game::gameInProgress() const { return moveList_.count() > 0 && !finished_ && !noWinner_; }
+bool Game::gameInProgress() const { return moveList_.count() > 0 && !finished_ && !isOver(); }
 
 bool Game::mayAbandonGame() {
     if (!confirmAbandon || !gameInProgress()) return true;
@@ -90,7 +112,7 @@ std::string Game::statusText(double thinkingSeconds) const {
         std::snprintf(seconds, sizeof seconds, "%.1f", thinkingSeconds);
         std::replace(seconds, seconds + sizeof seconds, '.', ',');  // the Russian decimal comma
         turn = std::string("Компьютер думает… ") + seconds + " с";
-    } else if (finished_ || noWinner_) {
+    } else if (finished_ || isOver()) {
         turn = "Партия окончена";
     } else if (twoPlayers_) {
         turn = sideToMove_ == SIDE_LOWER ? "Ход белых" : "Ход красных";

@@ -32,6 +32,7 @@ void Game::startHumanFirst() {
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
     sideToMove_ = humanSide_;
+    startWatching();
     refreshProtocol();
 }
 
@@ -40,10 +41,11 @@ void Game::startComputerFirst() {
     startNewGame();
     const int computer = otherSide(humanSide_);
     sideToMove_ = computer;
+    startWatching();
     computerTurn(computer);
     selection_.hasSelection = false;
-    selection_.inputEnabled = !noWinner_;
-    selection_.canStartMove = !noWinner_;
+    selection_.inputEnabled = !isOver();
+    selection_.canStartMove = !isOver();
     sideToMove_ = humanSide_;
 }
 
@@ -66,6 +68,18 @@ void Game::mnPoddavkyClick() {
     if (gameType_ != GAME_GIVEAWAY && !mayAbandonGame()) return;
     applyVariantSigns(GAME_GIVEAWAY);
     gameType_ = GAME_GIVEAWAY;
+}
+
+void Game::setRules(RuleSet rules) {
+    rules_ = rules;
+    search_.rules = rules;
+    draws_.reset(board_, sideToMove_);
+}
+
+void Game::startWatching() {
+    gameOver_ = false;
+    pendingMove_.reset();
+    draws_.reset(board_, sideToMove_);
 }
 
 void Game::menuDifficultClick(int tag) {

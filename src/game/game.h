@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/search.h"
 #include "game/host.h"
 #include "game/overlay.h"
 #include "record/move_list.h"
 #include "rules/board.h"
+#include "rules/draws.h"
+#include "rules/rules.h"
 
 namespace shashki {
 
@@ -48,6 +51,10 @@ public:
     const CMoveList& moveList() const { return moveList_; }
     int sideToMove() const { return sideToMove_; }
     int gameType() const { return gameType_; }
+    RuleSet rules() const { return rules_; }
+    // The game is over (a win or a draw under the official rules, or nobody
+    // able to move) until a new game starts or one is loaded.
+    bool isOver() const { return noWinner_ || gameOver_; }
     const SearchState& search() const { return search_; }
     // The main window's caption, also the caption of every message box.
     std::string caption() const;
@@ -81,6 +88,8 @@ public:
     void mnDamvarClick();
     void mnPoddavkyClick();
     void menuDifficultClick(int tag);
+    // "Тип игры → Правила": the game goes on under the other rule set.
+    void setRules(RuleSet rules);
     void mnAnimeLevel(int tag);
     // The hidden debugging command; false (with a message) when the text is
     // not a whole number.
@@ -142,6 +151,20 @@ private:
     void finishTwoPlayerMove();
     void noteMustCapture();
     int sideToMoveInHistory() const;
+    // The hops the side to move may make next (a move in progress goes on
+    // from where it stands), each with whether its move captures.
+    struct NextHop {
+        MarkedSquare from, to;
+        bool capture;
+    };
+    std::vector<NextHop> nextHops() const;
+    ClickResult tryOfficialHop(int col, int row);
+    void makeOfficialMove(const CMove& move);
+    // After a complete move of `mover` under the official rules: a side
+    // left without a move loses (wins, in giveaway), or a draw rule ends the
+    // game. True when the game is over.
+    bool officialMoveEnds(int mover, const CMove& move);
+    void startWatching();
 
     GameHost& host_;
     Board board_{};
@@ -166,6 +189,13 @@ private:
     bool finished_ = false;      // the game has been decided
     bool resultShowing_ = false; // the result picture is up: no marks
     bool mustCaptureShown_ = false;
+    RuleSet rules_ = RuleSet::House;
+    bool gameOver_ = false;
+    DrawWatch draws_;
+    // The human's official move in progress: the position it started from
+    // and the hops made so far (taken pieces still stand on the board).
+    Board moveStart_{};
+    MovePtr pendingMove_;
 };
 
 }  // namespace shashki

@@ -53,6 +53,9 @@ void Game::navigate(bool backward, bool toEnd) {
     // Between two people the side to move is whoever's turn it is in the
     // position shown.
     if (twoPlayers_) sideToMove_ = sideToMoveInHistory();
+    // Positions stepped over are not known to have stood in this game, so
+    // the draw counts start again from here.
+    draws_.reset(board_, sideToMove_);
     refreshProtocol();
 }
 

@@ -138,12 +138,20 @@ TEST_F(BoardAids, LandingSquaresOfTheSelectedPiece) {
 
 TEST_F(BoardAids, NextLandingSquaresDuringACapture) {
     game.showHints = true;
-    // After c3xe5 the man may go on over f6 to g7 or over d6 to c7.
-    position(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER}, {"d6", MAN_UPPER},
-                        {"h8", MAN_UPPER}}));
-    play({"c3", "e5"});
-    ASSERT_FALSE(game.selection().canStartMove);
-    EXPECT_EQ(sorted(game.overlay().targets), sorted(squares({"c7", "g7"})));
+    // After c3xe5 the man may go on over f6 to g7 or over d6 to c7, under
+    // either rule set (under the official one d4 stays on the board until
+    // the move ends, which must not change where the man may go).
+    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        game.setRules(rules);
+        game.mnFirstClick();
+        position(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER}, {"d6", MAN_UPPER},
+                            {"h8", MAN_UPPER}}));
+        click("c3");
+        EXPECT_EQ(game.overlay().targets, squares({"e5"})) << ruleSetName(rules);
+        play({"e5"});
+        ASSERT_FALSE(game.selection().canStartMove) << ruleSetName(rules);
+        EXPECT_EQ(sorted(game.overlay().targets), sorted(squares({"c7", "g7"}))) << ruleSetName(rules);
+    }
 }
 
 // Records the marks the game would have drawn at each frame it asks for.
