@@ -162,7 +162,11 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
         gameOver_ = true;
         selection_.inputEnabled = false;
         bool moverWins = gameType_ == GAME_STANDARD;
-        bool humanWins = (mover == SIDE_LOWER) == moverWins;
+        if (twoPlayers_) {
+            announce(ResultPicture::HumanWon, winnerMessage(moverWins ? mover : otherSide(mover)), false);
+            return true;
+        }
+        bool humanWins = (mover == humanSide_) == moverWins;
         if (humanWins)
             announceHumanWin();
         else

@@ -151,6 +151,9 @@ private:
     void finishTwoPlayerMove();
     void noteMustCapture();
     int sideToMoveInHistory() const;
+    // The end-of-game message between two people: "Победили белые." or
+    // "Победили красные."
+    static std::string winnerMessage(int winner);
     // The hops the side to move may make next (a move in progress goes on
     // from where it stands), each with whether its move captures.
     struct NextHop {

@@ -41,7 +41,7 @@ void Game::finishTwoPlayerMove() {
         // the mover and a giveaway game for the other side.
         const int winner = gameType_ == GAME_STANDARD ? mover : otherSide(mover);
         selection_.inputEnabled = false;
-        announce(ResultPicture::HumanWon, std::string("Победили ") + colourName(winner) + ".", false);
+        announce(ResultPicture::HumanWon, winnerMessage(winner), false);
         // As after the computer's win, the board stays open for going back
         // through the game; the side left without pieces has nothing to click.
         sideToMove_ = otherSide(mover);
@@ -63,6 +63,8 @@ void Game::finishTwoPlayerMove() {
     }
     selection_.inputEnabled = true;
 }
+
+std::string Game::winnerMessage(int winner) { return std::string("Победили ") + colourName(winner) + "."; }
 
 int Game::sideToMoveInHistory() const {
     int side = SIDE_LOWER;

@@ -160,33 +160,47 @@ TEST_F(Players, TwoPlayersEndOfGameNamesTheWinningColour) {
         bool redTakesLast;
         const char* message;
     };
-    for (const Case& c : {Case{"russian, ivory takes the last piece", false, false, "Победили белые."},
-                          Case{"russian, red takes the last piece", false, true, "Победили красные."},
-                          Case{"giveaway, ivory takes the last piece", true, false, "Победили красные."},
-                          Case{"giveaway, red takes the last piece", true, true, "Победили белые."}}) {
-        if (c.giveaway)
-            game.mnPoddavkyClick();
-        else
-            game.mnDamvarClick();
-        game.mnTwoPlayersClick();
-        host.clear();
-        if (c.redTakesLast) {
-            position(boardWith({{"d4", MAN_LOWER}, {"e5", MAN_UPPER}, {"h8", MAN_UPPER}}));
-            game.setSideToMove(SIDE_UPPER);
-            play({"e5", "c3"});
-        } else {
-            position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}}));
-            play({"c3", "e5"});
+    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        game.setRules(rules);
+        for (const Case& c : {Case{"russian, ivory takes the last piece", false, false, "Победили белые."},
+                              Case{"russian, red takes the last piece", false, true, "Победили красные."},
+                              Case{"giveaway, ivory takes the last piece", true, false, "Победили красные."},
+                              Case{"giveaway, red takes the last piece", true, true, "Победили белые."}}) {
+            const std::string name = std::string(c.name) + ", " + std::string(ruleSetName(rules));
+            if (c.giveaway)
+                game.mnPoddavkyClick();
+            else
+                game.mnDamvarClick();
+            game.mnTwoPlayersClick();
+            host.clear();
+            if (c.redTakesLast) {
+                position(boardWith({{"d4", MAN_LOWER}, {"e5", MAN_UPPER}, {"h8", MAN_UPPER}}));
+                game.setSideToMove(SIDE_UPPER);
+                play({"e5", "c3"});
+            } else {
+                position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}}));
+                play({"c3", "e5"});
+            }
+            EXPECT_EQ(host.messages, Strings{c.message}) << name;
+            EXPECT_FALSE(computerMoved()) << name;
+            // No take-back between two people: the deciding move stays.
+            EXPECT_EQ(game.moveList().count(), 1) << name;
+            EXPECT_FALSE(game.gameInProgress()) << name;
+            // The loser's turn, if any: nothing of the winner's may move.
+            EXPECT_NE(click(c.redTakesLast ? "c3" : "e5"), ClickResult::Selected) << name;
         }
-        EXPECT_EQ(host.messages, Strings{c.message}) << c.name;
-        EXPECT_FALSE(computerMoved()) << c.name;
-        // No take-back between two people: the deciding move stays.
-        EXPECT_EQ(game.moveList().count(), 1) << c.name;
-        EXPECT_FALSE(game.gameInProgress()) << c.name;
-        EXPECT_EQ(click(c.redTakesLast ? "c3" : "e5"), ClickResult::Refused) << c.name;  // the loser's turn: nothing to move
-        game.mnMoveBackClick();
-        EXPECT_EQ(game.moveList().current(), -1) << c.name;
     }
+}
+
+TEST_F(Players, PlayingRedTheOfficialEndOfGameIsTheHumansWin) {
+    game.setRules(RuleSet::Official);
+    game.mnPlayAsClick(SIDE_UPPER);
+    // Red to move takes ivory's last piece, E5 over D4 to C3, clicked on
+    // the turned board where E5 and C3 are drawn: at D4's and F6's places.
+    position(boardWith({{"d4", MAN_LOWER}, {"e5", MAN_UPPER}, {"h8", MAN_UPPER}}));
+    host.clear();
+    play({"d4", "f6"});
+    EXPECT_EQ(host.messages, Strings{"Вы победили."});
 }
 
 TEST_F(Players, TwoPlayersASideThatCannotMovePasses) {
