@@ -41,7 +41,8 @@ struct Dialogs {
     // exists by the time this is called; nothing when cancelled.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> chooseGameFile;
     std::function<QString(const QString& caption, const QString& prompt, const QString& text)> inputBox;
-    // "Выход": leave the event loop without closing the window.
+    // Leave the event loop without closing the window ("Выход", after the
+    // settings have been written).
     std::function<void()> terminate;
     // A question with "Да" and "Нет"; true for "Да".
     std::function<bool(const QString& text, const QString& caption)> ask;
@@ -69,9 +70,13 @@ public:
     CSound& sounds();
     const std::string& workDir() const { return game_.workDir; }
 
+    // A saved game to load once the first game is set up (the file the
+    // game was opened with); set before the activation.
+    void setStartFile(const QString& path) { startFile_ = path; }
     // The first activation: settings, options and the first game. Runs
     // once; later calls do nothing.
     void formActivate();
+    bool activated() const { return activated_; }
     // The idle redraw: a frame of the scene, then the music step.
     void process();
     // The about command (also run at activation).
@@ -95,6 +100,7 @@ private:
     void buildPanel(QWidget* client);
     void buildMenu();
     void connectMenu();
+    void addKeyboardAccess();
     Dialogs platformDialogs();
 
     // Runs a command or click to its end; clicks and keys wait meanwhile.
@@ -102,6 +108,8 @@ private:
     // Lets non-input events through during a handler (see WindowPresenter).
     void keepAlive();
     void formClose();
+    // "Выход": writes the settings as closing does, then leaves.
+    void mnExitClick();
 
     void setVariant(bool standard);
     void setProtocolShown(bool shown);
@@ -159,11 +167,14 @@ private:
     std::unique_ptr<view::PacedPresenter> paced_;
     QTimer idleTimer_;
 
+    QString startFile_;
     bool activated_ = false;
     bool busy_ = false;          // a handler is running
     bool aboutOpen_ = false;     // the about box is up: the board may idle
     bool closeRequested_ = false;
     bool minimized_ = false;
+    bool resultShown_ = false;   // the end-of-game fade is on the board
+    bool droppingClicks_ = false;  // board clicks made during a handler are dropped
 };
 
 }  // namespace shashki::ui

@@ -127,11 +127,10 @@ void TfrmMain::connectMenu() {
     on(m.mnPlayIvory, [this] { game_.mnPlayAsClick(SIDE_LOWER); });
     on(m.mnPlayRed, [this] { game_.mnPlayAsClick(SIDE_UPPER); });
     on(m.mnTwoPlayers, [this] { game_.mnTwoPlayersClick(); });
-    // No close handler on this path: the settings stay as they were.
     connect(m.mnExit, &QAction::triggered, this, [this] {
         bool leave = false;
         handle([this, &leave] { leave = game_.mayAbandonGame(); });
-        if (leave) dialogs_.terminate();
+        if (leave) mnExitClick();
     });
     on(m.mnDamvar, [this] { setVariant(true); });
     on(m.mnPoddavky, [this] { setVariant(false); });
@@ -210,8 +209,9 @@ Dialogs TfrmMain::platformDialogs() {
         QFileDialog chooser(this);
         chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        chooser.setWindowTitle(forSaving ? "Сохранить партию" : "Загрузить партию");
         chooser.setDefaultSuffix("dv");
-        chooser.setNameFilter("*.dv");
+        chooser.setNameFilters({"Сохранённые партии (*.dv)", "Все файлы (*)"});
         chooser.setDirectory(initialDir);
         if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
         return chooser.selectedFiles().first();

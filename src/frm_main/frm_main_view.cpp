@@ -35,7 +35,7 @@ void TfrmMain::buildViewMenu() {
     m.mnStatus = toggle(menuView, "mnStatus", "&Строка состояния", defaults.status != 0);
     m.mnFlip = toggle(menuView, "mnFlip", "П&еревернуть доску", defaults.flip != 0);
     menuView->addSeparator();
-    m.mnConfirm = toggle(menuView, "mnConfirm", "&Спрашивать, прежде чем прервать партию", defaults.confirm != 0);
+    m.mnConfirm = toggle(menuView, "mnConfirm", "Спр&ашивать, прежде чем прервать партию", defaults.confirm != 0);
 }
 
 void TfrmMain::connectViewMenu() {

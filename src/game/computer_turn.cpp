@@ -1,6 +1,8 @@
 // The computer's turn: list, search, pick, record, show and make its move,
 // then notice a side that cannot move or the end of the game.
 
+#include <map>
+
 #include "ai/fast_search.h"
 #include "game/game.h"
 #include "rules/generate.h"
@@ -23,13 +25,14 @@ bool Game::sideHasNoMoves(int side) const {
 }
 
 void Game::computerTurn(int side) {
-    // While the human cannot move, the computer moves again. This is a loop,
-    // not a recursion, and it is bounded: a human blocked for good (say a
-    // man wedged in while a computer king roams) would otherwise never get
-    // the board back.
-    int humanPasses = 0;
+    // While the human cannot move, the computer moves again, for as long as
+    // that lasts: a blocked human is often freed or beaten many moves later.
+    // This is a loop, not a recursion. Only a true endless loop is cut short:
+    // when the same board with the human blocked comes back for the
+    // MAX_BLOCKED_REPEATS-th time, the computer is going round in circles.
+    std::map<Board, int> blockedBoards;
     while (computerMoveOnce(side)) {
-        if (++humanPasses >= MAX_HUMAN_PASSES) {
+        if (++blockedBoards[board_] >= MAX_BLOCKED_REPEATS) {
             endWithNoWinner("Вы так и не можете сделать ход: партия окончена вничью. "
                             "Начните новую игру или загрузите сохранённую.");
             return;

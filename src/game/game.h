@@ -45,6 +45,11 @@ class Game {
 public:
     explicit Game(GameHost& host);
 
+    // How often the same board may come back with the human unable to move
+    // before the game is called off without a winner. Low values would end
+    // games that the computer goes on to win.
+    static constexpr int MAX_BLOCKED_REPEATS = 20;
+
     // --- state, read by the window and the scene
     const Board& board() const { return board_; }
     const Select& selection() const { return selection_; }
@@ -63,7 +68,9 @@ public:
     int animStep = 1;      // pixels per animation frame, 0 = none
     int showFinal = 1;     // fade in the result picture
     int showBrain = 0;     // slide in the thinking portrait above level 6
-    std::string workDir;   // where the settings and the games folder live
+    std::string workDir;   // where the settings file lives
+    // Where the save and load choosers open; workDir + "/games" when empty.
+    std::string gamesDir;
 
     // --- the board
     ClickResult formMouseDown(int x, int y);
@@ -179,9 +186,6 @@ private:
     // Consecutive "cannot move" messages; two in a row (one for each side)
     // means neither side can ever move again.
     int blockedStreak_ = 0;
-    // How many computer moves in a row the human may sit out, unable to
-    // move, before the game is called off without a winner.
-    static constexpr int MAX_HUMAN_PASSES = 10;
     bool noWinner_ = false;
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.

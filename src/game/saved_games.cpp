@@ -7,15 +7,21 @@
 
 namespace shashki {
 
+namespace {
+
+std::string gamesFolder(const Game& game) { return game.gamesDir.empty() ? game.workDir + "/games" : game.gamesDir; }
+
+}  // namespace
+
 void Game::mnSaveClick() {
-    auto chosen = host_.chooseGameFile(true, workDir + "/games");
+    auto chosen = host_.chooseGameFile(true, gamesFolder(*this));
     if (!chosen) return;
     saveGame(withSaveExtension(*chosen));
 }
 
 void Game::mnLoadClick() {
     if (!mayAbandonGame()) return;
-    auto chosen = host_.chooseGameFile(false, workDir + "/games");
+    auto chosen = host_.chooseGameFile(false, gamesFolder(*this));
     if (!chosen) return;
     loadGame(*chosen);
 }
