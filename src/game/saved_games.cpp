@@ -39,7 +39,7 @@ bool Game::loadGame(const std::string& path) {
         SAVE_HEADER_BYTES + static_cast<size_t>(SAVE_MAX_HOPS) * SAVE_HOP_BYTES + SAVE_PLAYERS_BYTES;
     auto bytes = readFileLimited(path, limit);
     const SavedPlayers players = bytes ? takeSavedPlayers(*bytes) : SavedPlayers{};
-    auto loaded = bytes ? loadSavedGame(*bytes, static_cast<GameType>(gameType_)) : nullptr;
+    auto loaded = bytes ? loadSavedGame(*bytes, static_cast<GameType>(gameType_), rules_) : nullptr;
     if (!loaded) {
         showMessage("Не удалось загрузить партию из файла «" + path +
                     "»: файл не читается или не является сохранённой партией.");

@@ -305,12 +305,15 @@ TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
 }
 
 // Whole games the game plays itself, with captures, crownings and kings,
-// in both variants: every few moves, and once more after stepping back, the
-// saved file loads into a fresh game unchanged and saves again byte for byte.
+// in both variants and under both rule sets: every few moves, and once more
+// after stepping back, the saved file loads into a fresh game unchanged and
+// saves again byte for byte.
 TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
+  for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
     for (bool giveaway : {false, true}) {
-        SCOPED_TRACE(giveaway ? "giveaway" : "russian");
+        SCOPED_TRACE(std::string(ruleSetName(rules)) + (giveaway ? " giveaway" : " russian"));
         giveaway ? game.mnPoddavkyClick() : game.mnDamvarClick();
+        game.setRules(rules);
         game.searchDepth = 2;
         game.mnFirstClick();
         int captures = 0, crownings = 0;
@@ -322,6 +325,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
             testing::RecordingHost otherHost;
             Game other(otherHost);
             giveaway ? other.mnPoddavkyClick() : other.mnDamvarClick();
+            other.setRules(rules);
             ASSERT_TRUE(other.loadGame(path(name))) << name;
             EXPECT_EQ(other.board(), game.board());
             EXPECT_EQ(other.moveList().current(), game.moveList().current());
@@ -332,7 +336,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
         };
         for (int turn = 0; turn < 150 && game.selection().inputEnabled; ++turn) {
             CMoves list;
-            listMoves(game.board(), list, SIDE_LOWER);
+            listMoves(game.board(), list, SIDE_LOWER, rules);
             if (list.empty()) break;
             // A spread of choices rather than always the first.
             const CMove& move = *list.at((turn * 7) % list.count());
@@ -354,6 +358,29 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
         roundTrip("end.dv");
         for (int i = 0; i < 7; ++i) game.mnMoveBackClick();
         roundTrip("back.dv");
+    }
+  }
+}
+
+// A game saved in the middle of a capture holds the hops made so far; under
+// either rule set (under the official ones the taken piece still stands)
+// the file loads back.
+TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
+    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        SCOPED_TRACE(ruleSetName(rules));
+        game.mnFirstClick();
+        game.setRules(rules);
+        position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
+                            {"b8", MAN_UPPER}, {"h8", MAN_UPPER}}));
+        play({"c3", "e5"});
+        ASSERT_FALSE(game.selection().canStartMove);  // the capture goes on
+        ASSERT_TRUE(game.saveGame(path("half.dv")));
+        testing::RecordingHost otherHost;
+        Game other(otherHost);
+        other.setRules(rules);
+        ASSERT_TRUE(other.loadGame(path("half.dv")));
+        EXPECT_EQ(other.board(), game.board());
+        EXPECT_EQ(other.moveList().count(), game.moveList().count());
     }
 }
 
