@@ -209,6 +209,7 @@ void TfrmMain::formActivate() {
         if (settings.about != 0) mnHelpClick();
         redraw();
         setVariant(settings.type == 1);
+        setRules(settings.rules == 1 ? RuleSet::Official : RuleSet::House);
         checkLevelItem(game_.searchDepth);
         checkAnimItem(settings.anim);
         game_.animStep = animSteps[settings.anim];
@@ -237,7 +238,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::formClose() {
     if (!activated_) return;
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
-                                 game_.searchDepth, game_.gameType()};
+                                 game_.searchDepth, game_.gameType(),
+                                 game_.rules() == RuleSet::Official ? 1 : 0};
     writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
         dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
     });

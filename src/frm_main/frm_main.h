@@ -90,6 +90,7 @@ private:
     void formClose();
 
     void setVariant(bool standard);
+    void setRules(RuleSet rules);
     void setProtocolShown(bool shown);
     void checkLevelItem(int level);
     void checkAnimItem(int index);

@@ -56,6 +56,12 @@ void TfrmMain::buildMenu() {
     m.mnDamvar = radio(mnGameType, variants, "mnDamvar", "Шашки", 1);
     m.mnPoddavky = radio(mnGameType, variants, "mnPoddavky", "Поддавки", 0);
     m.mnDamvar->setChecked(true);
+    QMenu* mnRules = mnGameType->addMenu("&Правила");
+    mnRules->setObjectName("mnRules");
+    auto* ruleSets = new QActionGroup(this);
+    m.mnRulesHouse = radio(mnRules, ruleSets, "mnRulesHouse", "&Домашние", 0);
+    m.mnRulesOfficial = radio(mnRules, ruleSets, "mnRulesOfficial", "&Официальные", 1);
+    m.mnRulesHouse->setChecked(true);
 
     QMenu* menuOption = bar->addMenu("Опции");
     menuOption->setObjectName("menuOption");
@@ -117,6 +123,8 @@ void TfrmMain::connectMenu() {
     connect(m.mnExit, &QAction::triggered, this, [this] { dialogs_.terminate(); });
     on(m.mnDamvar, [this] { setVariant(true); });
     on(m.mnPoddavky, [this] { setVariant(false); });
+    on(m.mnRulesHouse, [this] { setRules(RuleSet::House); });
+    on(m.mnRulesOfficial, [this] { setRules(RuleSet::Official); });
     for (QAction* level : m.levels) {
         on(level, [this, level] {
             game_.menuDifficultClick(level->data().toInt());
@@ -155,6 +163,11 @@ void TfrmMain::setVariant(bool standard) {
         game_.mnPoddavkyClick();
     (standard ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
     setWindowTitle(QString::fromStdString(game_.caption()));
+}
+
+void TfrmMain::setRules(RuleSet rules) {
+    game_.setRules(rules);
+    (rules == RuleSet::Official ? menu_.mnRulesOfficial : menu_.mnRulesHouse)->setChecked(true);
 }
 
 void TfrmMain::checkLevelItem(int level) {
