@@ -118,7 +118,11 @@ void TfrmMain::connectMenu() {
     on(m.mnFirst, [this] { game_.mnFirstClick(); });
     on(m.mnSecond, [this] { game_.mnSecondClick(); });
     on(m.mnSave, [this] { game_.mnSaveClick(); });
-    on(m.mnLoad, [this] { game_.mnLoadClick(); });
+    // A loaded game brings its rule set along; the items follow it.
+    on(m.mnLoad, [this] {
+        game_.mnLoadClick();
+        setRules(game_.rules());
+    });
     // No close handler on this path: the settings stay as they were.
     connect(m.mnExit, &QAction::triggered, this, [this] { dialogs_.terminate(); });
     on(m.mnDamvar, [this] { setVariant(true); });

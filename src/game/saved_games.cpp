@@ -19,7 +19,7 @@ void Game::mnLoadClick() {
 }
 
 bool Game::saveGame(const std::string& path) {
-    if (writeFileAtomically(path, saveGameBytes(board_, moveList_))) return true;
+    if (writeFileAtomically(path, saveGameBytes(board_, moveList_, rules_))) return true;
     showMessage("Не удалось сохранить партию в файл «" + path + "».");
     return false;
 }
@@ -35,6 +35,7 @@ bool Game::loadGame(const std::string& path) {
     }
     board_ = loaded->board;
     moveList_ = std::move(loaded->list);
+    if (loaded->rules) setRules(*loaded->rules);
     refreshProtocol();
     selection_.hasSelection = false;
     selection_.inputEnabled = true;

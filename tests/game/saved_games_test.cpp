@@ -184,6 +184,26 @@ TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
     EXPECT_EQ(host.protocol.totalText, "3");
 }
 
+// The rule set travels in the hop records' padding: a game saved under the
+// official rules loads under them, and a house game's bytes stay as they
+// always were (padding zero).
+TEST_F(SavedGames, RuleSetIsMarkedInTheHopsAndRestoredOnLoading) {
+    for (RuleSet rules : {RuleSet::Official, RuleSet::House}) {
+        game.mnFirstClick();
+        game.setRules(rules);
+        play({"c3", "d4"});
+        ASSERT_TRUE(game.saveGame(path("rules.dv")));
+        Bytes bytes = bytesOf(path("rules.dv"));
+        ASSERT_GE(bytes.size(), static_cast<size_t>(SAVE_HEADER_BYTES + 2 * SAVE_HOP_BYTES));
+        for (int hop = 0; hop < 2; ++hop)
+            EXPECT_EQ(bytes[SAVE_HEADER_BYTES + hop * SAVE_HOP_BYTES + 34],
+                      rules == RuleSet::Official ? 1 : 0);
+        game.setRules(rules == RuleSet::Official ? RuleSet::House : RuleSet::Official);
+        ASSERT_TRUE(game.loadGame(path("rules.dv")));
+        EXPECT_EQ(game.rules(), rules);
+    }
+}
+
 TEST(SaveExtension, AppendsDvUnlessPresentInAnyCase) {
     struct Case {
         const char* in;
