@@ -65,6 +65,14 @@ Commands:
       or ./data) as PNG: selection and pointer, frame N of a hop, a progress
       frame, or the end of the result fade.
 
+  analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
+          [--rules house|official] (--time SEC | --depth D) [--hash MB]
+  analyse --bench [--depth D]
+      Searches with the Master engine and prints one line per completed
+      depth, "info depth D score S nodes N nps X time T pv MOVES", then
+      "bestmove MOVE" (moves as c3-d4 and c3:e5:g3). --bench prints the
+      engine's deterministic node-count signature.
+
   help, --help
       This text. "COMMAND --help" describes one command.
 
@@ -96,6 +104,7 @@ int main(int argc, char** argv) {
         if (command == "bench") return runBench(words, std::cout);
         if (command == "play") return runPlay(words, std::cout);
         if (command == "render") return runRender(words, std::cout);
+        if (command == "analyse") return runAnalyse(words, std::cout);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         std::cerr << "shashki-engine: " << e.what() << '\n';
