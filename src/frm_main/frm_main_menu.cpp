@@ -171,7 +171,7 @@ void TfrmMain::setVariant(bool standard) {
 
 void TfrmMain::setRules(RuleSet rules) {
     game_.setRules(rules);
-    (rules == RuleSet::Official ? menu_.mnRulesOfficial : menu_.mnRulesHouse)->setChecked(true);
+    (game_.rules() == RuleSet::Official ? menu_.mnRulesOfficial : menu_.mnRulesHouse)->setChecked(true);
 }
 
 void TfrmMain::checkLevelItem(int level) {
