@@ -1,6 +1,8 @@
 // The computer's turn: list, search, pick, record, show and make its move,
 // then notice a side that cannot move or the end of the game.
 
+#include <map>
+
 #include "ai/fast_search.h"
 #include "game/game.h"
 #include "rules/generate.h"
@@ -23,13 +25,14 @@ bool Game::sideHasNoMoves(int side) const {
 }
 
 void Game::computerTurn(int side) {
-    // While the human cannot move, the computer moves again. This is a loop,
-    // not a recursion, and it is bounded: a human blocked for good (say a
-    // man wedged in while a computer king roams) would otherwise never get
-    // the board back.
-    int humanPasses = 0;
+    // While the human cannot move, the computer moves again, for as long as
+    // that lasts: a blocked human is often freed or beaten many moves later.
+    // This is a loop, not a recursion. Only a true endless loop is cut short:
+    // when the same board with the human blocked comes back for the
+    // MAX_BLOCKED_REPEATS-th time, the computer is going round in circles.
+    std::map<Board, int> blockedBoards;
     while (computerMoveOnce(side)) {
-        if (++humanPasses >= MAX_HUMAN_PASSES) {
+        if (++blockedBoards[board_] >= MAX_BLOCKED_REPEATS) {
             endWithNoWinner("Вы так и не можете сделать ход: партия окончена вничью. "
                             "Начните новую игру или загрузите сохранённую.");
             return;
@@ -52,14 +55,21 @@ bool Game::computerMoveOnce(int side) {
             host_.thinkSlideIn();
             portrait = true;
         }
+        struct Thinking {
+            bool& flag;
+            explicit Thinking(bool& f) : flag(f) { flag = true; }
+            ~Thinking() { flag = false; }
+        } during(thinking_);
         fastScoreMoves(search_, otherSide(side), 0, list, board_);
     }
     CMove* move = list.best();
-    // The computer always opens a Russian game with F6:E5. Should that step
-    // not exist (a loaded position without history), the searched move
-    // stands rather than the computer claiming it cannot move.
+    // The computer always opens a Russian game with F6:E5, or with ivory
+    // its mirror image C3:D4. Should that step not exist (a loaded position
+    // without history), the searched move stands rather than the computer
+    // claiming it cannot move.
     if (gameType_ == GAME_STANDARD && moveList_.count() == 0) {
-        if (CMove* opening = list.find(5, 2, 4, 3)) move = opening;
+        CMove* opening = side == SIDE_UPPER ? list.find(5, 2, 4, 3) : list.find(2, 5, 3, 4);
+        if (opening) move = opening;
     }
     if (move) {
         if (portrait) host_.thinkSlideOut();
@@ -155,7 +165,11 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
         gameOver_ = true;
         selection_.inputEnabled = false;
         bool moverWins = gameType_ == GAME_STANDARD;
-        bool humanWins = (mover == SIDE_LOWER) == moverWins;
+        if (twoPlayers_) {
+            announce(ResultPicture::HumanWon, winnerMessage(moverWins ? mover : otherSide(mover)), false);
+            return true;
+        }
+        bool humanWins = (mover == humanSide_) == moverWins;
         if (humanWins)
             announceHumanWin();
         else
@@ -182,6 +196,7 @@ void Game::reportComputerBlocked() {
 
 void Game::endWithNoWinner(const std::string& message) {
     noWinner_ = true;
+    finished_ = true;
     selection_.inputEnabled = false;
     selection_.hasSelection = false;
     selection_.canStartMove = false;
@@ -201,11 +216,14 @@ void Game::announceHumanWin() {
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {
+    finished_ = true;
+    resultShowing_ = true;
     host_.redraw();
     host_.stopMelody();
     host_.playSound(SND_WIN_LOSE);
     if (showFinal != 0 && animStep >= 0) host_.fadeResult(picture, animStep);
     showMessage(message);
+    resultShowing_ = false;
     // Only the human's own move can be taken back, and only when the
     // history holds it.
     if (takeBack && !humanMoveUnrecorded_ && moveList_.current() >= 0) {

@@ -78,9 +78,13 @@ int giveaway(const Pos& pos) {
     int score[2];
     for (int side = 0; side < 2; ++side) {
         uint64_t own = pos.pieces[side], men = own & ~pos.kings;
-        int s = -kMan * countBits(men) - 2 * kMan * countBits(own & pos.kings);
-        // Advanced men meet the opponent sooner and are easier to give away.
-        for (int r = 1; r < 7; ++r) s += countBits(men & kTables.rowOf[side][r]) * r * 3;
+        // A king is a burden: it is hard to give away, and with its reach it
+        // is forced to take (and so to keep itself) more often than a man.
+        int s = -kMan * countBits(men) - 3 * kMan * countBits(own & pos.kings);
+        // Men in the middle meet the opponent sooner and are easier to give
+        // away; close to the last row they threaten to become kings.
+        for (int r = 1; r < 5; ++r) s += countBits(men & kTables.rowOf[side][r]) * r * 3;
+        s -= 10 * countBits(men & kTables.rowOf[side][6]);
         score[side] = s;
     }
     return score[pos.stm] - score[pos.stm ^ 1];
