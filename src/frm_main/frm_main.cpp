@@ -235,6 +235,7 @@ void TfrmMain::formActivate() {
         if (settings.about != 0) mnHelpClick();
         redraw();
         setVariant(settings.type == 1);
+        setRules(settings.rules == 1 ? RuleSet::Official : RuleSet::House);
         checkLevelItem(game_.searchDepth);
         checkAnimItem(settings.anim);
         game_.animStep = animSteps[settings.anim];
@@ -281,7 +282,8 @@ void TfrmMain::formClose() {
     // The configuration folder may not exist before the first close.
     QDir().mkpath(QString::fromStdString(game_.workDir));
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
-                                 game_.searchDepth, game_.gameType()};
+                                 game_.searchDepth, game_.gameType(),
+                                 game_.rules() == RuleSet::Official ? 1 : 0};
     const bool written =
         writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
             dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));

@@ -112,6 +112,7 @@ private:
     void mnExitClick();
 
     void setVariant(bool standard);
+    void setRules(RuleSet rules);
     void setProtocolShown(bool shown);
     void buildViewMenu();
     void connectViewMenu();

@@ -65,6 +65,12 @@ void TfrmMain::buildMenu() {
     m.mnDamvar = radio(mnGameType, variants, "mnDamvar", "Шашки", 1);
     m.mnPoddavky = radio(mnGameType, variants, "mnPoddavky", "Поддавки", 0);
     m.mnDamvar->setChecked(true);
+    QMenu* mnRules = mnGameType->addMenu("&Правила");
+    mnRules->setObjectName("mnRules");
+    auto* ruleSets = new QActionGroup(this);
+    m.mnRulesHouse = radio(mnRules, ruleSets, "mnRulesHouse", "&Домашние", 0);
+    m.mnRulesOfficial = radio(mnRules, ruleSets, "mnRulesOfficial", "&Официальные", 1);
+    m.mnRulesHouse->setChecked(true);
 
     QMenu* menuOption = bar->addMenu("Опции");
     menuOption->setObjectName("menuOption");
@@ -123,7 +129,11 @@ void TfrmMain::connectMenu() {
     on(m.mnFirst, [this] { game_.mnFirstClick(); });
     on(m.mnSecond, [this] { game_.mnSecondClick(); });
     on(m.mnSave, [this] { game_.mnSaveClick(); });
-    on(m.mnLoad, [this] { game_.mnLoadClick(); });
+    // A loaded game brings its rule set along; the items follow it.
+    on(m.mnLoad, [this] {
+        game_.mnLoadClick();
+        setRules(game_.rules());
+    });
     on(m.mnPlayIvory, [this] { game_.mnPlayAsClick(SIDE_LOWER); });
     on(m.mnPlayRed, [this] { game_.mnPlayAsClick(SIDE_UPPER); });
     on(m.mnTwoPlayers, [this] { game_.mnTwoPlayersClick(); });
@@ -134,6 +144,8 @@ void TfrmMain::connectMenu() {
     });
     on(m.mnDamvar, [this] { setVariant(true); });
     on(m.mnPoddavky, [this] { setVariant(false); });
+    on(m.mnRulesHouse, [this] { setRules(RuleSet::House); });
+    on(m.mnRulesOfficial, [this] { setRules(RuleSet::Official); });
     for (QAction* level : m.levels) {
         on(level, [this, level] {
             game_.menuDifficultClick(level->data().toInt());
@@ -173,6 +185,11 @@ void TfrmMain::setVariant(bool standard) {
     // The player may have kept the game, and with it the variant.
     (game_.gameType() == GAME_STANDARD ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
     setWindowTitle(QString::fromStdString(game_.caption()));
+}
+
+void TfrmMain::setRules(RuleSet rules) {
+    game_.setRules(rules);
+    (game_.rules() == RuleSet::Official ? menu_.mnRulesOfficial : menu_.mnRulesHouse)->setChecked(true);
 }
 
 void TfrmMain::checkLevelItem(int level) {

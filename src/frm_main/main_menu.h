@@ -22,6 +22,9 @@ struct MainMenuItems {
     QAction* mnExit = nullptr;
     QAction* mnDamvar = nullptr;
     QAction* mnPoddavky = nullptr;
+    // "Тип игры → Правила": the house rules and the official rules.
+    QAction* mnRulesHouse = nullptr;
+    QAction* mnRulesOfficial = nullptr;
     // In menu order, level 8 first: item i stands for level 8 - i.
     std::array<QAction*, 8> levels{};
     // In menu order, tags 0..3.

@@ -71,6 +71,12 @@ void Game::mnPoddavkyClick() {
 }
 
 void Game::setRules(RuleSet rules) {
+    // In the middle of the human's capture the hops made so far follow the
+    // old rules (taken pieces gone or still standing): finish it first.
+    if (selection_.hasSelection && !selection_.canStartMove && !isOver()) {
+        if (rules != rules_) host_.playSound(SND_ERROR);
+        return;
+    }
     rules_ = rules;
     search_.rules = rules;
     draws_.reset(board_, sideToMove_);

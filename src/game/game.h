@@ -95,7 +95,8 @@ public:
     void mnDamvarClick();
     void mnPoddavkyClick();
     void menuDifficultClick(int tag);
-    // "Тип игры → Правила": the game goes on under the other rule set.
+    // "Тип игры → Правила": the game goes on under the other rule set;
+    // refused (with the error sound) while the human's capture is under way.
     void setRules(RuleSet rules);
     void mnAnimeLevel(int tag);
     // The hidden debugging command; false (with a message) when the text is

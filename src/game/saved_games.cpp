@@ -27,7 +27,7 @@ void Game::mnLoadClick() {
 }
 
 bool Game::saveGame(const std::string& path) {
-    Bytes bytes = saveGameBytes(board_, moveList_);
+    Bytes bytes = saveGameBytes(board_, moveList_, rules_);
     appendSavedPlayers(bytes, SavedPlayers{humanSide_, twoPlayers_});
     if (writeFileAtomically(path, bytes)) return true;
     showMessage("Не удалось сохранить партию в файл «" + path + "».");
@@ -47,6 +47,10 @@ bool Game::loadGame(const std::string& path) {
     }
     board_ = loaded->board;
     moveList_ = std::move(loaded->list);
+    if (loaded->rules) {
+        rules_ = *loaded->rules;
+        search_.rules = rules_;
+    }
     humanSide_ = players.humanSide;
     twoPlayers_ = players.twoPlayers;
     sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;

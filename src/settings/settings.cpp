@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "settings/ini_file.h"
 
@@ -42,6 +43,7 @@ StartSettings readSettings(const std::string& workDir) {
     s.level = levelOrDefault(ini.readInteger(SETTINGS_SECTION, "level", DEFAULTS.level));
     s.about = ini.readInteger(SETTINGS_SECTION, "about", DEFAULTS.about);
     s.type = ini.readInteger(SETTINGS_SECTION, "type", DEFAULTS.type);
+    s.rules = ini.readInteger(SETTINGS_SECTION, "rules", DEFAULTS.rules);
     return s;
 }
 
@@ -56,6 +58,10 @@ bool writeSettings(const std::string& workDir, const ClosingOptions& options,
         ini.writeInteger(SETTINGS_SECTION, "anim", options.anim);
         ini.writeInteger(SETTINGS_SECTION, "level", options.level);
         ini.writeInteger(SETTINGS_SECTION, "type", options.gameType);
+        constexpr int32_t absent = INT32_MIN;
+        bool present = ini.readInteger(SETTINGS_SECTION, "rules", absent) != absent;
+        if (present || options.rules != DEFAULTS.rules)
+            ini.writeInteger(SETTINGS_SECTION, "rules", options.rules);
         written = ini.updateFile(calls);
     }
     if (!written && tell)

@@ -425,6 +425,48 @@ TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
     EXPECT_EQ(host.protocol.totalText, "3");
 }
 
+// The rule set travels in the hop records' padding: a game saved under the
+// official rules loads under them, and a house game's bytes stay as they
+// always were (padding zero).
+TEST_F(SavedGames, RuleSetIsMarkedInTheHopsAndRestoredOnLoading) {
+    for (RuleSet rules : {RuleSet::Official, RuleSet::House}) {
+        game.mnFirstClick();
+        game.setRules(rules);
+        play({"c3", "d4"});
+        ASSERT_TRUE(game.saveGame(path("rules.dv")));
+        Bytes bytes = bytesOf(path("rules.dv"));
+        ASSERT_GE(bytes.size(), static_cast<size_t>(SAVE_HEADER_BYTES + 2 * SAVE_HOP_BYTES));
+        for (int hop = 0; hop < 2; ++hop)
+            EXPECT_EQ(bytes[SAVE_HEADER_BYTES + hop * SAVE_HOP_BYTES + 34],
+                      rules == RuleSet::Official ? 1 : 0);
+        game.setRules(rules == RuleSet::Official ? RuleSet::House : RuleSet::Official);
+        ASSERT_TRUE(game.loadGame(path("rules.dv")));
+        EXPECT_EQ(game.rules(), rules);
+    }
+}
+
+// A long-range king capture is legal only under the official rules: the
+// file marked with them loads and is checked by them; the same bytes marked
+// as a house game are refused.
+TEST_F(SavedGames, OfficialCaptureLoadsOnlyUnderItsMark) {
+    position(boardWith({{"a1", KING_LOWER}, {"c3", MAN_UPPER}, {"f4", MAN_UPPER}, {"b8", MAN_UPPER},
+                        {"d8", MAN_UPPER}}));
+    game.setRules(RuleSet::Official);
+    play({"a1", "e5", "h2"});
+    const Board saved = game.board();
+    ASSERT_TRUE(game.saveGame(path("long.dv")));
+    game.mnFirstClick();
+    game.setRules(RuleSet::House);
+    ASSERT_TRUE(game.loadGame(path("long.dv")));
+    EXPECT_EQ(game.rules(), RuleSet::Official);
+    EXPECT_EQ(game.board(), saved);
+
+    Bytes bytes = bytesOf(path("long.dv"));
+    for (size_t at = SAVE_HEADER_BYTES + 34; at < bytes.size(); at += SAVE_HOP_BYTES) bytes[at] = 0;
+    write(path("house.dv"), bytes);
+    EXPECT_FALSE(game.loadGame(path("house.dv")));
+}
+
 TEST(SaveExtension, AppendsDvUnlessPresentInAnyCase) {
     struct Case {
         const char* in;
