@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <exception>
 
+#include "frm_main/client_layout.h"
 #include "frm_main/look.h"
 #include "settings/settings.h"
 #include "sound/sdl_audio.h"
@@ -48,11 +50,10 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     dialogs_ = platformDialogs();
     setWindowIcon(data_.icon);
     setWindowTitle(QString::fromStdString(game_.caption()));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     client_ = new QWidget(this);
-    client_->setFixedSize(view::kBoardPixels, view::kBoardPixels);
     client_->setMouseTracking(true);
     client_->setAutoFillBackground(true);
     board_ = new BoardView(client_);
@@ -61,10 +62,15 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     setCentralWidget(client_);
     buildMenu();
     connectMenu();
-    // The window follows the client area: fixed, not resizable.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    buildWindowActions();
     board_->installEventFilter(this);
     client_->installEventFilter(this);
+    // The window opens with the board at its 512 pixels and may then be
+    // sized freely down to a small board.
+    client_->setMinimumSize(kDefaultBoardSide, kDefaultBoardSide);
+    adjustSize();
+    client_->setMinimumSize(kMinimumBoardSide, kMinimumBoardSide);
+    layoutClient();
 
     data_.scene->pointer = board_;
     presenter_ = std::make_unique<WindowPresenter>(*board_, [this] { keepAlive(); });
@@ -80,16 +86,20 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     setStartPosition(start);
     game_.setBoard(start);
 
-    // The idle redraw at the display's pace; installed by the activation.
+    // The idle redraw at the display's pace, on demand; the melody check a
+    // few times a second whatever is drawn. Both start with the activation.
     idleTimer_.setInterval(std::chrono::milliseconds(16));
     idleTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&idleTimer_, &QTimer::timeout, this, [this] {
-        if (!busy_ || aboutOpen_) process();
+    connect(&idleTimer_, &QTimer::timeout, this, [this] { idleTick(); });
+    melodyTimer_.setInterval(std::chrono::milliseconds(250));
+    connect(&melodyTimer_, &QTimer::timeout, this, [this] {
+        if (!busy_ || aboutOpen_) loopMelody();
     });
 }
 
 TfrmMain::~TfrmMain() {
     idleTimer_.stop();
+    melodyTimer_.stop();
     if (VRG::presenter() == paced_.get()) VRG::setPresenter(nullptr);
     data_.scene->pointer = nullptr;
 }
@@ -117,7 +127,6 @@ void TfrmMain::buildPanel(QWidget* client) {
     QPalette posColours = lblPos_->palette();
     posColours.setColor(QPalette::WindowText, QColor(0x3a, 0x6e, 0xa5));
     lblPos_->setPalette(posColours);
-    for (QLabel* counter : {lblMoveCurr_, lblMoveMax_}) counter->setFixedWidth(24);
 
     memoList_ = new QPlainTextEdit(client);
     memoList_->setObjectName("memoList");
@@ -148,6 +157,8 @@ void TfrmMain::handle(const std::function<void()>& body) {
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
     }
     busy_ = false;
+    // Whatever the handler changed is drawn by the next idle step.
+    requestFrame();
     if (closeRequested_) close();
 }
 
@@ -162,7 +173,16 @@ bool TfrmMain::event(QEvent* event) {
     // never inside the show itself: it may open the modal about box.
     if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !activated_)
         QTimer::singleShot(0, this, [this] { formActivate(); });
+    // The drawn pointer shows only while the window is the active one.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) requestFrame();
     return QMainWindow::event(event);
+}
+
+view::Point TfrmMain::boardPoint(QObject* watched, QPointF at) const {
+    // Clicks beside the board arrive on the client area; both map through
+    // the board's own geometry.
+    if (watched == client_) at = QPointF(board_->mapFrom(client_, at.toPoint()));
+    return board_->toBoard(at);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -172,23 +192,58 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
         // Every button acts alike, and the second press of a double click
         // is a click like the first.
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        handle([this, at] { game_.formMouseDown(at.x(), at.y()); });
+        const view::Point at = boardPoint(watched, static_cast<QMouseEvent*>(event)->position());
+        handle([this, at] { game_.formMouseDown(at.x, at.y); });
         return true;
     }
     case QEvent::MouseMove: {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        lblPos_->setText(QString::fromStdString(Game::squareLabel(at.x(), at.y())));
+        const view::Point at = boardPoint(watched, static_cast<QMouseEvent*>(event)->position());
+        lblPos_->setText(QString::fromStdString(Game::squareLabel(at.x, at.y)));
+        requestFrame();
         return true;
     }
+    case QEvent::Resize:
+        if (watched == client_) layoutClient();
+        if (watched == board_) {
+            idleFrames_.invalidate();
+            requestFrame();
+        }
+        return QMainWindow::eventFilter(watched, event);
+    case QEvent::Enter:
+    case QEvent::Leave:
+        requestFrame();
+        return QMainWindow::eventFilter(watched, event);
     default:
         return QMainWindow::eventFilter(watched, event);
     }
 }
 
+view::IdleView TfrmMain::idleView() const {
+    const Select& s = game_.selection();
+    return view::IdleView{game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row,
+                          view::pointerOnBoard(*data_.scene)};
+}
+
 void TfrmMain::process() {
-    redraw();
+    const view::IdleView now = idleView();
+    if (idleFrames_.needed(now, board_->framesShown())) {
+        redraw();
+        idleFrames_.drawn(now, board_->framesShown());
+    }
     loopMelody();
+}
+
+void TfrmMain::requestFrame() {
+    // Restarting a running timer would put the tick off for as long as the
+    // pointer keeps moving.
+    if (activated_ && !idleTimer_.isActive()) idleTimer_.start();
+}
+
+void TfrmMain::idleTick() {
+    if (!busy_ || aboutOpen_) process();
+    // Only the pulsing marker needs the next tick; anything else that
+    // changes asks for one itself.
+    if (!view::markerPulses(idleView())) idleTimer_.stop();
 }
 
 void TfrmMain::formActivate() {
@@ -197,6 +252,7 @@ void TfrmMain::formActivate() {
     busy_ = true;
     try {
         idleTimer_.start();
+        melodyTimer_.start();
         process();
         game_.workDir = QDir::currentPath().toStdString();
         const StartSettings settings = readSettings(game_.workDir);
@@ -219,6 +275,7 @@ void TfrmMain::formActivate() {
     } catch (const WindowClosing&) {
     }
     busy_ = false;
+    requestFrame();
     if (closeRequested_) close();
 }
 
@@ -231,6 +288,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
     formClose();
     idleTimer_.stop();
+    melodyTimer_.stop();
     event->accept();
 }
 
@@ -256,7 +314,45 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::setProtocolShown(bool shown) {
-    client_->setFixedSize(shown ? kProtocolClientWidth : view::kBoardPixels, view::kBoardPixels);
+    protocolShown_ = shown;
+    // A window of free size grows by the panel, keeping the board as it
+    // is; a maximised or full-screen one gives the panel the board's room.
+    if (!isMaximized() && !isFullScreen()) {
+        const int change = shown ? kProtocolPanelWidth : -kProtocolPanelWidth;
+        client_->setMinimumWidth(kMinimumBoardSide + (shown ? kProtocolPanelWidth : 0));
+        resize(width() + change, height());
+    }
+    layoutClient();
+}
+
+void TfrmMain::buildWindowActions() {
+    // Full screen on F11 and back; an action of the window itself, so it
+    // works whatever the menus hold.
+    fullScreenAction_ = new QAction("Во весь &экран", this);
+    fullScreenAction_->setObjectName("mnFullScreen");
+    fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
+    fullScreenAction_->setCheckable(true);
+    addAction(fullScreenAction_);
+    connect(fullScreenAction_, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            setWindowState(windowState() | Qt::WindowFullScreen);
+        else
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
+    });
+}
+
+void TfrmMain::layoutClient() {
+    const ClientPlaces places = placeClient(client_->size(), protocolShown_);
+    board_->setGeometry(places.board);
+    // The panel's widgets keep their places relative to its left edge.
+    const int shift = places.panelLeft - kDefaultBoardSide;
+    lblPos_->move(520 + shift, 16);
+    memoList_->setGeometry(520 + shift, 80, 153, std::max(40, places.panelHeight - 87));
+    arrangeCounters(shift);
+}
+
+void TfrmMain::arrangeCounters(int shift) {
+    arrangeLine({{lblMoveLabel_, 521}, {lblMoveCurr_, 592}, {lblMoveLabel2_, 616}, {lblMoveMax_, 656}}, 40, shift);
 }
 
 }  // namespace shashki::ui

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "sound/media_player.h"
 #include "sound/sound_table.h"
+#include "view/idle_frames.h"
 #include "view/paced_presenter.h"
 
 class QAction;
@@ -47,6 +48,8 @@ struct SoundDevices {
 // Client width with the protocol panel uncovered: the 690-pixel outer width
 // less the 6 pixels of border the board-only window has around 512.
 inline constexpr int kProtocolClientWidth = 684;
+// The smallest board the window can be made to hold.
+inline constexpr int kMinimumBoardSide = 128;
 
 class TfrmMain : public QMainWindow, private GameHost {
 public:
@@ -56,6 +59,7 @@ public:
     Game& game() { return game_; }
     Dialogs& dialogs() { return dialogs_; }
     BoardView& boardView() { return *board_; }
+    const view::Scene& scene() const { return *data_.scene; }
     MediaPlayer& melody();
     CSound& sounds();
     const std::string& workDir() const { return game_.workDir; }
@@ -63,8 +67,13 @@ public:
     // The first activation: settings, options and the first game. Runs
     // once; later calls do nothing.
     void formActivate();
-    // The idle redraw: a frame of the scene, then the music step.
+    // The idle step: a frame of the scene when it would differ from the one
+    // on screen (always while the marker pulses), then the music step.
     void process();
+    // Asks for an idle step soon; the idle ticks run only while there is
+    // something to draw.
+    void requestFrame();
+    bool idleTicking() const { return idleTimer_.isActive(); }
     // The about command (also run at activation).
     void mnHelpClick();
     bool busy() const { return busy_; }
@@ -83,6 +92,9 @@ private:
     void connectMenu();
     Dialogs platformDialogs();
 
+    view::IdleView idleView() const;
+    void idleTick();
+
     // Runs a command or click to its end; clicks and keys wait meanwhile.
     void handle(const std::function<void()>& body);
     // Lets non-input events through during a handler (see WindowPresenter).
@@ -91,6 +103,13 @@ private:
 
     void setVariant(bool standard);
     void setProtocolShown(bool shown);
+    void buildWindowActions();
+    // Places the board and the panel for the client area's size.
+    void layoutClient();
+    void arrangeCounters(int shift);
+    // A point of the board or the client area in the board's 64-pixel
+    // coordinates.
+    view::Point boardPoint(QObject* watched, QPointF at) const;
     void checkLevelItem(int level);
     void checkAnimItem(int index);
     int checkedAnimIndex() const;
@@ -129,8 +148,14 @@ private:
     view::SteadyFrameClock clock_;
     std::unique_ptr<WindowPresenter> presenter_;
     std::unique_ptr<view::PacedPresenter> paced_;
+    // Display-rate ticks while something changes, and a slow check that
+    // restarts the melody when it has run out.
     QTimer idleTimer_;
+    QTimer melodyTimer_;
+    view::IdleFrames idleFrames_;
 
+    QAction* fullScreenAction_ = nullptr;
+    bool protocolShown_ = false;
     bool activated_ = false;
     bool busy_ = false;          // a handler is running
     bool aboutOpen_ = false;     // the about box is up: the board may idle

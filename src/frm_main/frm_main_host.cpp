@@ -66,6 +66,7 @@ void TfrmMain::protocolChanged(const ProtocolView& view) {
     menu_.mnToEnd->setEnabled(view.toEndEnabled);
     lblMoveCurr_->setText(QString::fromStdString(view.currentText));
     lblMoveMax_->setText(QString::fromStdString(view.totalText));
+    layoutClient();
     QStringList lines;
     for (const std::string& line : view.lines) lines << QString::fromStdString(line);
     memoList_->setPlainText(lines.join('\n'));

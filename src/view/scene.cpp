@@ -69,10 +69,17 @@ void drawSelection(Scene& scene, bool hasSelection, bool inputEnabled, int col, 
     VRG::blitHalf(scene.marker, out, x + p, y + 48 - p, VRG::Rect{48, 0, 64, 16});          // bottom-left
 }
 
-void drawCursor(Scene& scene) {
-    if (!scene.pointer) return;
+std::optional<Point> pointerOnBoard(const Scene& scene) {
+    if (!scene.pointer) return std::nullopt;
     const std::optional<Point> at = scene.pointer->pointerPosition();
-    if (!at || at->x < 0 || at->x >= kBoardPixels || at->y < 0 || at->y >= kBoardPixels) return;
+    const VRG::Bitmap& out = scene.backBuffer;
+    if (!at || at->x < 0 || at->x >= out.width || at->y < 0 || at->y >= out.height) return std::nullopt;
+    return at;
+}
+
+void drawCursor(Scene& scene) {
+    const std::optional<Point> at = pointerOnBoard(scene);
+    if (!at) return;
     VRG::blitHalf(scene.cursorImage, scene.backBuffer, at->x - kCursorHotX, at->y - kCursorHotY,
                   scene.cursorImage.clip);
 }

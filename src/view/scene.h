@@ -24,6 +24,7 @@ inline constexpr int kCursorHotY = 4;
 struct Point {
     int x = 0;
     int y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 // Where the mouse is, in the board's client coordinates; nothing while the
@@ -67,6 +68,9 @@ void drawBoard(Scene& scene, const Board& board);
 // The pulsing marker over (col, row); nothing, and no pulse step, unless the
 // selection is shown and input is enabled.
 void drawSelection(Scene& scene, bool hasSelection, bool inputEnabled, int col, int row);
+// Where drawCursor puts the pointer's hot spot: the mouse position while it
+// is over the board of the active window, else nothing.
+std::optional<Point> pointerOnBoard(const Scene& scene);
 // The pointer picture at the mouse position, when the pointer is over the
 // board of the active window.
 void drawCursor(Scene& scene);
