@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "artgen/scene_art.h"
 #include "frm_main/client_layout.h"
 #include "frm_main/look.h"
 #include "settings/settings.h"
@@ -91,6 +92,17 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     idleTimer_.setInterval(std::chrono::milliseconds(16));
     idleTimer_.setTimerType(Qt::PreciseTimer);
     connect(&idleTimer_, &QTimer::timeout, this, [this] { idleTick(); });
+    art_ = std::make_unique<artgen::GeneratedArt>(data_.dataDir);
+    sizer_ = std::make_unique<view::SceneSizer>(art_.get());
+    refitTimer_.setSingleShot(true);
+    refitTimer_.setInterval(std::chrono::milliseconds(120));
+    connect(&refitTimer_, &QTimer::timeout, this, [this] {
+        const int cell = board_->wantedFramePixels() / 8;
+        if (cell == wantedCell_) return;
+        wantedCell_ = cell;
+        idleFrames_.invalidate();
+        requestFrame();
+    });
     melodyTimer_.setInterval(std::chrono::milliseconds(250));
     connect(&melodyTimer_, &QTimer::timeout, this, [this] {
         if (!busy_ || aboutOpen_) loopMelody();
@@ -207,6 +219,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (watched == board_) {
             idleFrames_.invalidate();
             requestFrame();
+            refitTimer_.start();
         }
         return QMainWindow::eventFilter(watched, event);
     case QEvent::Enter:
@@ -237,6 +250,17 @@ void TfrmMain::requestFrame() {
     // Restarting a running timer would put the tick off for as long as the
     // pointer keeps moving.
     if (activated_ && !idleTimer_.isActive()) idleTimer_.start();
+}
+
+void TfrmMain::fitScene() {
+    if (wantedCell_ == 0) wantedCell_ = board_->wantedFramePixels() / 8;
+    try {
+        sizer_->fit(*data_.scene, wantedCell_);
+    } catch (const std::exception&) {
+        // Pictures that cannot be drawn at this size: the board stays at the
+        // size it has, scaled to the window.
+        wantedCell_ = data_.scene->geometry.cell();
+    }
 }
 
 void TfrmMain::idleTick() {

@@ -18,6 +18,7 @@
 #include "sound/media_player.h"
 #include "sound/sound_table.h"
 #include "view/idle_frames.h"
+#include "view/scene.h"
 #include "view/paced_presenter.h"
 
 class QAction;
@@ -74,6 +75,8 @@ public:
     // something to draw.
     void requestFrame();
     bool idleTicking() const { return idleTimer_.isActive(); }
+    // Nothing waits to be drawn: no idle ticks, no resize to settle.
+    bool settled() const { return !idleTimer_.isActive() && !refitTimer_.isActive(); }
     // The about command (also run at activation).
     void mnHelpClick();
     bool busy() const { return busy_; }
@@ -94,6 +97,9 @@ private:
 
     view::IdleView idleView() const;
     void idleTick();
+    // Gives the scene the square size the board shows now (drawing its
+    // pictures for it the first time), before a frame is composed.
+    void fitScene();
 
     // Runs a command or click to its end; clicks and keys wait meanwhile.
     void handle(const std::function<void()>& body);
@@ -153,6 +159,12 @@ private:
     QTimer idleTimer_;
     QTimer melodyTimer_;
     view::IdleFrames idleFrames_;
+    // The scene's pictures at other square sizes. A resize settles for a
+    // moment before they are drawn; meanwhile the last frame is scaled.
+    std::unique_ptr<view::ArtSource> art_;
+    std::unique_ptr<view::SceneSizer> sizer_;
+    QTimer refitTimer_;
+    int wantedCell_ = 0;
 
     QAction* fullScreenAction_ = nullptr;
     bool protocolShown_ = false;

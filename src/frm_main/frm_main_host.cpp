@@ -14,19 +14,25 @@
 namespace shashki::ui {
 
 void TfrmMain::redraw() {
+    fitScene();
     const Select& s = game_.selection();
     view::redraw(*data_.scene, game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row);
 }
 
 void TfrmMain::animateHop(const CMove& hop, const Board& board, int step) {
+    fitScene();
     view::animateHop(*data_.scene, hop, board, step);
 }
 
 void TfrmMain::animateHopBack(const CMove& hop, const Board& board, int step) {
+    fitScene();
     view::animateHopBack(*data_.scene, hop, board, step);
 }
 
-void TfrmMain::thinkSlideIn() { view::thinkSlideIn(*data_.scene, game_.board(), game_.animStep); }
+void TfrmMain::thinkSlideIn() {
+    fitScene();
+    view::thinkSlideIn(*data_.scene, game_.board(), game_.animStep);
+}
 
 void TfrmMain::thinkSlideOut() { view::thinkSlideOut(*data_.scene, game_.board(), game_.animStep); }
 

@@ -16,7 +16,7 @@ class IdleTest : public WindowTest {
 protected:
     // Lets the idle ticks run until they stop by themselves.
     void settle() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->idleTicking(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->settled(); }, 2000));
     }
     uint64_t frames() const { return window->boardView().framesShown(); }
     void movePointer(QPoint onBoard) {
