@@ -15,6 +15,7 @@
 #include "artgen/scene_art.h"
 #include "frm_main/client_layout.h"
 #include "frm_main/look.h"
+#include "frm_main/user_folders.h"
 #include "settings/settings.h"
 #include "sound/sdl_audio.h"
 #include "view/scene.h"
@@ -63,6 +64,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     setCentralWidget(client_);
     buildMenu();
     connectMenu();
+    addKeyboardAccess();
     buildWindowActions();
     board_->installEventFilter(this);
     client_->installEventFilter(this);
@@ -278,7 +280,9 @@ void TfrmMain::formActivate() {
         idleTimer_.start();
         melodyTimer_.start();
         process();
-        game_.workDir = QDir::currentPath().toStdString();
+        const UserFolders folders = userFolders(QDir::currentPath());
+        game_.workDir = folders.settingsDir.toStdString();
+        game_.gamesDir = folders.gamesDir.toStdString();
         const StartSettings settings = readSettings(game_.workDir);
         menu_.mnSoundMidi->setChecked(settings.midi != 0);
         menu_.mnSoundWav->setChecked(settings.wav != 0);
@@ -296,6 +300,10 @@ void TfrmMain::formActivate() {
         game_.refreshProtocol();
         audio_->player.Open();
         process();
+        if (!startFile_.isEmpty()) {
+            game_.loadGame(startFile_.toStdString());
+            process();
+        }
     } catch (const WindowClosing&) {
     }
     busy_ = false;
@@ -318,6 +326,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::formClose() {
     if (!activated_) return;
+    // The configuration folder may not exist before the first close.
+    QDir().mkpath(QString::fromStdString(game_.workDir));
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
                                  game_.searchDepth, game_.gameType()};
     writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {

@@ -65,9 +65,13 @@ public:
     CSound& sounds();
     const std::string& workDir() const { return game_.workDir; }
 
+    // A saved game to load once the first game is set up (the file the
+    // game was opened with); set before the activation.
+    void setStartFile(const QString& path) { startFile_ = path; }
     // The first activation: settings, options and the first game. Runs
     // once; later calls do nothing.
     void formActivate();
+    bool activated() const { return activated_; }
     // The idle step: a frame of the scene when it would differ from the one
     // on screen (always while the marker pulses), then the music step.
     void process();
@@ -93,6 +97,7 @@ private:
     void buildPanel(QWidget* client);
     void buildMenu();
     void connectMenu();
+    void addKeyboardAccess();
     Dialogs platformDialogs();
 
     view::IdleView idleView() const;
@@ -168,6 +173,7 @@ private:
 
     QAction* fullScreenAction_ = nullptr;
     bool protocolShown_ = false;
+    QString startFile_;
     bool activated_ = false;
     bool busy_ = false;          // a handler is running
     bool aboutOpen_ = false;     // the about box is up: the board may idle

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -57,9 +58,11 @@ void TfrmMain::showMessage(const std::string& text, const std::string& caption) 
 }
 
 std::optional<std::string> TfrmMain::chooseGameFile(bool forSaving, const std::string& initialDir) {
-    // A first save finds the games folder missing; the chooser opens in it.
-    const QString dir = QString::fromStdString(initialDir);
-    QDir().mkpath(dir);
+    // A first save finds the games folder missing and makes it; loading
+    // opens in the nearest folder that exists instead of making one.
+    QString dir = QString::fromStdString(initialDir);
+    if (forSaving) QDir().mkpath(dir);
+    while (!QFileInfo(dir).isDir() && QFileInfo(dir).absolutePath() != dir) dir = QFileInfo(dir).absolutePath();
     const std::optional<QString> chosen = dialogs_.chooseGameFile(forSaving, dir);
     if (!chosen) return std::nullopt;
     return chosen->toStdString();

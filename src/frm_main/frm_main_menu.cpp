@@ -191,8 +191,9 @@ Dialogs TfrmMain::platformDialogs() {
         QFileDialog chooser(this);
         chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        chooser.setWindowTitle(forSaving ? "Сохранить партию" : "Загрузить партию");
         chooser.setDefaultSuffix("dv");
-        chooser.setNameFilter("*.dv");
+        chooser.setNameFilters({"Сохранённые партии (*.dv)", "Все файлы (*)"});
         chooser.setDirectory(initialDir);
         if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
         return chooser.selectedFiles().first();

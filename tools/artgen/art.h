@@ -62,5 +62,7 @@ QImage fontSheet(int cell = kCell);
 QImage resultPicture(bool computerWon, int cell = kCell);
 QImage aboutPicture();
 QImage windowIcon();
+// The same picture at `size` x `size` pixels, for the desktop's icon theme.
+QImage appIcon(int size);
 
 }  // namespace artgen
