@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -46,10 +47,15 @@ void measure(const char* state, double seconds, const std::function<void()>& dur
     QElapsedTimer wall;
     const double before = processSeconds();
     wall.start();
-    while (wall.elapsed() < seconds * 1000) {
-        if (during) during();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // The real event loop, sleeping whenever the game has nothing to do.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    QTimer driver;
+    if (during) {
+        QObject::connect(&driver, &QTimer::timeout, during);
+        driver.start(0);
     }
+    loop.exec();
     const double used = processSeconds() - before;
     const double minutes = wall.elapsed() / 60000.0;
     std::printf("%-28s %8.0f ms CPU per minute  (%5.2f %% of a core)\n", state, used * 1000 / minutes,
@@ -68,6 +74,9 @@ int main(int argc, char** argv) {
         auto data = shashki::ui::loadStartupData(dataDir);
         QTemporaryDir scratch;
         QDir::setCurrent(scratch.path());
+        // A "data" folder beside the settings file keeps the game to this
+        // folder (the portable layout); the pictures come from dataDir.
+        QDir().mkdir("data");
         QFile settings("damvar.ini");
         if (!settings.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write damvar.ini");
         // Level 1 answers at once; no music or effects, so only the board's
