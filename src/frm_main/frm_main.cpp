@@ -14,6 +14,7 @@
 
 #include "artgen/scene_art.h"
 #include "frm_main/client_layout.h"
+#include "frm_main/coord_frame.h"
 #include "frm_main/look.h"
 #include "frm_main/user_folders.h"
 #include "settings/settings.h"
@@ -58,12 +59,17 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     client_ = new QWidget(this);
     client_->setMouseTracking(true);
     client_->setAutoFillBackground(true);
+    // Coordinates need this much frame around the board.
+    constexpr int kCoordMargin = 20;
+    coordFrame_ = new CoordFrame(client_, view::kBoardPixels, kCoordMargin);
+    coordFrame_->hide();
     board_ = new BoardView(client_);
     board_->move(0, 0);
     buildPanel(client_);
     setCentralWidget(client_);
     buildMenu();
     connectMenu();
+    connectViewMenu();
     addKeyboardAccess();
     buildWindowActions();
     board_->installEventFilter(this);
@@ -164,6 +170,8 @@ void TfrmMain::handle(const std::function<void()>& body) {
     busy_ = true;
     try {
         body();
+        refreshPlayerItems();
+        refreshStatus();
     } catch (const WindowClosing&) {
         // The close request is carried out below.
     } catch (const std::exception& e) {
@@ -171,6 +179,13 @@ void TfrmMain::handle(const std::function<void()>& body) {
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
     }
     busy_ = false;
+    // Clicks on the board that waited in the queue while the handler ran
+    // were aimed at a position the player no longer sees: drop them before
+    // anything else is handled. Other input (menus, keys) goes on as usual.
+    const bool wasDropping = droppingClicks_;
+    droppingClicks_ = true;
+    QCoreApplication::processEvents();
+    droppingClicks_ = wasDropping;
     // Whatever the handler changed is drawn by the next idle step.
     requestFrame();
     if (closeRequested_) close();
@@ -204,6 +219,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        if (droppingClicks_) return true;
         // Every button acts alike, and the second press of a double click
         // is a click like the first.
         const view::Point at = boardPoint(watched, static_cast<QMouseEvent*>(event)->position());
@@ -212,7 +228,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove: {
         const view::Point at = boardPoint(watched, static_cast<QMouseEvent*>(event)->position());
-        lblPos_->setText(QString::fromStdString(Game::squareLabel(at.x, at.y)));
+        lblPos_->setText(QString::fromStdString(game_.squareLabelAt(at.x, at.y)));
         requestFrame();
         return true;
     }
@@ -296,7 +312,13 @@ void TfrmMain::formActivate() {
         checkLevelItem(game_.searchDepth);
         checkAnimItem(settings.anim);
         game_.animStep = animSteps[settings.anim];
-        game_.mnFirstClick();
+        const ViewOptions view = readViewOptions(game_.workDir);
+        applyViewOptions(view);
+        if (view.color != 0)
+            game_.mnPlayAsClick(SIDE_UPPER);
+        else
+            game_.mnFirstClick();
+        refreshPlayerItems();
         game_.refreshProtocol();
         audio_->player.Open();
         process();
@@ -324,15 +346,23 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TfrmMain::mnExitClick() {
+    // Leaving by the menu keeps the options exactly as closing the window.
+    formClose();
+    dialogs_.terminate();
+}
+
 void TfrmMain::formClose() {
     if (!activated_) return;
     // The configuration folder may not exist before the first close.
     QDir().mkpath(QString::fromStdString(game_.workDir));
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
                                  game_.searchDepth, game_.gameType()};
-    writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
-        dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
-    });
+    const bool written =
+        writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
+            dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
+        });
+    if (written) writeViewOptions(game_.workDir, viewOptions());
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
@@ -349,12 +379,25 @@ void TfrmMain::changeEvent(QEvent* event) {
 
 void TfrmMain::setProtocolShown(bool shown) {
     protocolShown_ = shown;
-    // A window of free size grows by the panel, keeping the board as it
-    // is; a maximised or full-screen one gives the panel the board's room.
+    fitWindowToBoard();
+}
+
+int TfrmMain::coordMargin() const {
+    return menu_.mnCoords && menu_.mnCoords->isChecked() ? coordFrame_->margin() : 0;
+}
+
+void TfrmMain::fitWindowToBoard() {
+    const int margin = coordMargin();
+    const int panel = protocolShown_ ? kProtocolPanelWidth : 0;
+    client_->setMinimumSize(kMinimumBoardSide + 2 * margin + panel, kMinimumBoardSide + 2 * margin);
+    // A window of free size grows or shrinks by what was put round the
+    // board (panel, coordinates, status line), keeping the board as it is;
+    // a maximised or full-screen one gives the board what is left.
     if (!isMaximized() && !isFullScreen()) {
-        const int change = shown ? kProtocolPanelWidth : -kProtocolPanelWidth;
-        client_->setMinimumWidth(kMinimumBoardSide + (shown ? kProtocolPanelWidth : 0));
-        resize(width() + change, height());
+        const int side = board_->width();
+        if (layout()) layout()->activate();
+        const QSize wanted(side + 2 * margin + panel, side + 2 * margin);
+        if (client_->size() != wanted) resize(size() + wanted - client_->size());
     }
     layoutClient();
 }
@@ -376,17 +419,24 @@ void TfrmMain::buildWindowActions() {
 }
 
 void TfrmMain::layoutClient() {
+    const int margin = coordMargin();
+    coordFrame_->setVisible(margin > 0);
     const ClientPlaces places = placeClient(client_->size(), protocolShown_);
-    board_->setGeometry(places.board);
-    // The panel's widgets keep their places relative to its left edge.
+    // The coordinates frame takes the square placed for the board, and the
+    // board sits inside it.
+    coordFrame_->setGeometry(places.board);
+    board_->setGeometry(places.board.adjusted(margin, margin, -margin, -margin));
+    // The panel's widgets keep their places relative to its left edge and
+    // the top of the board.
     const int shift = places.panelLeft - kDefaultBoardSide;
-    lblPos_->move(520 + shift, 16);
-    memoList_->setGeometry(520 + shift, 80, 153, std::max(40, places.panelHeight - 87));
-    arrangeCounters(shift);
+    lblPos_->move(520 + shift, 16 + margin);
+    memoList_->setGeometry(520 + shift, 80 + margin, 153, std::max(40, places.panelHeight - 87 - 2 * margin));
+    arrangeCounters(shift, margin);
 }
 
-void TfrmMain::arrangeCounters(int shift) {
-    arrangeLine({{lblMoveLabel_, 521}, {lblMoveCurr_, 592}, {lblMoveLabel2_, 616}, {lblMoveMax_, 656}}, 40, shift);
+void TfrmMain::arrangeCounters(int shift, int down) {
+    arrangeLine({{lblMoveLabel_, 521}, {lblMoveCurr_, 592}, {lblMoveLabel2_, 616}, {lblMoveMax_, 656}}, 40 + down,
+                shift);
 }
 
 }  // namespace shashki::ui

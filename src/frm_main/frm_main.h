@@ -4,17 +4,21 @@
 // click runs to its end inside its handler, as the game logic expects; the
 // frames drawn meanwhile keep the window alive (see WindowPresenter).
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "frm_main/board_view.h"
 #include "frm_main/main_menu.h"
 #include "frm_main/start_up.h"
 #include "game/game.h"
+#include "settings/view_options.h"
 #include "sound/media_player.h"
 #include "sound/sound_table.h"
 #include "view/idle_frames.h"
@@ -25,8 +29,11 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QStatusBar;
 
 namespace shashki::ui {
+
+class CoordFrame;
 
 // Everything the window asks of the person or of the desktop; the window
 // fills in the real dialogs, tests put their own answers in.
@@ -36,8 +43,11 @@ struct Dialogs {
     // exists by the time this is called; nothing when cancelled.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> chooseGameFile;
     std::function<QString(const QString& caption, const QString& prompt, const QString& text)> inputBox;
-    // "Выход": leave the event loop without closing the window.
+    // Leave the event loop without closing the window ("Выход", after the
+    // settings have been written).
     std::function<void()> terminate;
+    // A question with "Да" and "Нет"; true for "Да".
+    std::function<bool(const QString& text, const QString& caption)> ask;
 };
 
 // The sound devices; null members mean SDL_mixer's real ones.
@@ -84,6 +94,11 @@ public:
     // The about command (also run at activation).
     void mnHelpClick();
     bool busy() const { return busy_; }
+    // The board aids as the "Вид" and "Начать" items stand now.
+    ViewOptions viewOptions() const;
+    void applyViewOptions(const ViewOptions& options);
+    // The status line's text ("" while it is hidden).
+    QString statusText() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -111,16 +126,28 @@ private:
     // Lets non-input events through during a handler (see WindowPresenter).
     void keepAlive();
     void formClose();
+    // "Выход": writes the settings as closing does, then leaves.
+    void mnExitClick();
 
     void setVariant(bool standard);
     void setProtocolShown(bool shown);
     void buildWindowActions();
-    // Places the board and the panel for the client area's size.
+    void buildViewMenu();
+    void connectViewMenu();
+    // Places the board, its coordinate frame, the panel and the status bar
+    // for the client area's size and the options in force.
     void layoutClient();
-    void arrangeCounters(int shift);
+    // Grows or shrinks a window of free size so that the board keeps its
+    // side when the things around it change, then places them.
+    void fitWindowToBoard();
+    // The coordinates frame's width on each side of the board, 0 when off.
+    int coordMargin() const;
+    void arrangeCounters(int shift, int down);
     // A point of the board or the client area in the board's 64-pixel
     // coordinates.
     view::Point boardPoint(QObject* watched, QPointF at) const;
+    void refreshStatus();
+    void refreshPlayerItems();
     void checkLevelItem(int level);
     void checkAnimItem(int index);
     int checkedAnimIndex() const;
@@ -138,6 +165,7 @@ private:
     void stopMelody() override;
     void loopMelody() override;
     void showMessage(const std::string& text, const std::string& caption) override;
+    bool askYesNo(const std::string& text, const std::string& caption) override;
     std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) override;
     void protocolChanged(const ProtocolView& view) override;
 
@@ -155,6 +183,10 @@ private:
     QLabel* lblMoveMax_ = nullptr;
     QLabel* lblPos_ = nullptr;
     QPlainTextEdit* memoList_ = nullptr;
+    CoordFrame* coordFrame_ = nullptr;
+    // The panel's widgets where they stand beside a board without a frame.
+    QLabel* statusLabel_ = nullptr;
+    QElapsedTimer thinkingClock_;
 
     view::SteadyFrameClock clock_;
     std::unique_ptr<WindowPresenter> presenter_;
@@ -179,6 +211,8 @@ private:
     bool aboutOpen_ = false;     // the about box is up: the board may idle
     bool closeRequested_ = false;
     bool minimized_ = false;
+    bool resultShown_ = false;   // the end-of-game fade is on the board
+    bool droppingClicks_ = false;  // board clicks made during a handler are dropped
 };
 
 }  // namespace shashki::ui

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "frm_about/frm_about.h"
 #include "frm_main/frm_main.h"
@@ -46,6 +47,14 @@ void TfrmMain::buildMenu() {
     m.mnFirst->setIcon(ballIcon(QColor(40, 80, 230)));
     m.mnSecond = item(menuBegin, "mnSecond", "Вторым");
     m.mnSecond->setIcon(ballIcon(QColor(220, 40, 40)));
+    menuBegin->addSeparator();
+    // Check marks show the game being played; refreshPlayerItems sets all
+    // three after every command, also when the player kept the old game.
+    m.mnPlayIvory = item(menuBegin, "mnPlayIvory", "Играть &белыми");
+    m.mnPlayRed = item(menuBegin, "mnPlayRed", "Играть &красными");
+    m.mnTwoPlayers = item(menuBegin, "mnTwoPlayers", "&Два игрока");
+    for (QAction* player : {m.mnPlayIvory, m.mnPlayRed, m.mnTwoPlayers}) player->setCheckable(true);
+    m.mnPlayIvory->setChecked(true);
     m.mnSave = item(menuIgra, "mnSave", "Сохранить");
     m.mnLoad = item(menuIgra, "mnLoad", "Загрузить");
     m.mnExit = item(menuIgra, "mnExit", "Выход");
@@ -84,6 +93,8 @@ void TfrmMain::buildMenu() {
     m.mnProtocol = item(menuOption, "mnProtocol", "Протокол игры");
     m.mnProtocol->setCheckable(true);
 
+    buildViewMenu();
+
     QMenu* menuMoves = bar->addMenu("Ходы");
     menuMoves->setObjectName("menuMoves");
     m.mnMoveBack = item(menuMoves, "mnMoveBack", "Ход назад");
@@ -113,8 +124,14 @@ void TfrmMain::connectMenu() {
     on(m.mnSecond, [this] { game_.mnSecondClick(); });
     on(m.mnSave, [this] { game_.mnSaveClick(); });
     on(m.mnLoad, [this] { game_.mnLoadClick(); });
-    // No close handler on this path: the settings stay as they were.
-    connect(m.mnExit, &QAction::triggered, this, [this] { dialogs_.terminate(); });
+    on(m.mnPlayIvory, [this] { game_.mnPlayAsClick(SIDE_LOWER); });
+    on(m.mnPlayRed, [this] { game_.mnPlayAsClick(SIDE_UPPER); });
+    on(m.mnTwoPlayers, [this] { game_.mnTwoPlayersClick(); });
+    connect(m.mnExit, &QAction::triggered, this, [this] {
+        bool leave = false;
+        handle([this, &leave] { leave = game_.mayAbandonGame(); });
+        if (leave) mnExitClick();
+    });
     on(m.mnDamvar, [this] { setVariant(true); });
     on(m.mnPoddavky, [this] { setVariant(false); });
     for (QAction* level : m.levels) {
@@ -153,7 +170,8 @@ void TfrmMain::setVariant(bool standard) {
         game_.mnDamvarClick();
     else
         game_.mnPoddavkyClick();
-    (standard ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
+    // The player may have kept the game, and with it the variant.
+    (game_.gameType() == GAME_STANDARD ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
     setWindowTitle(QString::fromStdString(game_.caption()));
 }
 
@@ -205,6 +223,13 @@ Dialogs TfrmMain::platformDialogs() {
         return ok ? answer : text;
     };
     d.terminate = [] { QCoreApplication::exit(0); };
+    d.ask = [this](const QString& text, const QString& caption) {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, this);
+        box.button(QMessageBox::Yes)->setText("Да");
+        box.button(QMessageBox::No)->setText("Нет");
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
     return d;
 }
 

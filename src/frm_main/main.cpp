@@ -58,8 +58,14 @@ int main(int argc, char** argv) {
     }
     try {
         shashki::ui::TfrmMain window(std::move(data));
-        const QStringList arguments = QCoreApplication::arguments();
-        if (arguments.size() > 1) window.setStartFile(arguments.at(1));
+        // Qt has taken its own options out; a saved game is the first
+        // argument that is not an option.
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        for (const QString& argument : arguments) {
+            if (argument.startsWith('-')) continue;
+            window.setStartFile(argument);
+            break;
+        }
         shown = &window;
         window.show();
         const int status = app.exec();

@@ -18,38 +18,54 @@ std::string Game::caption() const { return gameType_ == GAME_STANDARD ? "Шаш�
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 
 void Game::mnFirstClick() {
-    moveList_.truncate(0);
-    setStartPosition(board_);
+    if (mayAbandonGame()) startHumanFirst();
+}
+
+void Game::mnSecondClick() {
+    if (mayAbandonGame()) startComputerFirst();
+}
+
+void Game::startHumanFirst() {
+    twoPlayers_ = false;
+    startNewGame();
     selection_.hasSelection = false;
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
-    sideToMove_ = SIDE_LOWER;
-    noWinner_ = false;
-    blockedStreak_ = 0;
+    sideToMove_ = humanSide_;
     startWatching();
     refreshProtocol();
 }
 
-void Game::mnSecondClick() {
+void Game::startComputerFirst() {
+    twoPlayers_ = false;
+    startNewGame();
+    const int computer = otherSide(humanSide_);
+    sideToMove_ = computer;
+    startWatching();
+    computerTurn(computer);
+    selection_.hasSelection = false;
+    selection_.inputEnabled = !isOver();
+    selection_.canStartMove = !isOver();
+    sideToMove_ = humanSide_;
+}
+
+void Game::startNewGame() {
     moveList_.truncate(0);
     setStartPosition(board_);
     noWinner_ = false;
     blockedStreak_ = 0;
-    sideToMove_ = SIDE_UPPER;
-    startWatching();
-    computerTurn(SIDE_UPPER);
-    selection_.hasSelection = false;
-    selection_.inputEnabled = !isOver();
-    selection_.canStartMove = !isOver();
-    sideToMove_ = SIDE_LOWER;
+    finished_ = false;
+    mustCaptureShown_ = false;
 }
 
 void Game::mnDamvarClick() {
+    if (gameType_ != GAME_STANDARD && !mayAbandonGame()) return;
     applyVariantSigns(GAME_STANDARD);
     gameType_ = GAME_STANDARD;
 }
 
 void Game::mnPoddavkyClick() {
+    if (gameType_ != GAME_GIVEAWAY && !mayAbandonGame()) return;
     applyVariantSigns(GAME_GIVEAWAY);
     gameType_ = GAME_GIVEAWAY;
 }

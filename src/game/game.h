@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/search.h"
 #include "game/host.h"
+#include "game/overlay.h"
 #include "record/move_list.h"
 #include "rules/board.h"
 #include "rules/draws.h"
@@ -108,6 +110,32 @@ public:
 
     void refreshProtocol();
 
+    // --- board aids, colours and players (see board_aids.cpp, players.cpp)
+    bool showLastMove = false;    // mark the last move's squares
+    bool showHints = false;       // mark must-capture pieces and landing squares
+    bool confirmAbandon = true;   // ask before a command drops a game in progress
+    bool flipBoard = false;       // turn the board (two players: for the side to move)
+    BoardOverlay overlay() const;
+    // The board is drawn turned half a circle, red at the bottom; clicks
+    // are mapped through it.
+    bool boardTurned() const;
+    // squareLabel for a point of the board as it is drawn.
+    std::string squareLabelAt(int x, int y) const;
+    int humanSide() const { return humanSide_; }
+    bool twoPlayers() const { return twoPlayers_; }
+    bool computerThinking() const { return thinking_; }
+    // At least one move played and the game not yet decided.
+    bool gameInProgress() const;
+    // False when the player, asked, keeps the game in progress.
+    bool mayAbandonGame();
+    // New game against the computer with the human on `side`; ivory opens.
+    void mnPlayAsClick(int side);
+    // New game of two people at one board; ivory opens.
+    void mnTwoPlayersClick();
+    // Whose turn, level, variant and move number; while the computer
+    // thinks, that and for how long.
+    std::string statusText(double thinkingSeconds = 0) const;
+
     // Used by the front ends' start-up and by tests.
     void setBoard(const Board& board) { board_ = board; }
     void setSideToMove(int side) { sideToMove_ = side; }
@@ -124,6 +152,22 @@ private:
     void navigate(bool backward, bool toEnd);
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
+    void startNewGame();
+    void startHumanFirst();
+    void startComputerFirst();
+    void finishTwoPlayerMove();
+    void noteMustCapture();
+    int sideToMoveInHistory() const;
+    // The end-of-game message between two people: "Победили белые." or
+    // "Победили красные."
+    static std::string winnerMessage(int winner);
+    // The hops the side to move may make next (a move in progress goes on
+    // from where it stands), each with whether its move captures.
+    struct NextHop {
+        MarkedSquare from, to;
+        bool capture;
+    };
+    std::vector<NextHop> nextHops() const;
     ClickResult tryOfficialHop(int col, int row);
     void makeOfficialMove(const CMove& move);
     // After a complete move of `mover` under the official rules: a side
@@ -146,6 +190,12 @@ private:
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.
     bool humanMoveUnrecorded_ = false;
+    int humanSide_ = SIDE_LOWER;
+    bool twoPlayers_ = false;
+    bool thinking_ = false;      // the computer's search is running
+    bool finished_ = false;      // the game has been decided
+    bool resultShowing_ = false; // the result picture is up: no marks
+    bool mustCaptureShown_ = false;
     RuleSet rules_ = RuleSet::House;
     bool gameOver_ = false;
     DrawWatch draws_;

@@ -15,7 +15,11 @@ ClickResult Game::formMouseDown(int x, int y) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
-    const int col = square->col, row = square->row;
+    // On a turned board the square drawn at a spot is the board's own
+    // square turned half a circle.
+    const bool turned = boardTurned();
+    const int col = turned ? 7 - square->col : square->col;
+    const int row = turned ? 7 - square->row : square->row;
     int side = sideOf(board_[cellIndex(col, row)]);
     if (side == otherSide(sideToMove_) || (side == SIDE_NONE && !selection_.hasSelection)) {
         host_.playSound(SND_ERROR);
@@ -27,6 +31,7 @@ ClickResult Game::formMouseDown(int x, int y) {
             selection_.col = col;
             selection_.row = row;
             selection_.hasSelection = true;
+            noteMustCapture();
         }
         host_.playSound(SND_SELECT);
         return ClickResult::Selected;
@@ -40,6 +45,8 @@ ClickResult Game::formMouseDown(int x, int y) {
         return ClickResult::Refused;
     }
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    mustCaptureShown_ = false;
+    finished_ = false;
     auto copy = std::make_unique<CMove>();
     copy->copyFrom(*found, nullptr);
     if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
@@ -96,6 +103,8 @@ ClickResult Game::tryOfficialHop(int col, int row) {
         return ClickResult::Refused;
     }
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    mustCaptureShown_ = false;
+    finished_ = false;
     auto copy = std::make_unique<CMove>();
     copy->copyFrom(*found, nullptr);
     if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
@@ -138,6 +147,10 @@ void Game::finishHumanMove(int landCol, int landRow) {
             selection_.canStartMove = false;
             return;
         }
+    }
+    if (twoPlayers_) {
+        finishTwoPlayerMove();
+        return;
     }
     if (survivingSide(board_) == sideToMove_) {
         selection_.inputEnabled = false;

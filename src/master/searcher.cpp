@@ -114,26 +114,29 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     keys_[ply] = positionKey(pos);
     for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
         if (keys_[ply - back] == keys_[ply]) return 0;
-    MoveList& list = lists_[ply];
-    generateMoves(pos, rules_, list);
-    if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
-    bool captures = list.moves[0].isCapture();
-    if (depth <= 0 && !captures) return evaluate(pos, variant_, rules_);
-
     // Capture resolution is left out of the table: those nodes are many,
-    // cheap to redo, and would push out the results that matter.
+    // cheap to redo, and would push out the results that matter. The table
+    // is asked first: a stored bound often ends the node before any move is
+    // generated.
     bool useTable = depth > 0;
     uint64_t key = keys_[ply];
     int ttMove = -1;
     if (const TableEntry* e = useTable ? table_.probe(key) : nullptr) {
-        if (e->move < list.count) ttMove = e->move;
         if (!pvNode && e->depth >= depth && ply > 0) {
             int score = fromTable(e->score, ply);
             if (e->bound == BOUND_EXACT || (e->bound == BOUND_LOWER && score >= beta) ||
                 (e->bound == BOUND_UPPER && score <= alpha))
                 return score;
         }
+        ttMove = e->move;
     }
+
+    MoveList& list = lists_[ply];
+    generateMoves(pos, rules_, list);
+    if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
+    bool captures = list.moves[0].isCapture();
+    if (depth <= 0 && !captures) return evaluate(pos, variant_, rules_);
+    if (ttMove >= list.count) ttMove = -1;
 
     // Near the horizon, a quiet move that leaves the opponent nothing to
     // take cannot lift a hopeless position: its score is the static one,

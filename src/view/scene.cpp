@@ -6,6 +6,7 @@
 
 #include "gfx/blit.h"
 #include "view/data_files.h"
+#include "view/overlay.h"
 
 namespace shashki::view {
 
@@ -95,6 +96,7 @@ void drawCursor(Scene& scene) {
 
 void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row) {
     drawBoard(scene, board);
+    drawOverlay(scene, scene.overlay, scene.geometry.cell());
     drawSelection(scene, hasSelection, inputEnabled, col, row);
     drawCursor(scene);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gfx/bitmap.h"
+#include "game/overlay.h"
 #include "gfx/font.h"
 #include "rules/board.h"
 #include "view/geometry.h"
@@ -55,6 +56,9 @@ struct Scene {
     // Where the squares are; the pictures above are made for its cell size
     // and backBuffer is its size.
     BoardGeometry geometry;
+    // The board aids' marks for the frames composed from now on, in the
+    // squares as drawn; empty unless an aid is switched on.
+    BoardOverlay overlay;
 };
 
 // Every picture the scene draws with, made for one cell size.
@@ -121,7 +125,8 @@ std::optional<Point> pointerOnBoard(const Scene& scene);
 // The pointer picture at the mouse position, when the pointer is over the
 // board of the active window.
 void drawCursor(Scene& scene);
-// drawBoard + drawSelection + drawCursor, without presenting.
+// drawBoard + the overlay's marks + drawSelection + drawCursor, without
+// presenting.
 void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row);
 // composeFrame, then backBuffer is presented: the idle redraw.
 void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row);

@@ -39,7 +39,7 @@ install)
   for f in usr/bin/shashki usr/bin/shashki-engine usr/share/shashki/figures.bmp usr/share/shashki/melody.MID \
            "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
            "usr/share/mime/packages/$id.xml" "usr/share/icons/hicolor/48x48/apps/$id.png" \
-           "usr/share/icons/hicolor/256x256/apps/$id.png" usr/share/man/man6/shashki.6.gz \
+           "usr/share/icons/hicolor/256x256/apps/$id.png" "usr/share/icons/hicolor/scalable/apps/$id.svg" usr/share/man/man6/shashki.6.gz \
            usr/share/man/man6/shashki-engine.6.gz; do
     [ -e "$root/$f" ] || fail "not installed: $f"
   done

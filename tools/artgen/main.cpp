@@ -13,10 +13,11 @@
 namespace {
 
 // The application icon at every size the desktop's icon theme asks for,
-// as OUTDIR/SIZE.png.
+// as OUTDIR/SIZE.png, and drawn as vectors in OUTDIR/scalable.svg.
 void writeIcons(const QString& dir) {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
         artgen::save(artgen::appIcon(size), dir + "/" + QString::number(size) + ".png", "PNG");
+    artgen::saveSvgIcon(dir + "/scalable.svg");
 }
 
 }  // namespace
