@@ -152,5 +152,27 @@ TEST_F(ResizeTest, ProtocolPanelFollowsTheRightEdge) {
     EXPECT_LE(window->boardView().geometry().right(), 1100 - kProtocolPanelWidth);
 }
 
+TEST_F(ResizeTest, CoordinatesFrameTheBoardInAResizedWindow) {
+    writeSettings("about=0\nlevel=1\nanim=0\ncoords=1\n");
+    open();
+    const QWidget* frame = window->findChild<QWidget*>("coordFrame");
+    ASSERT_NE(frame, nullptr);
+    const int margin = window->boardView().x();
+    ASSERT_GT(margin, 0);
+    resizeClient(QSize(1000, 700));
+    const QRect square = placeClient(QSize(1000, 700), false).board;
+    EXPECT_EQ(frame->geometry(), square);
+    EXPECT_EQ(window->boardView().geometry(), square.adjusted(margin, margin, -margin, -margin));
+    click(middleOf("C3"));
+    click(middleOf("D4"));
+    EXPECT_EQ(protocolLines().value(1), "C3:D4");
+    // Switched off, the frame gives its room back and the board keeps its side.
+    const int side = window->boardView().width();
+    trigger("mnCoords");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(window->boardView().size(), QSize(side, side));
+}
+
 }  // namespace
 }  // namespace shashki::ui::testing
