@@ -44,6 +44,37 @@ struct BenchScene {
     }
 };
 
+// The same frame composed at the board's real pixel size on a large or
+// high-DPI screen: 512, 1024 and 2048 pixels a side.
+struct SizedScene {
+    view::Scene scene;
+    PointerAt pointer;
+    Board board;
+    explicit SizedScene(int side) {
+        const int cell = side / 8;
+        scene.geometry = view::BoardGeometry(cell);
+        scene.backBuffer = VRG::Bitmap(side, side);
+        scene.figuresImage = VRG::Bitmap(6 * cell, cell);
+        paint(scene.figuresImage, 1);
+        scene.transFigImage = keyedSprite(6 * cell, cell);
+        scene.marker = keyedSprite(cell, cell / 4);
+        scene.cursorImage = keyedSprite(cell, cell * 7 / 8);
+        scene.pointer = &pointer;
+        setStartPosition(board);
+    }
+};
+
+void BM_FullFrameAtSize(benchmark::State& state) {
+    SizedScene b(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        view::composeFrame(b.scene, b.board, true, true, 2, 5);
+        benchmark::DoNotOptimize(b.scene.backBuffer.pixels.get());
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(b.scene.backBuffer.byteCount()));
+}
+BENCHMARK(BM_FullFrameAtSize)->Arg(512)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
 void BM_FullFrame(benchmark::State& state) {
     BenchScene b;
     for (auto _ : state) {

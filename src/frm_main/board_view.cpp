@@ -3,13 +3,14 @@
 #include <QCursor>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace shashki::ui {
 
 BoardView::BoardView(QWidget* parent) : QWidget(parent), frame_(view::kBoardPixels, view::kBoardPixels, QImage::Format_BGR888) {
     frame_.fill(Qt::black);
-    setFixedSize(view::kBoardPixels, view::kBoardPixels);
+    resize(view::kBoardPixels, view::kBoardPixels);
     // The scene draws its own pointer over the board.
     setCursor(Qt::BlankCursor);
     setMouseTracking(true);
@@ -31,21 +32,57 @@ void copySurface(const VRG::Bitmap& surface, QImage& image, int x, int y) {
 }
 
 void BoardView::showFrame(const VRG::Bitmap& surface, int x, int y) {
+    if (x == 0 && y == 0 && (frame_.width() != surface.width || frame_.height() != surface.height)) {
+        frame_ = QImage(surface.width, surface.height, QImage::Format_BGR888);
+        frame_.fill(Qt::black);
+    }
     copySurface(surface, frame_, x, y);
+    ++framesShown_;
     repaint();
 }
 
 std::optional<view::Point> BoardView::pointerPosition() const {
     if (!window()->isActiveWindow()) return std::nullopt;
-    const QPoint at = mapFromGlobal(QCursor::pos());
-    return view::Point{at.x(), at.y()};
+    return toFrame(QPointF(mapFromGlobal(QCursor::pos())));
+}
+
+int BoardView::wantedFramePixels() const {
+    const double device = std::min(width(), height()) * devicePixelRatioF();
+    // Whole squares of whole pixels, never less than one pixel a square.
+    return std::max(8, static_cast<int>(device + 1e-6) / 8 * 8);
+}
+
+QRectF BoardView::frameRect() const {
+    const double side = wantedFramePixels() / devicePixelRatioF();
+    return QRectF((width() - side) / 2, (height() - side) / 2, side, side);
+}
+
+view::Point BoardView::toFrame(QPointF at) const {
+    const QRectF shown = frameRect();
+    const double scale = frame_.width() / shown.width();
+    return view::Point{static_cast<int>(std::floor((at.x() - shown.left()) * scale)),
+                       static_cast<int>(std::floor((at.y() - shown.top()) * scale))};
+}
+
+view::Point BoardView::toBoard(QPointF at) const {
+    const view::Point in = toFrame(at);
+    // Floor division, so points left of or above the board stay negative.
+    auto scaled = [this](int v) {
+        return static_cast<int>(std::floor(static_cast<double>(v) * view::kBoardPixels / frame_.width()));
+    };
+    return view::Point{scaled(in.x), scaled(in.y)};
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // No smoothing: on a high-DPI screen every pixel becomes a crisp block.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, view::kBoardPixels, view::kBoardPixels), frame_);
+    const QRectF shown = frameRect();
+    if (shown.toAlignedRect() != rect()) painter.fillRect(rect(), palette().window());
+    // A frame composed for this size lands pixel for pixel; one of another
+    // size (a player's picture set, a frame from before a resize) is scaled
+    // smoothly rather than in uneven blocks.
+    const bool exact = frame_.width() == wantedFramePixels();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+    painter.drawImage(shown, frame_);
 }
 
 void WindowPresenter::present(const VRG::Bitmap& surface, int32_t x, int32_t y) {

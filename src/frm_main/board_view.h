@@ -19,15 +19,32 @@ public:
     // the event loop: most frames come from inside a long handler.
     void showFrame(const VRG::Bitmap& surface, int x, int y);
     const QImage& frame() const { return frame_; }
+    // Frames shown so far, by any path.
+    uint64_t framesShown() const { return framesShown_; }
 
-    // Client coordinates of the pointer while the window is the active one.
+    // Frame pixels of the pointer while the window is the active one.
     std::optional<view::Point> pointerPosition() const override;
+
+    // Side, in device pixels, of the frame that fills this widget with whole
+    // squares: the scene composes at this size so the board is drawn at the
+    // screen's own resolution.
+    int wantedFramePixels() const;
+    // Where the frame is shown, in the widget's coordinates: a centred
+    // square, wantedFramePixels() device pixels wide.
+    QRectF frameRect() const;
+    // The frame pixel under a point of the widget; outside the frame it
+    // lies outside 0 .. frame size - 1.
+    view::Point toFrame(QPointF at) const;
+    // The same point on the board at its 64-pixel scale, the coordinates
+    // the game's clicks and square names use.
+    view::Point toBoard(QPointF at) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage frame_;
+    uint64_t framesShown_ = 0;
 };
 
 // Copies a VRG surface (blue-green-red, bottom row first) into an image at

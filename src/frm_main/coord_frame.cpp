@@ -1,15 +1,16 @@
 #include "frm_main/coord_frame.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "frm_main/look.h"
 
 namespace shashki::ui {
 
 CoordFrame::CoordFrame(QWidget* parent, int boardPixels, int margin)
-    : QWidget(parent), boardPixels_(boardPixels), margin_(margin) {
+    : QWidget(parent), margin_(margin) {
     setObjectName("coordFrame");
-    setFixedSize(boardPixels + 2 * margin, boardPixels + 2 * margin);
+    resize(boardPixels + 2 * margin, boardPixels + 2 * margin);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -35,12 +36,14 @@ void CoordFrame::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(0x4a, 0x2e, 0x1a));
     p.setPen(QColor(0xf0, 0xe0, 0xc0));
     p.setFont(fontForCell(kFormFontFamily, margin_ * 3 / 4));
-    const int cell = boardPixels_ / 8;
+    // The board inside may have any size; the frame follows it.
+    const int boardPixels = std::min(width(), height()) - 2 * margin_;
+    const int cell = boardPixels / 8;
     for (int i = 0; i < 8; ++i) {
         const int along = margin_ + i * cell;
-        for (int y : {0, margin_ + boardPixels_})
+        for (int y : {0, margin_ + boardPixels})
             p.drawText(QRect(along, y, cell, margin_), Qt::AlignCenter, fileLabel(i));
-        for (int x : {0, margin_ + boardPixels_})
+        for (int x : {0, margin_ + boardPixels})
             p.drawText(QRect(x, along, margin_, cell), Qt::AlignCenter, rankLabel(i));
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The frame around the board that carries the files a..h and the ranks
 // 1..8 when coordinates are switched on. It lies under the board widget,
-// which keeps its own size; the labels follow the board when it is turned.
+// which sits inside it; the labels follow the board when it is turned.
 
 #include <QWidget>
 
@@ -9,7 +9,8 @@ namespace shashki::ui {
 
 class CoordFrame : public QWidget {
 public:
-    // `margin` pixels of frame on every side of a board of `boardPixels`.
+    // `margin` pixels of frame on every side of the board, which starts at
+    // `boardPixels` and may be resized with the frame.
     CoordFrame(QWidget* parent, int boardPixels, int margin);
 
     void setTurned(bool turned);
@@ -23,7 +24,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int boardPixels_;
     int margin_;
     bool turned_ = false;
 };

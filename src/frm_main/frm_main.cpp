@@ -9,8 +9,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <exception>
 
+#include "artgen/scene_art.h"
+#include "frm_main/client_layout.h"
 #include "frm_main/coord_frame.h"
 #include "frm_main/look.h"
 #include "frm_main/user_folders.h"
@@ -50,11 +53,10 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     dialogs_ = platformDialogs();
     setWindowIcon(data_.icon);
     setWindowTitle(QString::fromStdString(game_.caption()));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     client_ = new QWidget(this);
-    client_->setFixedSize(view::kBoardPixels, view::kBoardPixels);
     client_->setMouseTracking(true);
     client_->setAutoFillBackground(true);
     // Coordinates need this much frame around the board.
@@ -69,10 +71,15 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     connectMenu();
     connectViewMenu();
     addKeyboardAccess();
-    // The window follows the client area: fixed, not resizable.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    buildWindowActions();
     board_->installEventFilter(this);
     client_->installEventFilter(this);
+    // The window opens with the board at its 512 pixels and may then be
+    // sized freely down to a small board.
+    client_->setMinimumSize(kDefaultBoardSide, kDefaultBoardSide);
+    adjustSize();
+    client_->setMinimumSize(kMinimumBoardSide, kMinimumBoardSide);
+    layoutClient();
 
     data_.scene->pointer = board_;
     presenter_ = std::make_unique<WindowPresenter>(*board_, [this] { keepAlive(); });
@@ -88,16 +95,31 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     setStartPosition(start);
     game_.setBoard(start);
 
-    // The idle redraw at the display's pace; installed by the activation.
+    // The idle redraw at the display's pace, on demand; the melody check a
+    // few times a second whatever is drawn. Both start with the activation.
     idleTimer_.setInterval(std::chrono::milliseconds(16));
     idleTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&idleTimer_, &QTimer::timeout, this, [this] {
-        if (!busy_ || aboutOpen_) process();
+    connect(&idleTimer_, &QTimer::timeout, this, [this] { idleTick(); });
+    art_ = std::make_unique<artgen::GeneratedArt>(data_.dataDir);
+    sizer_ = std::make_unique<view::SceneSizer>(art_.get());
+    refitTimer_.setSingleShot(true);
+    refitTimer_.setInterval(std::chrono::milliseconds(120));
+    connect(&refitTimer_, &QTimer::timeout, this, [this] {
+        const int cell = board_->wantedFramePixels() / 8;
+        if (cell == wantedCell_) return;
+        wantedCell_ = cell;
+        idleFrames_.invalidate();
+        requestFrame();
+    });
+    melodyTimer_.setInterval(std::chrono::milliseconds(250));
+    connect(&melodyTimer_, &QTimer::timeout, this, [this] {
+        if (!busy_ || aboutOpen_) loopMelody();
     });
 }
 
 TfrmMain::~TfrmMain() {
     idleTimer_.stop();
+    melodyTimer_.stop();
     if (VRG::presenter() == paced_.get()) VRG::setPresenter(nullptr);
     data_.scene->pointer = nullptr;
 }
@@ -125,7 +147,6 @@ void TfrmMain::buildPanel(QWidget* client) {
     QPalette posColours = lblPos_->palette();
     posColours.setColor(QPalette::WindowText, QColor(0x3a, 0x6e, 0xa5));
     lblPos_->setPalette(posColours);
-    for (QLabel* counter : {lblMoveCurr_, lblMoveMax_}) counter->setFixedWidth(24);
 
     memoList_ = new QPlainTextEdit(client);
     memoList_->setObjectName("memoList");
@@ -140,9 +161,6 @@ void TfrmMain::buildPanel(QWidget* client) {
     memoColours.setColor(QPalette::Base, Qt::white);
     memoColours.setColor(QPalette::Text, QColor(0, 0, 128));
     memoList_->setPalette(memoColours);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblMoveLabel_, lblMoveCurr_, lblMoveLabel2_, lblMoveMax_,
-                                                      lblPos_, memoList_})
-        panelPlaces_.emplace_back(w, w->pos());
 }
 
 void TfrmMain::handle(const std::function<void()>& body) {
@@ -168,6 +186,8 @@ void TfrmMain::handle(const std::function<void()>& body) {
     droppingClicks_ = true;
     QCoreApplication::processEvents();
     droppingClicks_ = wasDropping;
+    // Whatever the handler changed is drawn by the next idle step.
+    requestFrame();
     if (closeRequested_) close();
 }
 
@@ -182,7 +202,16 @@ bool TfrmMain::event(QEvent* event) {
     // never inside the show itself: it may open the modal about box.
     if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !activated_)
         QTimer::singleShot(0, this, [this] { formActivate(); });
+    // The drawn pointer shows only while the window is the active one.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) requestFrame();
     return QMainWindow::event(event);
+}
+
+view::Point TfrmMain::boardPoint(QObject* watched, QPointF at) const {
+    // Clicks beside the board arrive on the client area; both map through
+    // the board's own geometry.
+    if (watched == client_) at = QPointF(board_->mapFrom(client_, at.toPoint()));
+    return board_->toBoard(at);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -193,26 +222,70 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (droppingClicks_) return true;
         // Every button acts alike, and the second press of a double click
         // is a click like the first.
-        QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        // Beside the board the point is taken from the board's corner.
-        if (watched == client_) at -= QPoint(boardLeft(), boardLeft());
-        handle([this, at] { game_.formMouseDown(at.x(), at.y()); });
+        const view::Point at = boardPoint(watched, static_cast<QMouseEvent*>(event)->position());
+        handle([this, at] { game_.formMouseDown(at.x, at.y); });
         return true;
     }
     case QEvent::MouseMove: {
-        QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (watched == client_) at -= QPoint(boardLeft(), boardLeft());
-        lblPos_->setText(QString::fromStdString(game_.squareLabelAt(at.x(), at.y())));
+        const view::Point at = boardPoint(watched, static_cast<QMouseEvent*>(event)->position());
+        lblPos_->setText(QString::fromStdString(game_.squareLabelAt(at.x, at.y)));
+        requestFrame();
         return true;
     }
+    case QEvent::Resize:
+        if (watched == client_) layoutClient();
+        if (watched == board_) {
+            idleFrames_.invalidate();
+            requestFrame();
+            refitTimer_.start();
+        }
+        return QMainWindow::eventFilter(watched, event);
+    case QEvent::Enter:
+    case QEvent::Leave:
+        requestFrame();
+        return QMainWindow::eventFilter(watched, event);
     default:
         return QMainWindow::eventFilter(watched, event);
     }
 }
 
+view::IdleView TfrmMain::idleView() const {
+    const Select& s = game_.selection();
+    return view::IdleView{game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row,
+                          view::pointerOnBoard(*data_.scene)};
+}
+
 void TfrmMain::process() {
-    redraw();
+    const view::IdleView now = idleView();
+    if (idleFrames_.needed(now, board_->framesShown())) {
+        redraw();
+        idleFrames_.drawn(now, board_->framesShown());
+    }
     loopMelody();
+}
+
+void TfrmMain::requestFrame() {
+    // Restarting a running timer would put the tick off for as long as the
+    // pointer keeps moving.
+    if (activated_ && !idleTimer_.isActive()) idleTimer_.start();
+}
+
+void TfrmMain::fitScene() {
+    if (wantedCell_ == 0) wantedCell_ = board_->wantedFramePixels() / 8;
+    try {
+        sizer_->fit(*data_.scene, wantedCell_);
+    } catch (const std::exception&) {
+        // Pictures that cannot be drawn at this size: the board stays at the
+        // size it has, scaled to the window.
+        wantedCell_ = data_.scene->geometry.cell();
+    }
+}
+
+void TfrmMain::idleTick() {
+    if (!busy_ || aboutOpen_) process();
+    // Only the pulsing marker needs the next tick; anything else that
+    // changes asks for one itself.
+    if (!view::markerPulses(idleView())) idleTimer_.stop();
 }
 
 void TfrmMain::formActivate() {
@@ -221,6 +294,7 @@ void TfrmMain::formActivate() {
     busy_ = true;
     try {
         idleTimer_.start();
+        melodyTimer_.start();
         process();
         const UserFolders folders = userFolders(QDir::currentPath());
         game_.workDir = folders.settingsDir.toStdString();
@@ -256,6 +330,7 @@ void TfrmMain::formActivate() {
     } catch (const WindowClosing&) {
     }
     busy_ = false;
+    requestFrame();
     if (closeRequested_) close();
 }
 
@@ -268,6 +343,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
     formClose();
     idleTimer_.stop();
+    melodyTimer_.stop();
     event->accept();
 }
 
@@ -303,21 +379,66 @@ void TfrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void TfrmMain::setProtocolShown(bool /*shown*/) { layoutClient(); }
+void TfrmMain::setProtocolShown(bool shown) {
+    protocolShown_ = shown;
+    fitWindowToBoard();
+}
 
-int TfrmMain::boardLeft() const { return coordFrame_->isVisible() ? coordFrame_->margin() : 0; }
+int TfrmMain::coordMargin() const {
+    return menu_.mnCoords && menu_.mnCoords->isChecked() ? coordFrame_->margin() : 0;
+}
+
+void TfrmMain::fitWindowToBoard() {
+    const int margin = coordMargin();
+    const int panel = protocolShown_ ? kProtocolPanelWidth : 0;
+    client_->setMinimumSize(kMinimumBoardSide + 2 * margin + panel, kMinimumBoardSide + 2 * margin);
+    // A window of free size grows or shrinks by what was put round the
+    // board (panel, coordinates, status line), keeping the board as it is;
+    // a maximised or full-screen one gives the board what is left.
+    if (!isMaximized() && !isFullScreen()) {
+        const int side = board_->width();
+        if (layout()) layout()->activate();
+        const QSize wanted(side + 2 * margin + panel, side + 2 * margin);
+        if (client_->size() != wanted) resize(size() + wanted - client_->size());
+    }
+    layoutClient();
+}
+
+void TfrmMain::buildWindowActions() {
+    // Full screen on F11 and back; an action of the window itself, so it
+    // works whatever the menus hold.
+    fullScreenAction_ = new QAction("Во весь &экран", this);
+    fullScreenAction_->setObjectName("mnFullScreen");
+    fullScreenAction_->setShortcut(QKeySequence(Qt::Key_F11));
+    fullScreenAction_->setCheckable(true);
+    addAction(fullScreenAction_);
+    connect(fullScreenAction_, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            setWindowState(windowState() | Qt::WindowFullScreen);
+        else
+            setWindowState(windowState() & ~Qt::WindowFullScreen);
+    });
+}
 
 void TfrmMain::layoutClient() {
-    const bool coords = menu_.mnCoords && menu_.mnCoords->isChecked();
-    coordFrame_->setVisible(coords);
-    const int margin = coords ? coordFrame_->margin() : 0;
-    coordFrame_->move(0, 0);
-    board_->move(margin, margin);
-    // The panel keeps its distance from the board's right edge.
-    for (auto& [widget, place] : panelPlaces_) widget->move(place + QPoint(2 * margin, margin));
-    const bool protocol = menu_.mnProtocol && menu_.mnProtocol->isChecked();
-    const int width = (protocol ? kProtocolClientWidth : view::kBoardPixels) + 2 * margin;
-    client_->setFixedSize(width, view::kBoardPixels + 2 * margin);
+    const int margin = coordMargin();
+    coordFrame_->setVisible(margin > 0);
+    const ClientPlaces places = placeClient(client_->size(), protocolShown_);
+    // The coordinates frame takes the square placed for the board, and the
+    // board sits inside it.
+    coordFrame_->setGeometry(places.board);
+    board_->setGeometry(places.board.adjusted(margin, margin, -margin, -margin));
+    // The panel's widgets keep their places relative to its left edge and
+    // the top of the board.
+    const int shift = places.panelLeft - kDefaultBoardSide;
+    lblPos_->move(520 + shift, 16 + margin);
+    memoList_->setGeometry(520 + shift, 80 + margin, 153, std::max(40, places.panelHeight - 87 - 2 * margin));
+    arrangeCounters(shift, margin);
+}
+
+void TfrmMain::arrangeCounters(int shift, int down) {
+    arrangeLine({{lblMoveLabel_, 521}, {lblMoveCurr_, 592}, {lblMoveLabel2_, 616}, {lblMoveMax_, 656}}, 40 + down,
+                shift);
 }
 
 }  // namespace shashki::ui

@@ -21,6 +21,8 @@
 #include "settings/view_options.h"
 #include "sound/media_player.h"
 #include "sound/sound_table.h"
+#include "view/idle_frames.h"
+#include "view/scene.h"
 #include "view/paced_presenter.h"
 
 class QAction;
@@ -57,6 +59,8 @@ struct SoundDevices {
 // Client width with the protocol panel uncovered: the 690-pixel outer width
 // less the 6 pixels of border the board-only window has around 512.
 inline constexpr int kProtocolClientWidth = 684;
+// The smallest board the window can be made to hold.
+inline constexpr int kMinimumBoardSide = 128;
 
 class TfrmMain : public QMainWindow, private GameHost {
 public:
@@ -66,6 +70,7 @@ public:
     Game& game() { return game_; }
     Dialogs& dialogs() { return dialogs_; }
     BoardView& boardView() { return *board_; }
+    const view::Scene& scene() const { return *data_.scene; }
     MediaPlayer& melody();
     CSound& sounds();
     const std::string& workDir() const { return game_.workDir; }
@@ -77,8 +82,15 @@ public:
     // once; later calls do nothing.
     void formActivate();
     bool activated() const { return activated_; }
-    // The idle redraw: a frame of the scene, then the music step.
+    // The idle step: a frame of the scene when it would differ from the one
+    // on screen (always while the marker pulses), then the music step.
     void process();
+    // Asks for an idle step soon; the idle ticks run only while there is
+    // something to draw.
+    void requestFrame();
+    bool idleTicking() const { return idleTimer_.isActive(); }
+    // Nothing waits to be drawn: no idle ticks, no resize to settle.
+    bool settled() const { return !idleTimer_.isActive() && !refitTimer_.isActive(); }
     // The about command (also run at activation).
     void mnHelpClick();
     bool busy() const { return busy_; }
@@ -103,6 +115,12 @@ private:
     void addKeyboardAccess();
     Dialogs platformDialogs();
 
+    view::IdleView idleView() const;
+    void idleTick();
+    // Gives the scene the square size the board shows now (drawing its
+    // pictures for it the first time), before a frame is composed.
+    void fitScene();
+
     // Runs a command or click to its end; clicks and keys wait meanwhile.
     void handle(const std::function<void()>& body);
     // Lets non-input events through during a handler (see WindowPresenter).
@@ -114,14 +132,23 @@ private:
     void setVariant(bool standard);
     void setRules(RuleSet rules);
     void setProtocolShown(bool shown);
+    void buildWindowActions();
     void buildViewMenu();
     void connectViewMenu();
-    // Places the board, its coordinate frame and the panel for the options
-    // in force, and sizes the client area to hold them.
+    // Places the board, its coordinate frame, the panel and the status bar
+    // for the client area's size and the options in force.
     void layoutClient();
+    // Grows or shrinks a window of free size so that the board keeps its
+    // side when the things around it change, then places them.
+    void fitWindowToBoard();
+    // The coordinates frame's width on each side of the board, 0 when off.
+    int coordMargin() const;
+    void arrangeCounters(int shift, int down);
+    // A point of the board or the client area in the board's 64-pixel
+    // coordinates.
+    view::Point boardPoint(QObject* watched, QPointF at) const;
     void refreshStatus();
     void refreshPlayerItems();
-    int boardLeft() const;
     void checkLevelItem(int level);
     void checkAnimItem(int index);
     int checkedAnimIndex() const;
@@ -159,15 +186,26 @@ private:
     QPlainTextEdit* memoList_ = nullptr;
     CoordFrame* coordFrame_ = nullptr;
     // The panel's widgets where they stand beside a board without a frame.
-    std::vector<std::pair<QWidget*, QPoint>> panelPlaces_;
     QLabel* statusLabel_ = nullptr;
     QElapsedTimer thinkingClock_;
 
     view::SteadyFrameClock clock_;
     std::unique_ptr<WindowPresenter> presenter_;
     std::unique_ptr<view::PacedPresenter> paced_;
+    // Display-rate ticks while something changes, and a slow check that
+    // restarts the melody when it has run out.
     QTimer idleTimer_;
+    QTimer melodyTimer_;
+    view::IdleFrames idleFrames_;
+    // The scene's pictures at other square sizes. A resize settles for a
+    // moment before they are drawn; meanwhile the last frame is scaled.
+    std::unique_ptr<view::ArtSource> art_;
+    std::unique_ptr<view::SceneSizer> sizer_;
+    QTimer refitTimer_;
+    int wantedCell_ = 0;
 
+    QAction* fullScreenAction_ = nullptr;
+    bool protocolShown_ = false;
     QString startFile_;
     bool activated_ = false;
     bool busy_ = false;          // a handler is running

@@ -48,6 +48,7 @@ struct Drawn {
 }  // namespace
 
 void TfrmMain::redraw() {
+    fitScene();
     resultShown_ = false;
     const Select& s = game_.selection();
     const bool turned = game_.boardTurned();
@@ -59,6 +60,7 @@ void TfrmMain::redraw() {
 }
 
 void TfrmMain::animateHop(const CMove& hop, const Board& board, int step) {
+    fitScene();
     if (!game_.boardTurned()) return view::animateHop(*data_.scene, hop, board, step);
     CMove turned;
     turned.copyFrom(hop, nullptr);
@@ -67,6 +69,7 @@ void TfrmMain::animateHop(const CMove& hop, const Board& board, int step) {
 }
 
 void TfrmMain::animateHopBack(const CMove& hop, const Board& board, int step) {
+    fitScene();
     if (!game_.boardTurned()) return view::animateHopBack(*data_.scene, hop, board, step);
     CMove turned;
     turned.copyFrom(hop, nullptr);
@@ -74,7 +77,10 @@ void TfrmMain::animateHopBack(const CMove& hop, const Board& board, int step) {
     view::animateHopBack(*data_.scene, turned, turnedBoard(board), step);
 }
 
-void TfrmMain::thinkSlideIn() { view::thinkSlideIn(*data_.scene, Drawn(game_).board, game_.animStep); }
+void TfrmMain::thinkSlideIn() {
+    fitScene();
+    view::thinkSlideIn(*data_.scene, Drawn(game_).board, game_.animStep);
+}
 
 void TfrmMain::thinkSlideOut() { view::thinkSlideOut(*data_.scene, Drawn(game_).board, game_.animStep); }
 
@@ -126,6 +132,7 @@ void TfrmMain::protocolChanged(const ProtocolView& view) {
     menu_.mnToEnd->setEnabled(view.toEndEnabled);
     lblMoveCurr_->setText(QString::fromStdString(view.currentText));
     lblMoveMax_->setText(QString::fromStdString(view.totalText));
+    layoutClient();
     QStringList lines;
     for (const std::string& line : view.lines) lines << QString::fromStdString(line);
     memoList_->setPlainText(lines.join('\n'));

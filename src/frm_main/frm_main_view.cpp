@@ -80,7 +80,7 @@ void TfrmMain::applyViewOptions(const ViewOptions& o) {
         statusBar()->addWidget(statusLabel_, 1);
     }
     if (statusLabel_) statusBar()->setVisible(o.status != 0);
-    layoutClient();
+    fitWindowToBoard();
     refreshStatus();
     if (activated_ && !busy_) redraw();
 }

@@ -37,9 +37,9 @@ void closeAfterStart(QTimer& timer, shashki::ui::TfrmMain*& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Whole-number scaling only, so the board's pixels stay square blocks.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The desktop's own scale factor, fractions too: the board is drawn at
+    // the screen's real pixel size, so it stays sharp at 1.5 as at 2.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     shashki::ui::setUpApplication();
     shashki::ui::installQtTranslations(QLocale::system());

@@ -1,6 +1,8 @@
 #include "view/scene.h"
 
+#include <cstdint>
 #include <exception>
+#include <stdexcept>
 
 #include "gfx/blit.h"
 #include "view/data_files.h"
@@ -47,10 +49,11 @@ std::unique_ptr<Scene> loadScene(const std::string& dataDir) {
 }
 
 void drawBoard(Scene& scene, const Board& board) {
+    const BoardGeometry& g = scene.geometry;
     for (int col = 0; col < 8; ++col) {
         for (int row = 0; row < 8; ++row) {
-            VRG::blit(scene.figuresImage, scene.backBuffer, kSquare * col, kSquare * row,
-                      cellRect(board[cellIndex(col, row)]));
+            VRG::blit(scene.figuresImage, scene.backBuffer, g.left(col, row), g.top(col, row),
+                      cellRect(board[cellIndex(col, row)], g.cell()));
         }
     }
 }
@@ -60,27 +63,40 @@ void drawSelection(Scene& scene, bool hasSelection, bool inputEnabled, int col, 
     scene.selectPulse += scene.selectPulseDir;
     if (scene.selectPulse >= 16) scene.selectPulseDir = -1;
     if (scene.selectPulse <= 0) scene.selectPulseDir = +1;
-    const int x = kSquare * col;
-    const int y = kSquare * row;
-    const int p = scene.selectPulse;
+    const BoardGeometry& g = scene.geometry;
+    const int x = g.left(col, row);
+    const int y = g.top(col, row);
+    // The pulse counts steps of the 64-pixel square; the corner pieces are
+    // a quarter of a square whatever its size.
+    const int p = g.scaled(scene.selectPulse);
+    const int m = scene.marker.width / 4;
+    const int far = g.cell() - m;
     VRG::Bitmap& out = scene.backBuffer;
-    VRG::blitHalf(scene.marker, out, x + p, y + p, VRG::Rect{0, 0, 16, 16});                 // top-left
-    VRG::blitHalf(scene.marker, out, x + 48 - p, y + 48 - p, VRG::Rect{16, 0, 32, 16});     // bottom-right
-    VRG::blitHalf(scene.marker, out, x + 48 - p, y + p, VRG::Rect{32, 0, 48, 16});          // top-right
-    VRG::blitHalf(scene.marker, out, x + p, y + 48 - p, VRG::Rect{48, 0, 64, 16});          // bottom-left
+    VRG::blitHalf(scene.marker, out, x + p, y + p, VRG::Rect{0, 0, m, m});                      // top-left
+    VRG::blitHalf(scene.marker, out, x + far - p, y + far - p, VRG::Rect{m, 0, 2 * m, m});      // bottom-right
+    VRG::blitHalf(scene.marker, out, x + far - p, y + p, VRG::Rect{2 * m, 0, 3 * m, m});        // top-right
+    VRG::blitHalf(scene.marker, out, x + p, y + far - p, VRG::Rect{3 * m, 0, 4 * m, m});        // bottom-left
+}
+
+std::optional<Point> pointerOnBoard(const Scene& scene) {
+    if (!scene.pointer) return std::nullopt;
+    const std::optional<Point> at = scene.pointer->pointerPosition();
+    const VRG::Bitmap& out = scene.backBuffer;
+    if (!at || at->x < 0 || at->x >= out.width || at->y < 0 || at->y >= out.height) return std::nullopt;
+    return at;
 }
 
 void drawCursor(Scene& scene) {
-    if (!scene.pointer) return;
-    const std::optional<Point> at = scene.pointer->pointerPosition();
-    if (!at || at->x < 0 || at->x >= kBoardPixels || at->y < 0 || at->y >= kBoardPixels) return;
-    VRG::blitHalf(scene.cursorImage, scene.backBuffer, at->x - kCursorHotX, at->y - kCursorHotY,
+    const std::optional<Point> at = pointerOnBoard(scene);
+    if (!at) return;
+    const BoardGeometry& g = scene.geometry;
+    VRG::blitHalf(scene.cursorImage, scene.backBuffer, at->x - g.scaled(kCursorHotX), at->y - g.scaled(kCursorHotY),
                   scene.cursorImage.clip);
 }
 
 void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row) {
     drawBoard(scene, board);
-    drawOverlay(scene, scene.overlay, kSquare);
+    drawOverlay(scene, scene.overlay, scene.geometry.cell());
     drawSelection(scene, hasSelection, inputEnabled, col, row);
     drawCursor(scene);
 }
@@ -88,6 +104,66 @@ void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inpu
 void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row) {
     composeFrame(scene, board, hasSelection, inputEnabled, col, row);
     scene.backBuffer.present(0, 0);
+}
+
+namespace {
+
+SceneArt takeArt(Scene& scene) {
+    return SceneArt{std::move(scene.figuresImage), std::move(scene.transFigImage), std::move(scene.pcWinImage),
+                    std::move(scene.humanWinImage), std::move(scene.cursorImage), std::move(scene.thinkImage),
+                    std::move(scene.boardFont),     std::move(scene.marker)};
+}
+
+void putArt(Scene& scene, SceneArt&& art) {
+    scene.figuresImage = std::move(art.figuresImage);
+    scene.transFigImage = std::move(art.transFigImage);
+    scene.pcWinImage = std::move(art.pcWinImage);
+    scene.humanWinImage = std::move(art.humanWinImage);
+    scene.cursorImage = std::move(art.cursorImage);
+    scene.thinkImage = std::move(art.thinkImage);
+    scene.boardFont = std::move(art.boardFont);
+    scene.marker = std::move(art.marker);
+}
+
+}  // namespace
+
+bool SceneSizer::fit(Scene& scene, int cell) {
+    const int now = scene.geometry.cell();
+    if (cell == now) return true;
+    if (cell < 1) return false;
+    auto found = kept_.find(cell);
+    if (found == kept_.end() && !source_) return false;
+    kept_[now] = takeArt(scene);
+    lastUse_[now] = ++uses_;
+    if (found == kept_.end()) {
+        // The classic pictures are kept from the first switch away from them.
+        const auto classic = kept_.find(BoardGeometry::kClassicCell);
+        try {
+            if (classic == kept_.end()) throw std::logic_error("no classic pictures to scale");
+            found = kept_.emplace(cell, source_->draw(cell, classic->second)).first;
+        } catch (...) {
+            // The scene keeps drawing at the size it had.
+            putArt(scene, std::move(kept_[now]));
+            kept_.erase(now);
+            throw;
+        }
+    }
+    putArt(scene, std::move(found->second));
+    kept_.erase(found);
+    lastUse_.erase(cell);
+    scene.geometry = BoardGeometry(cell, scene.geometry.turned());
+    scene.backBuffer.setSize(scene.geometry.size(), scene.geometry.size());
+    // Forget the sizes used least lately, never the classic one.
+    while (kept_.size() > kKeptSizes) {
+        int oldest = 0;
+        uint64_t oldestUse = UINT64_MAX;
+        for (const auto& [size, use] : lastUse_)
+            if (size != BoardGeometry::kClassicCell && use < oldestUse) oldest = size, oldestUse = use;
+        if (oldest == 0) break;
+        kept_.erase(oldest);
+        lastUse_.erase(oldest);
+    }
+    return true;
 }
 
 }  // namespace shashki::view

@@ -4,6 +4,7 @@
 // rebuilt from scratch: the 64 squares, the selection marker, the pointer.
 // Finished frames go to the VRG presenter (VRG::setPresenter).
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "game/overlay.h"
 #include "gfx/font.h"
 #include "rules/board.h"
+#include "view/geometry.h"
 
 namespace shashki::view {
 
@@ -25,6 +27,7 @@ inline constexpr int kCursorHotY = 4;
 struct Point {
     int x = 0;
     int y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 // Where the mouse is, in the board's client coordinates; nothing while the
@@ -50,9 +53,54 @@ struct Scene {
     int selectPulse = 0;
     int selectPulseDir = 1;
     const PointerSource* pointer = nullptr;  // not owned; null draws no pointer
+    // Where the squares are; the pictures above are made for its cell size
+    // and backBuffer is its size.
+    BoardGeometry geometry;
     // The board aids' marks for the frames composed from now on, in the
     // squares as drawn; empty unless an aid is switched on.
     BoardOverlay overlay;
+};
+
+// Every picture the scene draws with, made for one cell size.
+struct SceneArt {
+    VRG::Bitmap figuresImage;
+    VRG::Bitmap transFigImage;
+    VRG::Bitmap pcWinImage;
+    VRG::Bitmap humanWinImage;
+    VRG::Bitmap cursorImage;
+    VRG::Bitmap thinkImage;
+    VRG::Font boardFont;
+    VRG::Bitmap marker;
+};
+
+// Makes the pictures for cell sizes other than the data files' own 64
+// pixels. Everything comes with the key it is drawn with, laid out like the
+// files but with every length scaled by cell / 64.
+class ArtSource {
+public:
+    virtual ~ArtSource() = default;
+    // `classic` holds the pictures read from the data folder.
+    virtual SceneArt draw(int cell, const SceneArt& classic) = 0;
+};
+
+// Switches a scene between cell sizes, keeping the pictures of the sizes
+// used lately so that going back is instant. The pictures read at start-up
+// are the 64-pixel ones and are always kept.
+class SceneSizer {
+public:
+    // `source` (not owned) draws the other sizes; without one the scene
+    // stays at its size.
+    explicit SceneSizer(ArtSource* source) : source_(source) {}
+    // Gives `scene` the pictures, back buffer and geometry of `cell`.
+    // Returns whether the scene now has that cell size.
+    bool fit(Scene& scene, int cell);
+
+private:
+    static constexpr size_t kKeptSizes = 4;
+    ArtSource* source_;
+    std::map<int, SceneArt> kept_;
+    std::map<int, uint64_t> lastUse_;
+    uint64_t uses_ = 0;
 };
 
 // A picture of the data folder that could not be read or used; the message
@@ -71,6 +119,9 @@ void drawBoard(Scene& scene, const Board& board);
 // The pulsing marker over (col, row); nothing, and no pulse step, unless the
 // selection is shown and input is enabled.
 void drawSelection(Scene& scene, bool hasSelection, bool inputEnabled, int col, int row);
+// Where drawCursor puts the pointer's hot spot: the mouse position while it
+// is over the board of the active window, else nothing.
+std::optional<Point> pointerOnBoard(const Scene& scene);
 // The pointer picture at the mouse position, when the pointer is over the
 // board of the active window.
 void drawCursor(Scene& scene);
@@ -80,7 +131,8 @@ void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inpu
 // composeFrame, then backBuffer is presented: the idle redraw.
 void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row);
 
-// Source rectangle of the sprite of cell code `code` in either piece sheet.
-inline VRG::Rect cellRect(int code) { return VRG::Rect{kSquare * code, 0, kSquare * code + kSquare, kSquare}; }
+// Source rectangle of the sprite of cell code `code` in either piece sheet
+// of squares `cell` pixels wide.
+inline VRG::Rect cellRect(int code, int cell = kSquare) { return VRG::Rect{cell * code, 0, cell * code + cell, cell}; }
 
 }  // namespace shashki::view

@@ -9,10 +9,25 @@ namespace shashki::view {
 namespace {
 
 void drawPortrait(Scene& scene, int top) {
-    VRG::blitHalf(scene.thinkImage, scene.backBuffer, kThinkX, top, scene.thinkImage.clip);
+    VRG::blitHalf(scene.thinkImage, scene.backBuffer, scene.geometry.scaled(kThinkX), top, scene.thinkImage.clip);
 }
 
-int restingTop(const Scene& scene) { return kBoardPixels - scene.thinkImage.height; }
+int bottom(const Scene& scene) { return scene.geometry.size(); }
+
+int restingTop(const Scene& scene) { return bottom(scene) - scene.thinkImage.height; }
+
+// The portrait's height in pixels of the 64-pixel board, which the slides
+// count in so that they have the same frames at every size.
+int classicHeight(const Scene& scene) {
+    const int cell = scene.geometry.cell();
+    return (scene.thinkImage.height * BoardGeometry::kClassicCell + cell - 1) / cell;
+}
+
+// Top of the portrait with `shown` of its classic rows on the board.
+int slidTop(const Scene& scene, int shown) {
+    if (shown >= classicHeight(scene)) return restingTop(scene);
+    return bottom(scene) - scene.geometry.scaled(shown);
+}
 
 }  // namespace
 
@@ -25,9 +40,9 @@ void thinkSlideIn(Scene& scene, const Board& board, int animStep) {
     }
     // Only the top `shown` rows are on the board; the last frame stops less
     // than animStep short of rest, which the progress frames then complete.
-    for (int shown = 0; shown < scene.thinkImage.height; shown += animStep) {
+    for (int shown = 0; shown < classicHeight(scene); shown += animStep) {
         drawBoard(scene, board);
-        drawPortrait(scene, kBoardPixels - shown);
+        drawPortrait(scene, slidTop(scene, shown));
         drawCursor(scene);
         scene.backBuffer.present(0, 0);
     }
@@ -39,9 +54,9 @@ void thinkSlideOut(Scene& scene, const Board& board, int animStep) {
         scene.backBuffer.present(0, 0);
         return;
     }
-    for (int shown = scene.thinkImage.height; shown >= 0; shown -= animStep) {
+    for (int shown = classicHeight(scene); shown >= 0; shown -= animStep) {
         drawBoard(scene, board);
-        drawPortrait(scene, kBoardPixels - shown);
+        drawPortrait(scene, slidTop(scene, shown));
         drawCursor(scene);
         scene.backBuffer.present(0, 0);
     }
@@ -54,7 +69,7 @@ void showProgress(Scene& scene, const Board& board, bool showBrain, int searchDe
     drawCursor(scene);
     // Digits only: the count is never negative, and no sign is wanted.
     const std::string digits = std::to_string(static_cast<uint32_t>(nodeCount));
-    scene.boardFont.drawText(scene.backBuffer, 0, 5, digits, kCounterColour);
+    scene.boardFont.drawText(scene.backBuffer, 0, scene.geometry.scaled(5), digits, kCounterColour);
     scene.backBuffer.present(0, 0);
 }
 

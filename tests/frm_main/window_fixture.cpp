@@ -125,7 +125,11 @@ QStringList WindowTest::protocolLines() const {
 void WindowTest::clickSquare(const char* square) {
     const int col = square[0] - 'A';
     const int row = 8 - (square[1] - '0');
-    QTest::mouseClick(&window->boardView(), Qt::LeftButton, {}, QPoint(col * 64 + 32, row * 64 + 32));
+    // Where the board is shown, whatever the window's size and scale.
+    const QRectF shown = window->boardView().frameRect();
+    const double cell = shown.width() / 8;
+    const QPointF middle(shown.left() + (col + 0.5) * cell, shown.top() + (row + 0.5) * cell);
+    QTest::mouseClick(&window->boardView(), Qt::LeftButton, {}, middle.toPoint());
 }
 
 void WindowTest::play(const char* move) {

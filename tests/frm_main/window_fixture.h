@@ -74,7 +74,8 @@ protected:
     QAction* action(const char* name) const;
     QString labelText(const char* name) const;
     QStringList protocolLines() const;
-    // A click in the middle of the square named like "C3".
+    // A click in the middle of the square named like "C3", wherever the
+    // board is shown.
     void clickSquare(const char* square);
     // Selects and moves along "C3:D4" or "A3+C5".
     void play(const char* move);

@@ -34,10 +34,14 @@ double smoothNoise(double x, double y, int seed) {
 
 // Grain running down the square: slow bands bent by low-frequency noise,
 // fine fibres, and a bevel so the repeated tiles read as inlaid blocks.
-QImage woodSquare(QColor base, double contrast, int seed) {
-    QImage tile(kCell, kCell, QImage::Format_RGB888);
-    for (int y = 0; y < kCell; ++y) {
-        for (int x = 0; x < kCell; ++x) {
+QImage woodSquare(QColor base, double contrast, int seed, int size) {
+    QImage tile(size, size, QImage::Format_RGB888);
+    const double unit = static_cast<double>(kCell) / size;  // 64-pixel units per pixel
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            // The grain is a function of the 64-pixel square's coordinates,
+            // sampled as finely as the size asks.
+            const double x = px * unit, y = py * unit;
             const double warp = 9.0 * smoothNoise(x * 0.04, y * 0.025, seed);
             const double bands = 0.5 + 0.5 * std::sin((x + warp) * 0.55 + 2.0 * smoothNoise(x * 0.2, y * 0.05, seed + 1));
             const double fibre = smoothNoise(x * 0.9, y * 0.08, seed + 2) - 0.5;
@@ -45,7 +49,7 @@ QImage woodSquare(QColor base, double contrast, int seed) {
             if (x < 2 || y < 2) shade *= 1.10;
             if (x > kCell - 3 || y > kCell - 3) shade *= 0.82;
             auto channel = [shade](int v) { return std::clamp(static_cast<int>(v * shade), 0, 255); };
-            tile.setPixelColor(x, y, QColor(channel(base.red()), channel(base.green()), channel(base.blue())));
+            tile.setPixelColor(px, py, QColor(channel(base.red()), channel(base.green()), channel(base.blue())));
         }
     }
     return tile;
@@ -98,8 +102,8 @@ void drawCrown(QPainter& p, double cx, double cy, double size) {
 
 }  // namespace
 
-QImage lightSquare() { return woodSquare(QColor(236, 204, 152), 0.16, 11); }
-QImage darkSquare() { return woodSquare(QColor(126, 78, 44), 0.28, 23); }
+QImage lightSquare(int cell) { return woodSquare(QColor(236, 204, 152), 0.16, 11, cell); }
+QImage darkSquare(int cell) { return woodSquare(QColor(126, 78, 44), 0.28, 23, cell); }
 
 void drawPiece(QPainter& p, double cx, double cy, double r, Side side, bool king) {
     const Palette pal = paletteOf(side);
@@ -146,38 +150,41 @@ void drawPiece(QPainter& p, double cx, double cy, double r, Side side, bool king
 
 namespace {
 
-// Cell code k's piece on a transparent 64x64 layer.
-QImage pieceLayer(int code) {
-    QImage layer = canvas(kCell, kCell);
+// Cell code k's piece on a transparent layer of one square.
+QImage pieceLayer(int code, int cell) {
+    QImage layer = canvas(cell, cell);
     QPainter p(&layer);
     const Side side = (code == 2 || code == 4) ? Side::Lower : Side::Upper;
-    drawPiece(p, 31.5, 29.5, 25.0, side, code >= 4);
+    // Centre and radius given for the 64-pixel square, whose pixel centres
+    // lie on half units.
+    const double s = static_cast<double>(cell) / kCell;
+    drawPiece(p, 32.0 * s - 0.5, 30.0 * s - 0.5, 25.0 * s, side, code >= 4);
     return layer;
 }
 
 }  // namespace
 
-QImage figuresSheet() {
-    QImage sheet(6 * kCell, kCell, QImage::Format_RGB888);
+QImage figuresSheet(int cell) {
+    QImage sheet(6 * cell, cell, QImage::Format_RGB888);
     QPainter p(&sheet);
-    const QImage light = lightSquare(), dark = darkSquare();
+    const QImage light = lightSquare(cell), dark = darkSquare(cell);
     p.drawImage(0, 0, light);
     for (int code = 1; code < 6; ++code) {
-        p.drawImage(code * kCell, 0, dark);
-        if (code >= 2) p.drawImage(code * kCell, 0, pieceLayer(code));
+        p.drawImage(code * cell, 0, dark);
+        if (code >= 2) p.drawImage(code * cell, 0, pieceLayer(code, cell));
     }
     return sheet;
 }
 
-QImage transFiguresSheet() {
-    QImage sheet(6 * kCell, kCell, QImage::Format_RGB888);
+QImage transFiguresSheet(int cell) {
+    QImage sheet(6 * cell, cell, QImage::Format_RGB888);
     QPainter p(&sheet);
-    const QImage light = lightSquare(), dark = darkSquare();
+    const QImage light = lightSquare(cell), dark = darkSquare(cell);
     p.drawImage(0, 0, light);
-    p.drawImage(kCell, 0, dark);
+    p.drawImage(cell, 0, dark);
     // The moving pieces keep only what covers the square; their edges are
     // blended against the dark wood they always start and end on.
-    for (int code = 2; code < 6; ++code) p.drawImage(code * kCell, 0, keyedOver(pieceLayer(code), dark, 72));
+    for (int code = 2; code < 6; ++code) p.drawImage(code * cell, 0, keyedOver(pieceLayer(code, cell), dark, 72));
     return sheet;
 }
 

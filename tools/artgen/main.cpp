@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "art.h"
+#include "scene_art.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
         save(resultPicture(false), dir + "/human_win.jpg", "JPG", 92);
         save(aboutPicture(), dir + "/about.bmp", "BMP");
         save(windowIcon(), dir + "/icon.png", "PNG");
+        // The game draws these afresh at other sizes while they are unchanged.
+        writeChecksums(dir, {"figures.bmp", "trans_fig.bmp", "select.bmp", "cursor.bmp", "mavo.bmp", "font.bmp",
+                             "pc_win.jpg", "human_win.jpg"});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shashki_artgen: %s\n", e.what());
         return 1;

@@ -57,11 +57,14 @@ void laurel(QPainter& p, double cx, double cy, double radius) {
 
 }  // namespace
 
-QImage resultPicture(bool computerWon) {
-    QImage image(512, 512, QImage::Format_ARGB32_Premultiplied);
+QImage resultPicture(bool computerWon, int cell) {
+    // It covers the whole board: 512 pixels at the 64-pixel square.
+    const int size = 8 * cell;
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    if (cell != kCell) p.scale(static_cast<double>(cell) / kCell, static_cast<double>(cell) / kCell);
     QRadialGradient bg(QPointF(256, 230), 380);
     if (computerWon) {
         bg.setColorAt(0, QColor(120, 20, 26));
@@ -70,7 +73,7 @@ QImage resultPicture(bool computerWon) {
         bg.setColorAt(0, QColor(255, 240, 186));
         bg.setColorAt(1, QColor(206, 146, 50));
     }
-    p.fillRect(image.rect(), bg);
+    p.fillRect(QRect(0, 0, 512, 512), bg);
     faintBoard(p, 512, computerWon ? QColor(0, 0, 0, 40) : QColor(120, 70, 0, 28));
 
     // Rays behind the winning king.

@@ -4,18 +4,21 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 
 #include "art.h"
 
 namespace artgen {
 
-QImage selectionMarker() {
+QImage selectionMarker(int cell) {
     // Black is the marker's transparent colour. Each 16x16 piece is an L of
     // gold along its own corner; the game half-blends it, so it is bright.
-    QImage sheet(64, 16, QImage::Format_RGB888);
+    const int piece16 = std::max(1, scaledLength(16, cell));
+    QImage sheet(4 * piece16, piece16, QImage::Format_RGB888);
     sheet.fill(Qt::black);
     QPainter p(&sheet);
+    if (cell != kCell) p.scale(static_cast<double>(piece16) / 16, static_cast<double>(piece16) / 16);
     const QColor outer(255, 214, 40), inner(255, 250, 200);
     // Corner of each piece, in sheet order: top-left, bottom-right, top-right, bottom-left.
     const std::array<std::pair<bool, bool>, 4> rightBottom = {{{false, false}, {true, true}, {true, false}, {false, true}}};
@@ -32,12 +35,18 @@ QImage selectionMarker() {
     return sheet;
 }
 
-QImage pointer() {
+QImage pointer(int cell) {
     // An arrow whose tip is the hot spot (28, 4).
-    QImage layer = canvas(64, 56);
+    QImage layer = canvas(std::max(1, scaledLength(64, cell)), std::max(1, scaledLength(56, cell)));
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(28, 4);
+    if (cell != kCell) {
+        // The tip lands on the scaled hot spot's pixel, as it does at 64.
+        p.translate(scaledLength(28, cell), scaledLength(4, cell));
+        p.scale(static_cast<double>(cell) / kCell, static_cast<double>(cell) / kCell);
+    } else {
+        p.translate(28, 4);
+    }
     p.scale(1.25, 1.25);
     QPainterPath arrow;
     arrow.moveTo(0, 0);
@@ -58,12 +67,13 @@ QImage pointer() {
     return keyedOver(layer, QColor(20, 12, 4), 110);
 }
 
-QImage thinkingPortrait() {
+QImage thinkingPortrait(int cell) {
     // A wise owl, chin on wing, one eyebrow raised, with a thought of the
     // next move above its head.
-    QImage layer = canvas(250, 230);
+    QImage layer = canvas(std::max(1, scaledLength(250, cell)), std::max(1, scaledLength(230, cell)));
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    if (cell != kCell) p.scale(static_cast<double>(cell) / kCell, static_cast<double>(cell) / kCell);
     const QColor ink(48, 28, 12);
     const QPen outline(ink, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
@@ -185,25 +195,33 @@ const Glyph kGlyphs[] = {
 
 }  // namespace
 
-QImage fontSheet() {
-    // 255 cells for the codes 0..254; the key is the bottom-left pixel.
-    QImage sheet(255 * 8, 8, QImage::Format_RGB888);
+QImage fontSheet(int cell) {
+    // 255 cells for the codes 0..254; the key is the bottom-left pixel. At
+    // other sizes each dot of the 8x8 design becomes a block of the glyph
+    // cell's share, so the digits stay crisp.
+    const int g = fontMetricsFor(cell).glyph;
+    QImage sheet(255 * g, g, QImage::Format_RGB888);
     sheet.fill(kKeyColour);
+    auto dot = [&sheet, g](int cellLeft, int x, int y, const QColor& colour) {
+        const int x0 = x * g / 8, x1 = (x + 1) * g / 8, y0 = y * g / 8, y1 = (y + 1) * g / 8;
+        for (int py = y0; py < std::max(y1, y0 + 1) && py < g; ++py)
+            for (int px = x0; px < std::max(x1, x0 + 1) && px < g; ++px) sheet.setPixelColor(cellLeft + px, py, colour);
+    };
     // White strokes on a black shadow to the right and below: legible on the
     // light and the dark wood alike.
     const QColor stroke(255, 255, 255), shadow(0, 0, 0);
-    for (const Glyph& g : kGlyphs) {
-        const int x0 = static_cast<unsigned char>(g.code) * 8 + 1;
+    for (const Glyph& glyph : kGlyphs) {
+        const int left = static_cast<unsigned char>(glyph.code) * g;
         for (int pass = 0; pass < 2; ++pass) {
             for (int y = 0; y < 7; ++y)
                 for (int x = 0; x < 5; ++x)
-                    if (g.rows[y][x] == '#') {
+                    if (glyph.rows[y][x] == '#') {
                         if (pass == 0) {
-                            sheet.setPixelColor(x0 + x + 1, y, shadow);
-                            sheet.setPixelColor(x0 + x, y + 1, shadow);
-                            sheet.setPixelColor(x0 + x + 1, y + 1, shadow);
+                            dot(left, 1 + x + 1, y, shadow);
+                            dot(left, 1 + x, y + 1, shadow);
+                            dot(left, 1 + x + 1, y + 1, shadow);
                         } else {
-                            sheet.setPixelColor(x0 + x, y, stroke);
+                            dot(left, 1 + x, y, stroke);
                         }
                     }
         }

@@ -1,0 +1,29 @@
+#include "frm_main/client_layout.h"
+
+#include <QLabel>
+#include <algorithm>
+
+namespace shashki::ui {
+
+ClientPlaces placeClient(QSize client, bool protocolShown) {
+    const int area = std::max(0, client.width() - (protocolShown ? kProtocolPanelWidth : 0));
+    const int height = std::max(0, client.height());
+    const int side = std::min(area, height);
+    const QRect board((area - side) / 2, (height - side) / 2, side, side);
+    return ClientPlaces{board, area, height};
+}
+
+void arrangeLine(std::initializer_list<LinePlace> line, int top, int shift) {
+    bool first = true;
+    int after = 0;
+    for (const LinePlace& item : line) {
+        item.label->adjustSize();
+        const int gap = item.label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        const int left = first ? item.left + shift : std::max(item.left + shift, after + gap);
+        item.label->move(left, top);
+        after = left + item.label->width();
+        first = false;
+    }
+}
+
+}  // namespace shashki::ui

@@ -1,0 +1,39 @@
+#pragma once
+// Where the board and the protocol panel go in the window's client area of
+// any size: the panel keeps its width at the right edge when shown, and the
+// board is the largest square that fits in the rest, centred in it. At the
+// default client size (512 x 512, 684 x 512 with the panel) the board fills
+// its 512-pixel square and the panel stands where it always stood.
+
+#include <QRect>
+#include <QSize>
+#include <initializer_list>
+
+class QLabel;
+
+namespace shashki::ui {
+
+// Width of the protocol panel right of the board.
+inline constexpr int kProtocolPanelWidth = 172;
+// The board's side at the default size.
+inline constexpr int kDefaultBoardSide = 512;
+
+struct ClientPlaces {
+    QRect board;      // the board's square
+    int panelLeft;    // left edge of the panel (hidden beyond it when off)
+    int panelHeight;  // the client's height, which the move list follows
+};
+
+ClientPlaces placeClient(QSize client, bool protocolShown);
+
+// Labels that read as one line ("Ход: 10 из 10"): each sized to its text and
+// put at its own left edge (plus `shift`), or a space's width after the
+// label before it when that one's text reaches further, so that no two ever
+// run together whatever the font.
+struct LinePlace {
+    QLabel* label;
+    int left;
+};
+void arrangeLine(std::initializer_list<LinePlace> line, int top, int shift);
+
+}  // namespace shashki::ui
