@@ -169,6 +169,7 @@ private:
         bool capture;
     };
     std::vector<NextHop> nextHops() const;
+    void recordHumanHop(const CMove& hop);
     ClickResult tryOfficialHop(int col, int row);
     void makeOfficialMove(const CMove& move);
     // After a complete move of `mover` under the official rules: a side

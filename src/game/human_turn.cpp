@@ -44,12 +44,7 @@ ClickResult Game::formMouseDown(int x, int y) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
-    if (selection_.canStartMove) humanMoveUnrecorded_ = false;
-    mustCaptureShown_ = false;
-    finished_ = false;
-    auto copy = std::make_unique<CMove>();
-    copy->copyFrom(*found, nullptr);
-    if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
+    recordHumanHop(*found);
     host_.animateHop(*found, board_, animStep);
     list.extendCaptures(board_);
     doHop(board_, *found);
@@ -66,6 +61,17 @@ ClickResult Game::formMouseDown(int x, int y) {
     }
     finishHumanMove(col, row);
     return ClickResult::Hopped;
+}
+
+// Puts the human's hop into the history (a move's first hop starts a new
+// entry) and clears what the previous position showed.
+void Game::recordHumanHop(const CMove& hop) {
+    if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    mustCaptureShown_ = false;
+    finished_ = false;
+    auto copy = std::make_unique<CMove>();
+    copy->copyFrom(hop, nullptr);
+    if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
 }
 
 namespace {
@@ -102,12 +108,7 @@ ClickResult Game::tryOfficialHop(int col, int row) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
-    if (selection_.canStartMove) humanMoveUnrecorded_ = false;
-    mustCaptureShown_ = false;
-    finished_ = false;
-    auto copy = std::make_unique<CMove>();
-    copy->copyFrom(*found, nullptr);
-    if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
+    recordHumanHop(*found);
     // Until the last hop the taken piece is only jumped over, not removed.
     CMove shown;
     shown.copyFrom(*found, nullptr);
