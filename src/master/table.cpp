@@ -1,5 +1,7 @@
 #include "master/table.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 
 namespace shashki::master {
@@ -25,8 +27,13 @@ Table::Table(size_t megabytes) {
     size_t wanted = std::max<size_t>(megabytes, 1) * 1024 * 1024 / sizeof(TableEntry);
     size_t n = 1024;
     while (n * 2 <= wanted) n *= 2;
-    // Buckets of four 16-byte entries, each on one cache line.
-    entries_.reset(static_cast<TableEntry*>(::operator new[](n * sizeof(TableEntry), std::align_val_t{64})));
+    // Buckets of four 16-byte entries, each on one cache line. The block is
+    // aligned to 2 MiB and offered to the kernel for huge pages: a probe
+    // lands anywhere in it, and with 4 KiB pages nearly every probe would
+    // also miss the address cache (TLB), which costs as much as the miss
+    // of the entry itself.
+    entries_.reset(static_cast<TableEntry*>(::operator new[](n * sizeof(TableEntry), std::align_val_t{kHugePage})));
+    if (n * sizeof(TableEntry) >= kHugePage) madvise(entries_.get(), n * sizeof(TableEntry), MADV_HUGEPAGE);
     mask_ = n - 1;
     clear();
 }

@@ -40,8 +40,9 @@ public:
 
 private:
     static constexpr size_t kBucket = 4;
+    static constexpr size_t kHugePage = size_t{2} << 20;
     struct Free {
-        void operator()(TableEntry* p) const { ::operator delete[](p, std::align_val_t{64}); }
+        void operator()(TableEntry* p) const { ::operator delete[](p, std::align_val_t{kHugePage}); }
     };
     std::unique_ptr<TableEntry[], Free> entries_;
     size_t mask_ = 0;  // entries - 1; buckets start at multiples of kBucket
