@@ -54,8 +54,7 @@ std::vector<std::vector<int>> Searcher::principalVariation() const {
     return pv;
 }
 
-void Searcher::orderMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int* order,
-                          int* keys) const {
+void Searcher::scoreMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int* keys) const {
     for (int i = 0; i < list.count; ++i) {
         const Move& m = list.moves[i];
         int key;
@@ -72,17 +71,26 @@ void Searcher::orderMoves(const Pos& pos, const MoveList& list, int ttMove, int 
         } else {
             key = history_[pos.stm][m.from][m.to];
         }
-        order[i] = i;
         keys[i] = key;
     }
-    // Insertion sort, stable, so equal keys keep the generator's order (the
-    // lists are short, and this allocates nothing).
-    for (int i = 1; i < list.count; ++i) {
-        int moving = order[i], j = i;
-        for (; j > 0 && keys[order[j - 1]] < keys[moving]; --j) order[j] = order[j - 1];
-        order[j] = moving;
-    }
 }
+
+namespace {
+
+// Moves one at a time, best key first and equal keys in the generator's
+// order: the order a stable sort would give, but most nodes end on their
+// first or second move and never pay for sorting the rest.
+int pickNext(int* order, const int* keys, int next, int count) {
+    int best = next;
+    for (int j = next + 1; j < count; ++j) {
+        int a = order[j], b = order[best];
+        if (keys[a] > keys[b] || (keys[a] == keys[b] && a < b)) best = j;
+    }
+    std::swap(order[next], order[best]);
+    return order[next];
+}
+
+}  // namespace
 
 int Searcher::noMoves(const Pos& pos, int depth, int alpha, int beta, int ply) {
     bool win = variant_ == GAME_GIVEAWAY;
@@ -119,10 +127,17 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     if (!keyKnown) keys_[ply] = positionKey(pos);
     for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
         if (keys_[ply - back] == keys_[ply]) return 0;
-    // Capture resolution is left out of the table: those nodes are many,
-    // cheap to redo, and would push out the results that matter. The table
-    // is asked first: a stored bound often ends the node before any move is
-    // generated.
+    // The moves are generated before the table is asked: the parent has
+    // already sent for the entry's cache line, and generating while it
+    // arrives hides most of the wait. A stored bound that ends the node
+    // wastes the generation, but that is the rarer case. Capture resolution
+    // is left out of the table: those nodes are many, cheap to redo, and
+    // would push out the results that matter.
+    MoveList& list = lists_[ply];
+    if (mustTake)
+        generateCaptureMoves(pos, rules_, list);
+    else
+        generateMoves(pos, rules_, list);
     bool useTable = depth > 0;
     uint64_t key = keys_[ply];
     int ttMove = -1;
@@ -135,12 +150,6 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         }
         ttMove = e->move;
     }
-
-    MoveList& list = lists_[ply];
-    if (mustTake)
-        generateCaptureMoves(pos, rules_, list);
-    else
-        generateMoves(pos, rules_, list);
     if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
     bool captures = list.moves[0].isCapture();
     if (depth <= 0 && !captures) return evaluate(pos, variant_, rules_);
@@ -158,12 +167,13 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     }
 
     int order[kMaxMoves], keys[kMaxMoves];
-    orderMoves(pos, list, ttMove, ply, order, keys);
+    scoreMoves(pos, list, ttMove, ply, keys);
     int count = list.count;
+    for (int i = 0; i < count; ++i) order[i] = i;
     int best = -kInfinity, bestIndex = -1;
     int originalAlpha = alpha;
     for (int i = 0; i < count; ++i) {
-        int index = order[i];
+        int index = pickNext(order, keys, i, count);
         const Move m = lists_[ply].moves[index];
         Pos next = makeMove(pos, m);
         if (futile && i > 0 && !hasCapture(next, rules_)) {

@@ -34,8 +34,9 @@ private:
     // With `keyKnown`, keys_[ply] already holds the position's key.
     int search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode, bool keyKnown = false);
     int noMoves(const Pos& pos, int depth, int alpha, int beta, int ply);
-    void orderMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int* order,
-                    int* keys) const;
+    // The ordering key of every move: hash move, captures (more and kings
+    // first), promotions, killers, then history.
+    void scoreMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int* keys) const;
     void poll();
     double elapsed() const;
     std::vector<std::vector<int>> principalVariation() const;
