@@ -170,6 +170,15 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     scoreMoves(pos, list, ttMove, ply, keys);
     int count = list.count;
     for (int i = 0; i < count; ++i) order[i] = i;
+    // Children that will look in the table: all their buckets are sent for
+    // at once, so that their misses overlap instead of each child waiting
+    // for its own in turn.
+    uint64_t childKeys[kMaxMoves];
+    if (depth > 1)
+        for (int i = 0; i < count; ++i) {
+            childKeys[i] = positionKey(makeMove(pos, list.moves[i]));
+            table_.prefetch(childKeys[i]);
+        }
     int best = -kInfinity, bestIndex = -1;
     int originalAlpha = alpha;
     for (int i = 0; i < count; ++i) {
@@ -180,11 +189,9 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             best = std::max(best, staticEval);
             continue;
         }
-        // Children that will look in the table get their bucket on its way.
         bool nextKeyKnown = depth > 1;
         if (nextKeyKnown) {
-            keys_[ply + 1] = positionKey(next);
-            table_.prefetch(keys_[ply + 1]);
+            keys_[ply + 1] = childKeys[index];
         }
         bool kingMove = (pos.kings & bit(m.from)) != 0;
         quietRun_[ply + 1] = (m.isCapture() || !kingMove) ? 0 : quietRun_[ply] + 1;
