@@ -55,6 +55,12 @@ constexpr RowBits makeRowBits() {
 
 inline constexpr RowBits kRowBits = makeRowBits();
 
+// Rows 4..6 of each side, counted from its own back row: where a man may be
+// a runaway.
+constexpr std::array<uint64_t, 2> kFarRows = {
+    kTables.rowOf[0][4] | kTables.rowOf[0][5] | kTables.rowOf[0][6],
+    kTables.rowOf[1][4] | kTables.rowOf[1][5] | kTables.rowOf[1][6]};
+
 int kingMobility(uint64_t kings, uint64_t occupied) {
     int n = 0;
     for (uint64_t k = kings; k; k &= k - 1) {
@@ -83,11 +89,16 @@ int sideTerms(const Pos& pos, int side, int phase) {
         score += 12 * countBits(kings & kTables.mainDiagonal);
         score += 4 * countBits(kings & kTables.doubleDiagonal);
     }
-    uint64_t runaways = runawayMen(pos, side);
-    for (uint64_t m = runaways; m; m &= m - 1) {
-        int sq = std::countr_zero(m);
-        int rowsLeft = side == 1 ? 7 - sq % 8 : sq % 8;
-        score += 60 - 8 * rowsLeft;
+    // Runaway men (none while the opponent has a king, which can reach any
+    // diagonal); only men already past the middle are worth the look.
+    if (!oppKings) {
+        uint64_t occupied = pos.occupied();
+        for (uint64_t m = men & kFarRows[side]; m; m &= m - 1) {
+            int sq = std::countr_zero(m);
+            if (kCones.ahead[side][sq] & occupied) continue;
+            int rowsLeft = side == 1 ? 7 - sq % 8 : sq % 8;
+            score += 60 - 8 * rowsLeft;
+        }
     }
     return score;
 }
@@ -158,18 +169,26 @@ bool isDrawnKingEnding(const Pos& pos, RuleSet rules) {
 
 int evaluate(const Pos& pos, GameType variant, RuleSet rules) {
     if (variant == GAME_GIVEAWAY) return giveaway(pos);
-    int total = countBits(pos.occupied());
+    // Counted once and shared: the number of pieces sets the phase, and the
+    // king terms and endings are skipped outright while there is no king.
+    int men[2], kings[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        men[side] = countBits(pos.pieces[side] & ~pos.kings);
+        if (pos.kings) kings[side] = countBits(pos.pieces[side] & pos.kings);
+    }
+    int total = men[0] + men[1] + kings[0] + kings[1];
     int phase = total >= 20 ? 0 : (24 - total) / 4;  // 0 (full board) .. 6
     int material[2], score[2];
     for (int side = 0; side < 2; ++side) {
-        uint64_t own = pos.pieces[side];
-        material[side] = kMan * countBits(own & ~pos.kings) + kingValue(rules) * countBits(own & pos.kings);
+        material[side] = kMan * men[side] + kingValue(rules) * kings[side];
         score[side] = material[side] + sideTerms(pos, side, phase);
     }
     int us = pos.stm, them = us ^ 1;
     int value = score[us] - score[them];
-    if (isDrawnKingEnding(pos, rules)) return value / 16;
-    value += huntingBonus(pos, us) - huntingBonus(pos, them);
+    if (pos.kings) {
+        if (isDrawnKingEnding(pos, rules)) return value / 16;
+        value += huntingBonus(pos, us) - huntingBonus(pos, them);
+    }
     // Ahead in material, trade down: the same lead counts for more on an
     // emptier board.
     int lead = material[us] - material[them];
