@@ -39,7 +39,10 @@ Table::Table(size_t megabytes) {
 }
 
 void Table::clear() {
-    std::fill(entries_.get(), entries_.get() + entries(), TableEntry{});
+    // A fixed-depth search clears the table before it starts; writing the
+    // whole block again when nothing was stored is time taken from it.
+    if (dirty_) std::fill(entries_.get(), entries_.get() + entries(), TableEntry{});
+    dirty_ = false;
     age_ = 0;
 }
 
@@ -51,6 +54,7 @@ const TableEntry* Table::probe(uint64_t key) const {
 }
 
 void Table::store(uint64_t key, int score, int depth, Bound bound, int move) {
+    dirty_ = true;
     TableEntry* bucket = &entries_[key & mask_ & ~(kBucket - 1)];
     TableEntry* slot = nullptr;
     for (size_t i = 0; i < kBucket; ++i) {

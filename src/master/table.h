@@ -45,6 +45,7 @@ private:
         void operator()(TableEntry* p) const { ::operator delete[](p, std::align_val_t{kHugePage}); }
     };
     std::unique_ptr<TableEntry[], Free> entries_;
+    bool dirty_ = true;  // stored to since the last clear()
     size_t mask_ = 0;  // entries - 1; buckets start at multiples of kBucket
     uint8_t age_ = 0;
 };
