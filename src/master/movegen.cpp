@@ -141,15 +141,49 @@ uint64_t menThatCanTake(uint64_t men, uint64_t prey, uint64_t empty) {
 template <bool Official>
 void generateCaptures(const Pos& pos, MoveList& list) {
     uint64_t own = pos.own(), opp = pos.opp();
-    // Only men with a first hop can start a capture; finding them by mask
-    // spares following every other man in four directions.
     uint64_t empty = kTables.dark & ~(own | opp);
-    uint64_t starters = menThatCanTake(own & ~pos.kings, opp, empty) | (own & pos.kings);
+    uint64_t promotion = kTables.promotion[pos.stm];
+    // Only men with a first hop can start a capture; finding them by mask,
+    // one mask per direction, spares following every other man in four
+    // directions.
+    uint64_t men = own & ~pos.kings, jumps[4], starters = own & pos.kings;
+    for (int d = 0; d < 4; ++d) {
+        jumps[d] = men & kTables.canJump[d] & shiftBy(opp, -kDelta[d]) & shiftBy(empty, -2 * kDelta[d]);
+        starters |= jumps[d];
+    }
     for (uint64_t p = starters; p; p &= p - 1) {
         int sq = std::countr_zero(p);
-        Captures<Official> c{opp, own & ~bit(sq), kTables.promotion[pos.stm], list,
-                             static_cast<uint8_t>(sq), {}};
-        c.follow(sq, 0, (pos.kings & bit(sq)) != 0, 0);
+        Captures<Official> c{opp, own & ~bit(sq), promotion, list, static_cast<uint8_t>(sq), {}};
+        if (pos.kings & bit(sq)) {
+            c.follow(sq, 0, true, 0);
+            continue;
+        }
+        // A man's single hop that cannot go on is by far the most common
+        // capture: it is listed straight away, and only a hop that promotes
+        // or may go on is followed hop by hop. The order is the one the
+        // recursive walk gives (directions in turn).
+        uint64_t start = empty | bit(sq);
+        for (int d = 0; d < 4; ++d) {
+            if (!(jumps[d] & bit(sq))) continue;
+            int land = sq + 2 * kDelta[d];
+            uint64_t taken = bit(sq + kDelta[d]), at = bit(land);
+            bool promotes = (promotion & at) != 0;
+            if (!promotes) {
+                uint64_t prey = opp & ~taken, free = Official ? start : (start | taken);
+                bool more = false;
+                for (int e = 0; e < 4; ++e) {
+                    uint64_t from = at & kTables.canJump[e];
+                    more |= (shiftBy(from, kDelta[e]) & prey) && (shiftBy(from, 2 * kDelta[e]) & free);
+                }
+                if (!more) {
+                    c.path[0] = static_cast<uint8_t>(land);
+                    c.emit(land, taken, false, 1);
+                    continue;
+                }
+            }
+            c.path[0] = static_cast<uint8_t>(land);
+            c.follow(land, taken, promotes, 1);
+        }
     }
 }
 
@@ -169,7 +203,7 @@ void mergeDuplicates(MoveList& list) {
     for (int i = 0; i < list.count; ++i) {
         const Move& m = list.moves[i];
         bool seen = false;
-        if (countBits(m.captured) >= 2)
+        if (m.captured & (m.captured - 1))  // two pieces or more
             for (int j = 0; j < kept && !seen; ++j) seen = list.moves[j].sameAs(m);
         if (!seen) list.moves[kept++] = m;
     }
