@@ -167,8 +167,9 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     }
 
     int order[kMaxMoves], keys[kMaxMoves];
-    scoreMoves(pos, list, ttMove, ply, keys);
     int count = list.count;
+    // A single move (often a forced capture) needs no ordering.
+    if (count > 1) scoreMoves(pos, list, ttMove, ply, keys);
     for (int i = 0; i < count; ++i) order[i] = i;
     // Children that will look in the table: all their buckets are sent for
     // at once, so that their misses overlap instead of each child waiting
@@ -182,7 +183,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     int best = -kInfinity, bestIndex = -1;
     int originalAlpha = alpha;
     for (int i = 0; i < count; ++i) {
-        int index = pickNext(order, keys, i, count);
+        int index = count > 1 ? pickNext(order, keys, i, count) : 0;
         const Move m = lists_[ply].moves[index];
         Pos next = makeMove(pos, m);
         if (futile && i > 0 && !hasCapture(next, rules_)) {
@@ -215,9 +216,13 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         bestIndex = index;
         if (score <= alpha) continue;
         alpha = score;
-        pv_[ply][ply] = m;
-        for (int j = ply + 1; j < pvLength_[ply + 1]; ++j) pv_[ply][j] = pv_[ply + 1][j];
-        pvLength_[ply] = std::max(pvLength_[ply + 1], ply + 1);
+        // Only a principal-variation node can end inside its window; the
+        // others fail high at once and their line is never read.
+        if (pvNode) {
+            pv_[ply][ply] = m;
+            for (int j = ply + 1; j < pvLength_[ply + 1]; ++j) pv_[ply][j] = pv_[ply + 1][j];
+            pvLength_[ply] = std::max(pvLength_[ply + 1], ply + 1);
+        }
         if (ply == 0) {
             rootBest_ = m;
             rootBestScore_ = score;
