@@ -121,12 +121,17 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         if (!mustTake && hasPlainMove(pos)) return evaluate(pos, variant_, rules_);
     }
     // A position met again on the path (only king moves in between) is a
-    // draw by repetition as far as the search can tell. Positions judged
-    // above never need their key; the parent has already worked it out for
-    // the children it prefetched.
-    if (!keyKnown) keys_[ply] = positionKey(pos);
-    for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
-        if (keys_[ply - back] == keys_[ply]) return 0;
+    // draw by repetition as far as the search can tell. The key is needed
+    // for that and for the table; capture resolution, which has no table,
+    // needs it only after a run of king moves: its own moves are captures,
+    // so no later position looks back at it. The parent has already worked
+    // out the key of the children it sent for.
+    bool useTable = depth > 0;
+    if (useTable || quietRun_[ply] >= 4) {
+        if (!keyKnown) keys_[ply] = positionKey(pos);
+        for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
+            if (keys_[ply - back] == keys_[ply]) return 0;
+    }
     // The moves are generated before the table is asked: the parent has
     // already sent for the entry's cache line, and generating while it
     // arrives hides most of the wait. A stored bound that ends the node
@@ -138,7 +143,6 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         generateCaptureMoves(pos, rules_, list);
     else
         generateMoves(pos, rules_, list);
-    bool useTable = depth > 0;
     uint64_t key = keys_[ply];
     int ttMove = -1;
     if (const TableEntry* e = useTable ? table_.probe(key) : nullptr) {
