@@ -55,21 +55,33 @@ std::vector<std::vector<int>> Searcher::principalVariation() const {
 }
 
 void Searcher::scoreMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int* keys) const {
+    // A list holds captures only or plain moves only.
+    if (list.moves[0].isCapture()) {
+        for (int i = 0; i < list.count; ++i) {
+            const Move& m = list.moves[i];
+            // Every hop takes one piece, so the hops count the taken pieces.
+            uint64_t takenKings = m.captured & pos.kings;
+            keys[i] = i == ttMove ? 1 << 30
+                                  : (1 << 28) + 1000 * m.hops + (takenKings ? 300 * countBits(takenKings) : 0);
+        }
+        return;
+    }
+    const Move& killer0 = killers_[ply][0];
+    const Move& killer1 = killers_[ply][1];
+    const auto& history = history_[pos.stm];
     for (int i = 0; i < list.count; ++i) {
         const Move& m = list.moves[i];
         int key;
         if (i == ttMove) {
             key = 1 << 30;
-        } else if (m.isCapture()) {
-            key = (1 << 28) + 1000 * countBits(m.captured) + 300 * countBits(m.captured & pos.kings);
         } else if (m.endsAsKing && !(pos.kings & bit(m.from))) {
             key = 1 << 27;
-        } else if (m.sameAs(killers_[ply][0])) {
+        } else if (m.sameAs(killer0)) {
             key = (1 << 26) + 1;
-        } else if (m.sameAs(killers_[ply][1])) {
+        } else if (m.sameAs(killer1)) {
             key = 1 << 26;
         } else {
-            key = history_[pos.stm][m.from][m.to];
+            key = history[m.from][m.to];
         }
         keys[i] = key;
     }
