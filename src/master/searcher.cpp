@@ -92,14 +92,14 @@ namespace {
 // Moves one at a time, best key first and equal keys in the generator's
 // order: the order a stable sort would give, but most nodes end on their
 // first or second move and never pay for sorting the rest.
-int pickNext(int* order, const int* keys, int next, int count) {
+// Each rank is key * 256 + (255 - index), so one comparison orders by key
+// and then by the generator's order.
+int pickNext(int64_t* ranks, int next, int count) {
     int best = next;
-    for (int j = next + 1; j < count; ++j) {
-        int a = order[j], b = order[best];
-        if (keys[a] > keys[b] || (keys[a] == keys[b] && a < b)) best = j;
-    }
-    std::swap(order[next], order[best]);
-    return order[next];
+    for (int j = next + 1; j < count; ++j)
+        if (ranks[j] > ranks[best]) best = j;
+    std::swap(ranks[next], ranks[best]);
+    return 255 - static_cast<int>(ranks[next] & 255);
 }
 
 }  // namespace
@@ -182,11 +182,14 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         futile = staticEval + kFutilityMargin * depth <= alpha;
     }
 
-    int order[kMaxMoves], keys[kMaxMoves];
+    static_assert(kMaxMoves <= 256, "a move's index must fit in the low byte of its rank");
+    int keys[kMaxMoves];
+    int64_t ranks[kMaxMoves];
     int count = list.count;
     // A single move (often a forced capture) needs no ordering.
     if (count > 1) scoreMoves(pos, list, ttMove, ply, keys);
-    for (int i = 0; i < count; ++i) order[i] = i;
+    if (count > 1)
+        for (int i = 0; i < count; ++i) ranks[i] = int64_t{keys[i]} * 256 + (255 - i);
     // Children that will look in the table: all their buckets are sent for
     // at once, so that their misses overlap instead of each child waiting
     // for its own in turn.
@@ -199,7 +202,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     int best = -kInfinity, bestIndex = -1;
     int originalAlpha = alpha;
     for (int i = 0; i < count; ++i) {
-        int index = count > 1 ? pickNext(order, keys, i, count) : 0;
+        int index = count > 1 ? pickNext(ranks, i, count) : 0;
         const Move m = lists_[ply].moves[index];
         Pos next = makeMove(pos, m);
         if (futile && i > 0 && !hasCapture(next, rules_)) {
