@@ -38,23 +38,6 @@ constexpr Cones makeCones() {
 
 inline constexpr Cones kCones = makeCones();
 
-// Rows 1..6 of each side grouped by the bits of the row number: a weighted
-// count of men by row is then three counts instead of six.
-struct RowBits {
-    std::array<std::array<uint64_t, 3>, 2> rows{};
-};
-
-constexpr RowBits makeRowBits() {
-    RowBits b;
-    for (int side = 0; side < 2; ++side)
-        for (int r = 1; r < 7; ++r)
-            for (int k = 0; k < 3; ++k)
-                if (r & (1 << k)) b.rows[side][k] |= kTables.rowOf[side][r];
-    return b;
-}
-
-inline constexpr RowBits kRowBits = makeRowBits();
-
 // Rows 4..6 of each side, counted from its own back row: where a man may be
 // a runaway.
 constexpr std::array<uint64_t, 2> kFarRows = {
@@ -72,18 +55,48 @@ int kingMobility(uint64_t kings, uint64_t occupied) {
     return n;
 }
 
+// The Features contribution of one piece: [side][king][square].
+enum FeatureByte { F_MEN, F_KINGS, F_ADVANCE, F_CENTRE, F_BACK, F_GIVE, F_ROW6 };
+
+constexpr uint64_t field(FeatureByte which, uint64_t value) { return value << (8 * which); }
+constexpr int fieldOf(uint64_t packed, FeatureByte which) { return static_cast<int>((packed >> (8 * which)) & 0xff); }
+
+struct FeatureTable {
+    std::array<std::array<std::array<uint64_t, 64>, 2>, 2> of{};
+};
+
+constexpr FeatureTable makeFeatureTable() {
+    FeatureTable t;
+    for (int side = 0; side < 2; ++side) {
+        for (int sq = 0; sq < 64; ++sq) {
+            if (!(kTables.dark & bit(sq))) continue;
+            t.of[side][1][sq] = field(F_KINGS, 1);
+            int r = 0;
+            while (!(kTables.rowOf[side][r] & bit(sq))) ++r;
+            uint64_t man = field(F_MEN, 1);
+            if (r >= 1 && r <= 6) man |= field(F_ADVANCE, r);
+            if (kTables.centre & bit(sq)) man |= field(F_CENTRE, 1);
+            if (r == 0) man |= field(F_BACK, 1);
+            if (r >= 1 && r <= 4) man |= field(F_GIVE, r);
+            if (r == 6) man |= field(F_ROW6, 1);
+            t.of[side][0][sq] = man;
+        }
+    }
+    return t;
+}
+
+inline constexpr FeatureTable kFeatures = makeFeatureTable();
+
 // One side's Russian terms (material excluded), before the endings.
-int sideTerms(const Pos& pos, int side, int phase) {
+int sideTerms(const Pos& pos, uint64_t features, int side, int phase) {
     uint64_t own = pos.pieces[side], men = own & ~pos.kings, kings = own & pos.kings;
     uint64_t oppKings = pos.pieces[side ^ 1] & pos.kings;
     int score = 0;
     // Advancement: worth little while the board is full, more as it empties.
-    const auto& rows = kRowBits.rows[side];
-    int advanced = countBits(men & rows[0]) + 2 * countBits(men & rows[1]) + 4 * countBits(men & rows[2]);
-    score += advanced * (2 + phase);
-    score += 5 * countBits(men & kTables.centre);
+    score += fieldOf(features, F_ADVANCE) * (2 + phase);
+    score += 5 * fieldOf(features, F_CENTRE);
     // Men at home keep the opponent from crowning, as long as it has no king.
-    if (!oppKings && phase < 4) score += 6 * countBits(men & kTables.rowOf[side][0]);
+    if (!oppKings && phase < 4) score += 6 * fieldOf(features, F_BACK);
     if (kings) {
         score += 3 * kingMobility(kings, pos.occupied());
         score += 12 * countBits(kings & kTables.mainDiagonal);
@@ -103,17 +116,18 @@ int sideTerms(const Pos& pos, int side, int phase) {
     return score;
 }
 
-int giveaway(const Pos& pos) {
+int giveaway(const Pos& pos, const Features& features) {
     int score[2];
     for (int side = 0; side < 2; ++side) {
-        uint64_t own = pos.pieces[side], men = own & ~pos.kings;
+        uint64_t f = features.side[side];
         // A king is a burden: it is hard to give away, and with its reach it
         // is forced to take (and so to keep itself) more often than a man.
-        int s = -kMan * countBits(men) - 3 * kMan * countBits(own & pos.kings);
-        // Men in the middle meet the opponent sooner and are easier to give
-        // away; close to the last row they threaten to become kings.
-        for (int r = 1; r < 5; ++r) s += countBits(men & kTables.rowOf[side][r]) * r * 3;
-        s -= 10 * countBits(men & kTables.rowOf[side][6]);
+        int s = -kMan * fieldOf(f, F_MEN) - 3 * kMan * fieldOf(f, F_KINGS);
+        // Men in the middle (rows 1..4, each worth its row) meet the
+        // opponent sooner and are easier to give away; close to the last row
+        // they threaten to become kings.
+        s += 3 * fieldOf(f, F_GIVE);
+        s -= 10 * fieldOf(f, F_ROW6);
         score[side] = s;
     }
     return score[pos.stm] - score[pos.stm ^ 1];
@@ -167,24 +181,49 @@ bool isDrawnKingEnding(const Pos& pos, RuleSet rules) {
     return false;
 }
 
+Features featuresOf(const Pos& pos) {
+    Features f;
+    for (int side = 0; side < 2; ++side)
+        for (uint64_t p = pos.pieces[side]; p; p &= p - 1) {
+            int sq = std::countr_zero(p);
+            f.side[side] += kFeatures.of[side][(pos.kings >> sq) & 1][sq];
+        }
+    return f;
+}
+
+Features featuresAfter(const Features& features, const Pos& pos, int from, int to, bool endsAsKing,
+                       uint64_t captured) {
+    Features f = features;
+    int us = pos.stm, them = us ^ 1;
+    f.side[us] += kFeatures.of[us][endsAsKing][to] - kFeatures.of[us][(pos.kings >> from) & 1][from];
+    for (uint64_t c = captured; c; c &= c - 1) {
+        int sq = std::countr_zero(c);
+        f.side[them] -= kFeatures.of[them][(pos.kings >> sq) & 1][sq];
+    }
+    return f;
+}
+
 int evaluate(const Pos& pos, GameType variant, RuleSet rules) {
-    if (variant == GAME_GIVEAWAY) return giveaway(pos);
-    // Counted once and shared: the number of pieces sets the phase, and the
-    // king terms and endings are skipped outright while there is no king.
-    int men[2], kings[2] = {0, 0};
+    return evaluate(pos, featuresOf(pos), variant, rules);
+}
+
+int evaluate(const Pos& pos, const Features& features, GameType variant, RuleSet rules) {
+    if (variant == GAME_GIVEAWAY) return giveaway(pos, features);
+    int men[2], kings[2];
     for (int side = 0; side < 2; ++side) {
-        men[side] = countBits(pos.pieces[side] & ~pos.kings);
-        if (pos.kings) kings[side] = countBits(pos.pieces[side] & pos.kings);
+        men[side] = fieldOf(features.side[side], F_MEN);
+        kings[side] = fieldOf(features.side[side], F_KINGS);
     }
     int total = men[0] + men[1] + kings[0] + kings[1];
     int phase = total >= 20 ? 0 : (24 - total) / 4;  // 0 (full board) .. 6
     int material[2], score[2];
     for (int side = 0; side < 2; ++side) {
         material[side] = kMan * men[side] + kingValue(rules) * kings[side];
-        score[side] = material[side] + sideTerms(pos, side, phase);
+        score[side] = material[side] + sideTerms(pos, features.side[side], side, phase);
     }
     int us = pos.stm, them = us ^ 1;
     int value = score[us] - score[them];
+    // The king terms and endings are skipped outright while there is no king.
     if (pos.kings) {
         if (isDrawnKingEnding(pos, rules)) return value / 16;
         value += huntingBonus(pos, us) - huntingBonus(pos, them);

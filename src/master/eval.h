@@ -18,6 +18,25 @@ namespace shashki::master {
 
 int evaluate(const Pos& pos, GameType variant, RuleSet rules);
 
+// The counts the evaluation adds up square by square, for one side, one
+// byte each: men, kings, the men's rows from their own back row (Russian
+// advancement, rows 1..6), men in the centre, men on the back row, the
+// men's rows 1..4 (giveaway), men on row 6. A move changes them by a few
+// table entries, so the search carries them along instead of counting the
+// pieces again at every position it judges.
+struct Features {
+    std::array<uint64_t, 2> side{};
+    bool operator==(const Features&) const = default;
+};
+
+Features featuresOf(const Pos& pos);
+// The features after `pos` -> `next` by a move from `from` to `to` (a king
+// there when `endsAsKing`) that took `captured`.
+Features featuresAfter(const Features& features, const Pos& pos, int from, int to, bool endsAsKing,
+                       uint64_t captured);
+// evaluate() given the position's features (the same value).
+int evaluate(const Pos& pos, const Features& features, GameType variant, RuleSet rules);
+
 // Parts of the Russian evaluation, for each side (index 0 lower, 1 upper),
 // exposed for tests.
 int manValue();

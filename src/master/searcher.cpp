@@ -116,6 +116,7 @@ int Searcher::noMoves(const Pos& pos, int depth, int alpha, int beta, int ply) {
     generateMoves(passed, rules_, replies);
     if (replies.count == 0) return 0;  // neither side can move: nothing will change
     quietRun_[ply + 1] = 0;
+    features_[ply + 1] = features_[ply];
     int score = -search(passed, depth - 1, -beta, -alpha, ply + 1, false);
     pvLength_[ply] = ply;
     return score;
@@ -125,12 +126,12 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     pvLength_[ply] = ply;
     ++nodes_;
     if ((nodes_ & 4095) == 0) poll();
-    if (ply >= kMaxPly - 2) return evaluate(pos, variant_, rules_);
+    if (ply >= kMaxPly - 2) return evaluate(pos, features_[ply], variant_, rules_);
     // Captures are compulsory: a position is only judged once they are over.
     bool mustTake = false;
     if (depth <= 0) {
         mustTake = hasCapture(pos, rules_);
-        if (!mustTake && hasPlainMove(pos)) return evaluate(pos, variant_, rules_);
+        if (!mustTake && hasPlainMove(pos)) return evaluate(pos, features_[ply], variant_, rules_);
     }
     // A position met again on the path (only king moves in between) is a
     // draw by repetition as far as the search can tell. The key is needed
@@ -168,7 +169,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     }
     if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
     bool captures = list.moves[0].isCapture();
-    if (depth <= 0 && !captures) return evaluate(pos, variant_, rules_);
+    if (depth <= 0 && !captures) return evaluate(pos, features_[ply], variant_, rules_);
     if (ttMove >= list.count) ttMove = -1;
 
     // Near the horizon, a quiet move that leaves the opponent nothing to
@@ -178,7 +179,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     int staticEval = 0;
     bool futile = false;
     if (!pvNode && !captures && depth <= 2 && std::abs(alpha) < kWinBound) {
-        staticEval = evaluate(pos, variant_, rules_);
+        staticEval = evaluate(pos, features_[ply], variant_, rules_);
         futile = staticEval + kFutilityMargin * depth <= alpha;
     }
 
@@ -210,9 +211,8 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             continue;
         }
         bool nextKeyKnown = depth > 1;
-        if (nextKeyKnown) {
-            keys_[ply + 1] = childKeys[index];
-        }
+        if (nextKeyKnown) keys_[ply + 1] = childKeys[index];
+        features_[ply + 1] = featuresAfter(features_[ply], pos, m.from, m.to, m.endsAsKing, m.captured);
         bool kingMove = (pos.kings & bit(m.from)) != 0;
         quietRun_[ply + 1] = (m.isCapture() || !kingMove) ? 0 : quietRun_[ply] + 1;
         // A forced reply costs no depth: it changes nothing to choose from.
@@ -288,6 +288,7 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
     }
 
     Pos root = toPos(position.board, position.sideToMove);
+    features_[0] = featuresOf(root);
     Result result;
     MoveList rootMoves;
     generateMoves(root, rules_, rootMoves);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "master/engine.h"
+#include "master/eval.h"
 #include "master/movegen.h"
 #include "master/table.h"
 
@@ -53,6 +54,7 @@ private:
     Move pv_[kMaxPly][kMaxPly] = {};
     int pvLength_[kMaxPly] = {};
     uint64_t keys_[kMaxPly + 2] = {};
+    Features features_[kMaxPly + 2] = {};  // of the position at each ply, kept move by move
     int quietRun_[kMaxPly + 2] = {};  // plies since a capture or a man's move
     uint64_t nodes_ = 0;
     bool timed_ = false;

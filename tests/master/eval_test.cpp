@@ -134,5 +134,32 @@ TEST(MasterEval, LoneKingIsHuntedByThreeKings) {
     EXPECT_GT(evaluate(toPos(cornered, SIDE_LOWER), GAME_STANDARD, RuleSet::Official), openScore);
 }
 
+// The search carries the features from move to move; after every move of
+// random games (captures, promotions, kings taken, both rule sets) they must
+// equal the features counted afresh, or every later score would drift.
+TEST(MasterEval, FeaturesFollowEveryMove) {
+    std::mt19937 rng(11);
+    Board start;
+    setStartPosition(start);
+    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        for (int game = 0; game < 60; ++game) {
+            Pos pos = toPos(start, SIDE_LOWER);
+            Features features = featuresOf(pos);
+            for (int ply = 0; ply < 200; ++ply) {
+                MoveList list;
+                generateMoves(pos, rules, list);
+                if (list.count == 0) break;
+                const Move& m = list.moves[rng() % static_cast<unsigned>(list.count)];
+                Features next = featuresAfter(features, pos, m.from, m.to, m.endsAsKing, m.captured);
+                pos = makeMove(pos, m);
+                features = featuresOf(pos);
+                ASSERT_EQ(next, features) << "game " << game << " ply " << ply;
+                for (GameType variant : {GAME_STANDARD, GAME_GIVEAWAY})
+                    ASSERT_EQ(evaluate(pos, next, variant, rules), evaluate(pos, variant, rules));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace shashki::master
