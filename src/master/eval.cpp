@@ -55,48 +55,16 @@ int kingMobility(uint64_t kings, uint64_t occupied) {
     return n;
 }
 
-// The Features contribution of one piece: [side][king][square].
-enum FeatureByte { F_MEN, F_KINGS, F_ADVANCE, F_CENTRE, F_BACK, F_GIVE, F_ROW6 };
-
-constexpr uint64_t field(FeatureByte which, uint64_t value) { return value << (8 * which); }
-constexpr int fieldOf(uint64_t packed, FeatureByte which) { return static_cast<int>((packed >> (8 * which)) & 0xff); }
-
-struct FeatureTable {
-    std::array<std::array<std::array<uint64_t, 64>, 2>, 2> of{};
-};
-
-constexpr FeatureTable makeFeatureTable() {
-    FeatureTable t;
-    for (int side = 0; side < 2; ++side) {
-        for (int sq = 0; sq < 64; ++sq) {
-            if (!(kTables.dark & bit(sq))) continue;
-            t.of[side][1][sq] = field(F_KINGS, 1);
-            int r = 0;
-            while (!(kTables.rowOf[side][r] & bit(sq))) ++r;
-            uint64_t man = field(F_MEN, 1);
-            if (r >= 1 && r <= 6) man |= field(F_ADVANCE, r);
-            if (kTables.centre & bit(sq)) man |= field(F_CENTRE, 1);
-            if (r == 0) man |= field(F_BACK, 1);
-            if (r >= 1 && r <= 4) man |= field(F_GIVE, r);
-            if (r == 6) man |= field(F_ROW6, 1);
-            t.of[side][0][sq] = man;
-        }
-    }
-    return t;
-}
-
-inline constexpr FeatureTable kFeatures = makeFeatureTable();
-
 // One side's Russian terms (material excluded), before the endings.
 int sideTerms(const Pos& pos, uint64_t features, int side, int phase) {
     uint64_t own = pos.pieces[side], men = own & ~pos.kings, kings = own & pos.kings;
     uint64_t oppKings = pos.pieces[side ^ 1] & pos.kings;
     int score = 0;
     // Advancement: worth little while the board is full, more as it empties.
-    score += fieldOf(features, F_ADVANCE) * (2 + phase);
-    score += 5 * fieldOf(features, F_CENTRE);
+    score += featureOf(features, FEATURE_ADVANCE) * (2 + phase);
+    score += 5 * featureOf(features, FEATURE_CENTRE);
     // Men at home keep the opponent from crowning, as long as it has no king.
-    if (!oppKings && phase < 4) score += 6 * fieldOf(features, F_BACK);
+    if (!oppKings && phase < 4) score += 6 * featureOf(features, FEATURE_BACK);
     if (kings) {
         score += 3 * kingMobility(kings, pos.occupied());
         score += 12 * countBits(kings & kTables.mainDiagonal);
@@ -122,12 +90,12 @@ int giveaway(const Pos& pos, const Features& features) {
         uint64_t f = features.side[side];
         // A king is a burden: it is hard to give away, and with its reach it
         // is forced to take (and so to keep itself) more often than a man.
-        int s = -kMan * fieldOf(f, F_MEN) - 3 * kMan * fieldOf(f, F_KINGS);
+        int s = -kMan * featureOf(f, FEATURE_MEN) - 3 * kMan * featureOf(f, FEATURE_KINGS);
         // Men in the middle (rows 1..4, each worth its row) meet the
         // opponent sooner and are easier to give away; close to the last row
         // they threaten to become kings.
-        s += 3 * fieldOf(f, F_GIVE);
-        s -= 10 * fieldOf(f, F_ROW6);
+        s += 3 * featureOf(f, FEATURE_GIVE);
+        s -= 10 * featureOf(f, FEATURE_ROW6);
         score[side] = s;
     }
     return score[pos.stm] - score[pos.stm ^ 1];
@@ -191,18 +159,6 @@ Features featuresOf(const Pos& pos) {
     return f;
 }
 
-Features featuresAfter(const Features& features, const Pos& pos, int from, int to, bool endsAsKing,
-                       uint64_t captured) {
-    Features f = features;
-    int us = pos.stm, them = us ^ 1;
-    f.side[us] += kFeatures.of[us][endsAsKing][to] - kFeatures.of[us][(pos.kings >> from) & 1][from];
-    for (uint64_t c = captured; c; c &= c - 1) {
-        int sq = std::countr_zero(c);
-        f.side[them] -= kFeatures.of[them][(pos.kings >> sq) & 1][sq];
-    }
-    return f;
-}
-
 int evaluate(const Pos& pos, GameType variant, RuleSet rules) {
     return evaluate(pos, featuresOf(pos), variant, rules);
 }
@@ -211,8 +167,8 @@ int evaluate(const Pos& pos, const Features& features, GameType variant, RuleSet
     if (variant == GAME_GIVEAWAY) return giveaway(pos, features);
     int men[2], kings[2];
     for (int side = 0; side < 2; ++side) {
-        men[side] = fieldOf(features.side[side], F_MEN);
-        kings[side] = fieldOf(features.side[side], F_KINGS);
+        men[side] = featureOf(features.side[side], FEATURE_MEN);
+        kings[side] = featureOf(features.side[side], FEATURE_KINGS);
     }
     int total = men[0] + men[1] + kings[0] + kings[1];
     int phase = total >= 20 ? 0 : (24 - total) / 4;  // 0 (full board) .. 6

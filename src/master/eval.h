@@ -29,11 +29,54 @@ struct Features {
     bool operator==(const Features&) const = default;
 };
 
+// The Features contribution of one piece: [side][king][square].
+enum FeatureByte { FEATURE_MEN, FEATURE_KINGS, FEATURE_ADVANCE, FEATURE_CENTRE, FEATURE_BACK, FEATURE_GIVE, FEATURE_ROW6 };
+
+constexpr uint64_t featureField(FeatureByte which, uint64_t value) { return value << (8 * which); }
+constexpr int featureOf(uint64_t packed, FeatureByte which) { return static_cast<int>((packed >> (8 * which)) & 0xff); }
+
+struct FeatureTable {
+    std::array<std::array<std::array<uint64_t, 64>, 2>, 2> of{};
+};
+
+constexpr FeatureTable makeFeatureTable() {
+    FeatureTable t;
+    for (int side = 0; side < 2; ++side) {
+        for (int sq = 0; sq < 64; ++sq) {
+            if (!(kTables.dark & bit(sq))) continue;
+            t.of[side][1][sq] = featureField(FEATURE_KINGS, 1);
+            int r = 0;
+            while (!(kTables.rowOf[side][r] & bit(sq))) ++r;
+            uint64_t man = featureField(FEATURE_MEN, 1);
+            if (r >= 1 && r <= 6) man |= featureField(FEATURE_ADVANCE, r);
+            if (kTables.centre & bit(sq)) man |= featureField(FEATURE_CENTRE, 1);
+            if (r == 0) man |= featureField(FEATURE_BACK, 1);
+            if (r >= 1 && r <= 4) man |= featureField(FEATURE_GIVE, r);
+            if (r == 6) man |= featureField(FEATURE_ROW6, 1);
+            t.of[side][0][sq] = man;
+        }
+    }
+    return t;
+}
+
+inline constexpr FeatureTable kFeatures = makeFeatureTable();
+
 Features featuresOf(const Pos& pos);
+
 // The features after `pos` -> `next` by a move from `from` to `to` (a king
 // there when `endsAsKing`) that took `captured`.
-Features featuresAfter(const Features& features, const Pos& pos, int from, int to, bool endsAsKing,
-                       uint64_t captured);
+inline Features featuresAfter(const Features& features, const Pos& pos, int from, int to, bool endsAsKing,
+                              uint64_t captured) {
+    Features f = features;
+    int us = pos.stm, them = us ^ 1;
+    f.side[us] += kFeatures.of[us][endsAsKing][to] - kFeatures.of[us][(pos.kings >> from) & 1][from];
+    for (uint64_t c = captured; c; c &= c - 1) {
+        int sq = std::countr_zero(c);
+        f.side[them] -= kFeatures.of[them][(pos.kings >> sq) & 1][sq];
+    }
+    return f;
+}
+
 // evaluate() given the position's features (the same value).
 int evaluate(const Pos& pos, const Features& features, GameType variant, RuleSet rules);
 

@@ -54,15 +54,16 @@ std::vector<std::vector<int>> Searcher::principalVariation() const {
     return pv;
 }
 
-void Searcher::scoreMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int* keys) const {
+void Searcher::rankMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int64_t* ranks) const {
     // A list holds captures only or plain moves only.
     if (list.moves[0].isCapture()) {
         for (int i = 0; i < list.count; ++i) {
             const Move& m = list.moves[i];
             // Every hop takes one piece, so the hops count the taken pieces.
             uint64_t takenKings = m.captured & pos.kings;
-            keys[i] = i == ttMove ? 1 << 30
+            int key = i == ttMove ? 1 << 30
                                   : (1 << 28) + 1000 * m.hops + (takenKings ? 300 * countBits(takenKings) : 0);
+            ranks[i] = rankOf(key, i);
         }
         return;
     }
@@ -83,7 +84,7 @@ void Searcher::scoreMoves(const Pos& pos, const MoveList& list, int ttMove, int 
         } else {
             key = history[m.from][m.to];
         }
-        keys[i] = key;
+        ranks[i] = rankOf(key, i);
     }
 }
 
@@ -92,14 +93,20 @@ namespace {
 // Moves one at a time, best key first and equal keys in the generator's
 // order: the order a stable sort would give, but most nodes end on their
 // first or second move and never pay for sorting the rest.
-// Each rank is key * 256 + (255 - index), so one comparison orders by key
-// and then by the generator's order.
+// The index of the next move, best rank first. The first few are picked
+// one at a time (most nodes end on their first or second move); the rest are
+// then sorted once. Ranks are distinct, so either way the order is the same.
 int pickNext(int64_t* ranks, int next, int count) {
-    int best = next;
-    for (int j = next + 1; j < count; ++j)
-        if (ranks[j] > ranks[best]) best = j;
-    std::swap(ranks[next], ranks[best]);
-    return 255 - static_cast<int>(ranks[next] & 255);
+    constexpr int kPicked = 3;
+    if (next < kPicked) {
+        int best = next;
+        for (int j = next + 1; j < count; ++j)
+            if (ranks[j] > ranks[best]) best = j;
+        std::swap(ranks[next], ranks[best]);
+    } else if (next == kPicked) {
+        std::sort(ranks + next, ranks + count, std::greater<>());
+    }
+    return moveOfRank(ranks[next]);
 }
 
 }  // namespace
@@ -183,14 +190,10 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         futile = staticEval + kFutilityMargin * depth <= alpha;
     }
 
-    static_assert(kMaxMoves <= 256, "a move's index must fit in the low byte of its rank");
-    int keys[kMaxMoves];
     int64_t ranks[kMaxMoves];
     int count = list.count;
     // A single move (often a forced capture) needs no ordering.
-    if (count > 1) scoreMoves(pos, list, ttMove, ply, keys);
-    if (count > 1)
-        for (int i = 0; i < count; ++i) ranks[i] = int64_t{keys[i]} * 256 + (255 - i);
+    if (count > 1) rankMoves(pos, list, ttMove, ply, ranks);
     // Children that will look in the table: all their buckets are sent for
     // at once, so that their misses overlap instead of each child waiting
     // for its own in turn.
@@ -204,7 +207,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     int originalAlpha = alpha;
     for (int i = 0; i < count; ++i) {
         int index = count > 1 ? pickNext(ranks, i, count) : 0;
-        const Move m = lists_[ply].moves[index];
+        const Move& m = list.moves[index];
         Pos next = makeMove(pos, m);
         if (futile && i > 0 && !hasCapture(next, rules_)) {
             best = std::max(best, staticEval);
@@ -222,7 +225,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             score = -search(next, newDepth, -beta, -alpha, ply + 1, pvNode, nextKeyKnown);
         } else {
             int reduction = 0;
-            if (!captures && depth >= 3 && i >= 2 && keys[index] < (1 << 26))
+            if (!captures && depth >= 3 && i >= 2 && keyOfRank(ranks[i]) < (1 << 26))
                 reduction = 1 + (i >= 6) + (depth >= 8 && i >= 12);
             score = -search(next, newDepth - reduction, -alpha - 1, -alpha, ply + 1, false, nextKeyKnown);
             if (score > alpha && reduction)

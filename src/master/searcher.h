@@ -18,6 +18,13 @@ namespace shashki::master {
 
 constexpr int kMaxPly = 128;
 
+// A move's ordering rank: its key, then its index in the list (earlier
+// first), in one number so that one comparison orders two moves.
+static_assert(kMaxMoves <= 256, "a move's index must fit in the low byte of its rank");
+constexpr int64_t rankOf(int key, int index) { return int64_t{key} * 256 + (255 - index); }
+constexpr int moveOfRank(int64_t rank) { return 255 - static_cast<int>(rank & 255); }
+constexpr int keyOfRank(int64_t rank) { return static_cast<int>(rank >> 8); }
+
 class Searcher {
 public:
     explicit Searcher(size_t tableMegabytes) : table_(tableMegabytes) {}
@@ -35,9 +42,10 @@ private:
     // With `keyKnown`, keys_[ply] already holds the position's key.
     int search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode, bool keyKnown = false);
     int noMoves(const Pos& pos, int depth, int alpha, int beta, int ply);
-    // The ordering key of every move: hash move, captures (more and kings
-    // first), promotions, killers, then history.
-    void scoreMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int* keys) const;
+    // The ordering rank of every move: by key (hash move, captures with more
+    // and kings first, promotions, killers, then history), then in the
+    // generator's order.
+    void rankMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int64_t* ranks) const;
     void poll();
     double elapsed() const;
     std::vector<std::vector<int>> principalVariation() const;
