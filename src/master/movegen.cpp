@@ -25,16 +25,6 @@ Board toBoard(const Pos& pos) {
     return board;
 }
 
-Pos makeMove(const Pos& pos, const Move& move) {
-    Pos next = pos;
-    uint64_t from = bit(move.from), to = bit(move.to);
-    next.pieces[pos.stm] = (pos.pieces[pos.stm] & ~from) | to;
-    next.pieces[pos.stm ^ 1] &= ~move.captured;
-    next.kings = (pos.kings & ~from & ~move.captured) | (move.endsAsKing ? to : 0);
-    next.stm = pos.stm ^ 1;
-    return next;
-}
-
 namespace {
 
 // The capture chains of one piece, depth first. `captured` holds the pieces
@@ -131,13 +121,6 @@ struct Captures {
     }
 };
 
-uint64_t menThatCanTake(uint64_t men, uint64_t prey, uint64_t empty) {
-    uint64_t found = 0;
-    for (int d = 0; d < 4; ++d)
-        found |= men & kTables.canJump[d] & shiftBy(prey, -kDelta[d]) & shiftBy(empty, -2 * kDelta[d]);
-    return found;
-}
-
 template <bool Official>
 void generateCaptures(const Pos& pos, MoveList& list) {
     uint64_t own = pos.own(), opp = pos.opp();
@@ -212,12 +195,10 @@ void mergeDuplicates(MoveList& list) {
 
 }  // namespace
 
-bool hasCapture(const Pos& pos, RuleSet rules) {
-    uint64_t own = pos.own(), opp = pos.opp(), occupied = own | opp;
-    uint64_t empty = kTables.dark & ~occupied;
-    if (menThatCanTake(own & ~pos.kings, opp, empty)) return true;
+bool kingHasCapture(const Pos& pos) {
+    uint64_t own = pos.own(), opp = pos.opp();
+    uint64_t empty = kTables.dark & ~(own | opp);
     // Both rule sets agree on whether a king's first hop exists.
-    (void)rules;
     for (uint64_t k = own & pos.kings; k; k &= k - 1) {
         int sq = std::countr_zero(k);
         for (int d = 0; d < 4; ++d) {
@@ -228,17 +209,6 @@ bool hasCapture(const Pos& pos, RuleSet rules) {
             if ((opp & bit(target)) && (kTables.canStep[d] & bit(target)) && (empty & bit(target + kDelta[d])))
                 return true;
         }
-    }
-    return false;
-}
-
-bool hasPlainMove(const Pos& pos) {
-    uint64_t own = pos.own(), empty = kTables.dark & ~pos.occupied();
-    uint64_t men = own & ~pos.kings, kings = own & pos.kings;
-    int first = pos.stm == 1 ? 0 : 2;
-    for (int d = 0; d < 4; ++d) {
-        uint64_t movers = (d == first || d == first + 1) ? (men | kings) : kings;
-        if (movers & kTables.canStep[d] & shiftBy(empty, -kDelta[d])) return true;
     }
     return false;
 }

@@ -52,13 +52,48 @@ void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSame
 // finding that out again).
 void generateCaptureMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths = true);
 
-// Whether the side to move has a capture (and so only captures).
-bool hasCapture(const Pos& pos, RuleSet rules);
+// The men among `men` that can take one of `prey` by a hop onto `empty`.
+inline uint64_t menThatCanTake(uint64_t men, uint64_t prey, uint64_t empty) {
+    uint64_t found = 0;
+    for (int d = 0; d < 4; ++d)
+        found |= men & kTables.canJump[d] & shiftBy(prey, -kDelta[d]) & shiftBy(empty, -2 * kDelta[d]);
+    return found;
+}
+
+// Whether one of the side to move's kings has a capture.
+bool kingHasCapture(const Pos& pos);
+
+// Whether the side to move has a capture (and so only captures). Both rule
+// sets agree on whether a first hop exists. Inline: the search asks it of
+// nearly every position, and the men's part is a few mask operations.
+inline bool hasCapture(const Pos& pos, RuleSet /*rules*/) {
+    uint64_t own = pos.own(), opp = pos.opp();
+    uint64_t empty = kTables.dark & ~(own | opp);
+    if (menThatCanTake(own & ~pos.kings, opp, empty)) return true;
+    return (own & pos.kings) && kingHasCapture(pos);
+}
 
 // Whether the side to move has a move that is not a capture.
-bool hasPlainMove(const Pos& pos);
+inline bool hasPlainMove(const Pos& pos) {
+    uint64_t own = pos.own(), empty = kTables.dark & ~pos.occupied();
+    uint64_t men = own & ~pos.kings, kings = own & pos.kings;
+    int first = pos.stm == 1 ? 0 : 2;
+    for (int d = 0; d < 4; ++d) {
+        uint64_t movers = (d == first || d == first + 1) ? (men | kings) : kings;
+        if (movers & kTables.canStep[d] & shiftBy(empty, -kDelta[d])) return true;
+    }
+    return false;
+}
 
-Pos makeMove(const Pos& pos, const Move& move);
+inline Pos makeMove(const Pos& pos, const Move& move) {
+    Pos next = pos;
+    uint64_t from = bit(move.from), to = bit(move.to);
+    next.pieces[pos.stm] = (pos.pieces[pos.stm] & ~from) | to;
+    next.pieces[pos.stm ^ 1] &= ~move.captured;
+    next.kings = (pos.kings & ~from & ~move.captured) | (move.endsAsKing ? to : 0);
+    next.stm = pos.stm ^ 1;
+    return next;
+}
 
 // Counts of moves at each ply 1..depth (every path counted, or merged).
 std::vector<uint64_t> perft(const Pos& pos, RuleSet rules, int depth, bool mergeSamePaths = false);

@@ -6,23 +6,6 @@
 
 namespace shashki::master {
 
-namespace {
-constexpr uint64_t mix(uint64_t x) {
-    x ^= x >> 33;
-    x *= 0xff51afd7ed558ccdULL;
-    x ^= x >> 33;
-    x *= 0xc4ceb9fe1a85ec53ULL;
-    x ^= x >> 33;
-    return x;
-}
-}  // namespace
-
-uint64_t positionKey(const Pos& pos) {
-    return mix(pos.pieces[0] ^ mix(pos.pieces[1] + 0x9e3779b97f4a7c15ULL) ^
-               mix(pos.kings + 0x632be59bd9b4e019ULL)) ^
-           (pos.stm ? 0x8cb92ba72f3d8dd7ULL : 0);
-}
-
 Table::Table(size_t megabytes) {
     size_t wanted = std::max<size_t>(megabytes, 1) * 1024 * 1024 / sizeof(TableEntry);
     size_t n = 1024;

@@ -24,7 +24,22 @@ struct TableEntry {
 };
 static_assert(sizeof(TableEntry) == 16);
 
-uint64_t positionKey(const Pos& pos);
+constexpr uint64_t mixKey(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+}
+
+// The table's key of a position (inline: worked out for every child of a
+// node that uses the table).
+inline uint64_t positionKey(const Pos& pos) {
+    return mixKey(pos.pieces[0] ^ mixKey(pos.pieces[1] + 0x9e3779b97f4a7c15ULL) ^
+                  mixKey(pos.kings + 0x632be59bd9b4e019ULL)) ^
+           (pos.stm ? 0x8cb92ba72f3d8dd7ULL : 0);
+}
 
 class Table {
 public:
