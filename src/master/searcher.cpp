@@ -54,15 +54,14 @@ std::vector<std::vector<int>> Searcher::principalVariation() const {
     return pv;
 }
 
-void Searcher::rankMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int64_t* ranks) const {
+void Searcher::rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t* ranks) const {
     // A list holds captures only or plain moves only.
     if (list.moves[0].isCapture()) {
         for (int i = 0; i < list.count; ++i) {
             const Move& m = list.moves[i];
             // Every hop takes one piece, so the hops count the taken pieces.
             uint64_t takenKings = m.captured & pos.kings;
-            int key = i == ttMove ? 1 << 30
-                                  : (1 << 28) + 1000 * m.hops + (takenKings ? 300 * countBits(takenKings) : 0);
+            int key = (1 << 28) + 1000 * m.hops + (takenKings ? 300 * countBits(takenKings) : 0);
             ranks[i] = rankOf(key, i);
         }
         return;
@@ -73,9 +72,7 @@ void Searcher::rankMoves(const Pos& pos, const MoveList& list, int ttMove, int p
     for (int i = 0; i < list.count; ++i) {
         const Move& m = list.moves[i];
         int key;
-        if (i == ttMove) {
-            key = 1 << 30;
-        } else if (m.endsAsKing && !(pos.kings & bit(m.from))) {
+        if (m.endsAsKing && !(pos.kings & bit(m.from))) {
             key = 1 << 27;
         } else if (m.sameAs(killer0)) {
             key = (1 << 26) + 1;
@@ -152,10 +149,11 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
             if (keys_[ply - back] == keys_[ply]) return 0;
     }
-    // The moves are generated before the table is asked: the parent has
-    // already sent for the entry's cache line, and generating while it
-    // arrives hides most of the wait. A stored bound that ends the node
-    // wastes the generation, but that is the rarer case. Capture resolution
+    // Everything that does not depend on the table's answer is done before
+    // the table is asked: the parent has already sent for the entry's cache
+    // line, and the moves, their ranks, the static score and the children's
+    // buckets are worked out while it arrives. A stored bound that ends the
+    // node wastes that work, but that is the rarer case. Capture resolution
     // is left out of the table: those nodes are many, cheap to redo, and
     // would push out the results that matter.
     MoveList& list = lists_[ply];
@@ -163,21 +161,9 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         generateCaptureMoves(pos, rules_, list);
     else
         generateMoves(pos, rules_, list);
-    uint64_t key = keys_[ply];
-    int ttMove = -1;
-    if (const TableEntry* e = useTable ? table_.probe(key) : nullptr) {
-        if (!pvNode && e->depth >= depth && ply > 0) {
-            int score = fromTable(e->score, ply);
-            if (e->bound == BOUND_EXACT || (e->bound == BOUND_LOWER && score >= beta) ||
-                (e->bound == BOUND_UPPER && score <= alpha))
-                return score;
-        }
-        ttMove = e->move;
-    }
-    if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
-    bool captures = list.moves[0].isCapture();
-    if (depth <= 0 && !captures) return evaluate(pos, features_[ply], variant_, rules_);
-    if (ttMove >= list.count) ttMove = -1;
+    int count = list.count;
+    bool captures = count > 0 && list.moves[0].isCapture();
+    if (count > 0 && depth <= 0 && !captures) return evaluate(pos, features_[ply], variant_, rules_);
 
     // Near the horizon, a quiet move that leaves the opponent nothing to
     // take cannot lift a hopeless position: its score is the static one,
@@ -185,15 +171,14 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     // forced captures are searched out and may end in a shot.
     int staticEval = 0;
     bool futile = false;
-    if (!pvNode && !captures && depth <= 2 && std::abs(alpha) < kWinBound) {
+    if (count > 0 && !pvNode && !captures && depth <= 2 && std::abs(alpha) < kWinBound) {
         staticEval = evaluate(pos, features_[ply], variant_, rules_);
         futile = staticEval + kFutilityMargin * depth <= alpha;
     }
-
+    // A single move (often a forced capture) needs no ordering; the hash
+    // move's rank is raised once it is known.
     int64_t ranks[kMaxMoves];
-    int count = list.count;
-    // A single move (often a forced capture) needs no ordering.
-    if (count > 1) rankMoves(pos, list, ttMove, ply, ranks);
+    if (count > 1) rankMoves(pos, list, ply, ranks);
     // Children that will look in the table: all their buckets are sent for
     // at once, so that their misses overlap instead of each child waiting
     // for its own in turn.
@@ -203,6 +188,20 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             childKeys[i] = positionKey(makeMove(pos, list.moves[i]));
             table_.prefetch(childKeys[i]);
         }
+
+    uint64_t key = keys_[ply];
+    if (const TableEntry* e = useTable ? table_.probe(key) : nullptr) {
+        if (!pvNode && e->depth >= depth && ply > 0) {
+            int score = fromTable(e->score, ply);
+            if (e->bound == BOUND_EXACT || (e->bound == BOUND_LOWER && score >= beta) ||
+                (e->bound == BOUND_UPPER && score <= alpha))
+                return score;
+        }
+        int ttMove = e->move;
+        if (ttMove < count && count > 1) ranks[ttMove] = rankOf(kHashMoveKey, ttMove);
+    }
+    if (count == 0) return noMoves(pos, depth, alpha, beta, ply);
+
     int best = -kInfinity, bestIndex = -1;
     int originalAlpha = alpha;
     for (int i = 0; i < count; ++i) {

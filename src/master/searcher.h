@@ -24,6 +24,8 @@ static_assert(kMaxMoves <= 256, "a move's index must fit in the low byte of its 
 constexpr int64_t rankOf(int key, int index) { return int64_t{key} * 256 + (255 - index); }
 constexpr int moveOfRank(int64_t rank) { return 255 - static_cast<int>(rank & 255); }
 constexpr int keyOfRank(int64_t rank) { return static_cast<int>(rank >> 8); }
+// The ordering key of the table's move, above every other.
+constexpr int kHashMoveKey = 1 << 30;
 
 class Searcher {
 public:
@@ -42,10 +44,10 @@ private:
     // With `keyKnown`, keys_[ply] already holds the position's key.
     int search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode, bool keyKnown = false);
     int noMoves(const Pos& pos, int depth, int alpha, int beta, int ply);
-    // The ordering rank of every move: by key (hash move, captures with more
-    // and kings first, promotions, killers, then history), then in the
-    // generator's order.
-    void rankMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int64_t* ranks) const;
+    // The ordering rank of every move: by key (captures with more and kings
+    // first, promotions, killers, then history; the hash move is raised above
+    // them all by the caller), then in the generator's order.
+    void rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t* ranks) const;
     void poll();
     double elapsed() const;
     std::vector<std::vector<int>> principalVariation() const;
