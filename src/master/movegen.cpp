@@ -136,8 +136,8 @@ void generateCaptures(const Pos& pos, MoveList& list) {
     }
     for (uint64_t p = starters; p; p &= p - 1) {
         int sq = std::countr_zero(p);
-        Captures<Official> c{opp, own & ~bit(sq), promotion, list, static_cast<uint8_t>(sq), {}};
         if (pos.kings & bit(sq)) {
+            Captures<Official> c{opp, own & ~bit(sq), promotion, list, static_cast<uint8_t>(sq), {}};
             c.follow(sq, 0, true, 0);
             continue;
         }
@@ -159,11 +159,18 @@ void generateCaptures(const Pos& pos, MoveList& list) {
                     more |= (shiftBy(from, kDelta[e]) & prey) && (shiftBy(from, 2 * kDelta[e]) & free);
                 }
                 if (!more) {
-                    c.path[0] = static_cast<uint8_t>(land);
-                    c.emit(land, taken, false, 1);
+                    if (list.count >= kMaxMoves) return;
+                    Move& m = list.moves[list.count++];
+                    m.captured = taken;
+                    m.from = static_cast<uint8_t>(sq);
+                    m.to = static_cast<uint8_t>(land);
+                    m.hops = 1;
+                    m.endsAsKing = false;
+                    m.path[0] = static_cast<uint8_t>(land);
                     continue;
                 }
             }
+            Captures<Official> c{opp, own & ~bit(sq), promotion, list, static_cast<uint8_t>(sq), {}};
             c.path[0] = static_cast<uint8_t>(land);
             c.follow(land, taken, promotes, 1);
         }
@@ -182,8 +189,13 @@ void addPlain(MoveList& list, int from, int to, bool king) {
 }
 
 void mergeDuplicates(MoveList& list) {
-    int kept = 0;
-    for (int i = 0; i < list.count; ++i) {
+    // Only moves that take two pieces or more can be reached along two
+    // paths; most lists have none and are left as they are.
+    int first = 0;
+    while (first < list.count && !(list.moves[first].captured & (list.moves[first].captured - 1))) ++first;
+    if (first == list.count) return;
+    int kept = first;
+    for (int i = first; i < list.count; ++i) {
         const Move& m = list.moves[i];
         bool seen = false;
         if (m.captured & (m.captured - 1))  // two pieces or more
