@@ -66,17 +66,19 @@ void Searcher::rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t*
         }
         return;
     }
-    const Move& killer0 = killers_[ply][0];
-    const Move& killer1 = killers_[ply][1];
+    // Killers are plain moves (or none: from = to = 0, which no move has),
+    // so start and end squares tell them apart.
+    auto squares = [](const Move& m) { return m.from * 64 + m.to; };
+    int killer0 = squares(killers_[ply][0]), killer1 = squares(killers_[ply][1]);
     const auto& history = history_[pos.stm];
     for (int i = 0; i < list.count; ++i) {
         const Move& m = list.moves[i];
         int key;
         if (m.endsAsKing && !(pos.kings & bit(m.from))) {
             key = 1 << 27;
-        } else if (m.sameAs(killer0)) {
+        } else if (squares(m) == killer0) {
             key = (1 << 26) + 1;
-        } else if (m.sameAs(killer1)) {
+        } else if (squares(m) == killer1) {
             key = 1 << 26;
         } else {
             key = history[m.from][m.to];
