@@ -153,9 +153,9 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     }
     // Everything that does not depend on the table's answer is done before
     // the table is asked: the parent has already sent for the entry's cache
-    // line, and the moves, their ranks, the static score and the children's
-    // buckets are worked out while it arrives. A stored bound that ends the
-    // node wastes that work, but that is the rarer case. Capture resolution
+    // line, and the moves, their ranks and the static score are worked out
+    // while it arrives. A stored bound that ends the node wastes that work,
+    // but that is the rarer case. Capture resolution
     // is left out of the table: those nodes are many, cheap to redo, and
     // would push out the results that matter.
     MoveList& list = lists_[ply];
@@ -181,15 +181,6 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     // move's rank is raised once it is known.
     int64_t ranks[kMaxMoves];
     if (count > 1) rankMoves(pos, list, ply, ranks);
-    // Children that will look in the table: all their buckets are sent for
-    // at once, so that their misses overlap instead of each child waiting
-    // for its own in turn.
-    uint64_t childKeys[kMaxMoves];
-    if (depth > 1)
-        for (int i = 0; i < count; ++i) {
-            childKeys[i] = positionKey(makeMove(pos, list.moves[i]));
-            table_.prefetch(childKeys[i]);
-        }
 
     uint64_t key = keys_[ply];
     if (const TableEntry* e = useTable ? table_.probe(key) : nullptr) {
@@ -203,6 +194,15 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         if (ttMove < count && count > 1) ranks[ttMove] = rankOf(kHashMoveKey, ttMove);
     }
     if (count == 0) return noMoves(pos, depth, alpha, beta, ply);
+    // Children that will look in the table: all their buckets are sent for
+    // at once (once the node is known to go on), so that their misses
+    // overlap instead of each child waiting for its own in turn.
+    uint64_t childKeys[kMaxMoves];
+    if (depth > 1)
+        for (int i = 0; i < count; ++i) {
+            childKeys[i] = positionKey(makeMove(pos, list.moves[i]));
+            table_.prefetch(childKeys[i]);
+        }
 
     int best = -kInfinity, bestIndex = -1;
     int originalAlpha = alpha;
