@@ -89,9 +89,6 @@ void Searcher::rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t*
 
 namespace {
 
-// Moves one at a time, best key first and equal keys in the generator's
-// order: the order a stable sort would give, but most nodes end on their
-// first or second move and never pay for sorting the rest.
 // The index of the next move, best rank first. The first few are picked
 // one at a time (most nodes end on their first or second move); the rest are
 // then sorted once. Ranks are distinct, so either way the order is the same.
@@ -155,9 +152,9 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     // the table is asked: the parent has already sent for the entry's cache
     // line, and the moves, their ranks and the static score are worked out
     // while it arrives. A stored bound that ends the node wastes that work,
-    // but that is the rarer case. Capture resolution
-    // is left out of the table: those nodes are many, cheap to redo, and
-    // would push out the results that matter.
+    // but that is the rarer case. Capture resolution is left out of the
+    // table: those nodes are many, cheap to redo, and would push out the
+    // results that matter.
     MoveList& list = lists_[ply];
     if (mustTake)
         generateCaptureMoves(pos, rules_, list);
