@@ -12,9 +12,8 @@ Table::Table(size_t megabytes) {
     while (n * 2 <= wanted) n *= 2;
     // Buckets of four 16-byte entries, each on one cache line. The block is
     // aligned to 2 MiB and offered to the kernel for huge pages: a probe
-    // lands anywhere in it, and with 4 KiB pages nearly every probe would
-    // also miss the address cache (TLB), which costs as much as the miss
-    // of the entry itself.
+    // lands anywhere in it, and with 4 KiB pages most probes would also miss
+    // the address cache (TLB); it also takes far fewer page faults to fill.
     entries_.reset(static_cast<TableEntry*>(::operator new[](n * sizeof(TableEntry), std::align_val_t{kHugePage})));
     if (n * sizeof(TableEntry) >= kHugePage) madvise(entries_.get(), n * sizeof(TableEntry), MADV_HUGEPAGE);
     mask_ = n - 1;
