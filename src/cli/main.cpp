@@ -19,7 +19,7 @@ Commands:
       position with the lower side to move. --reference counts with the
       game's own move lists (slow, same counts); --time adds the speed.
 
-  search --board B --side lower|upper --level N [--variant russian|giveaway]
+  search --board B [--side lower|upper] --level N [--variant russian|giveaway]
          [--rng STATE] [--tick T] [--reference]
       Lists and extends the side's moves, searches them at level N (1..8)
       unless there is exactly one, and picks the best, as the computer's turn
@@ -38,7 +38,7 @@ Commands:
       they agree; the reference is skipped where it would take longer than
       the cap (default 60 s, 0 skips it). Prints a deterministic node count.
 
-  play [--variant russian|giveaway] [--level N] [--first human|computer]
+  play [--variant russian|giveaway] [--level N] [--first human|computer] [--pdn OUT]
       Plays a whole game through the game's own click handler. The human's
       moves are read from standard input, one per line, in the game's
       notation ("C3:D4", "C3+E5+G3"); blank lines are ignored. Prints
@@ -48,6 +48,7 @@ Commands:
       with the history's moves and "end board=B history=COUNT
       current=CURRENT rng=R tick=T". A move the game refuses ends the run
       with "error: illegal move NOTATION" and exit status 2. Level default 4.
+      --pdn OUT also writes the game to the file OUT as PDN.
 
   render [--board B] [--selected C,R] [--pointer X,Y] [--hop C,R,C2,R2 --step S --frame N]
          [--progress NODES [--brain]] [--result computer|human] [--data DIR] -o FILE.png
@@ -55,12 +56,19 @@ Commands:
       or ./data) as PNG: selection and pointer, frame N of a hop, a progress
       frame, or the end of the result fade.
 
+  pdn FILE
+      Replays every game of a PDN file through the rules and prints one line
+      per game: "game K: M moves ok result R" or "game K: error at move N
+      "TEXT": REASON". Exit status 0 only when every game replayed.
+
   help, --help
       This text. "COMMAND --help" describes one command.
 
 B is 64 digits 0..5, the cell codes in index order (index = column*8 + row,
 column 0 at the left, row 0 at the top): 0 light square, 1 empty dark square,
-2 lower man, 3 upper man, 4 lower king, 5 upper king.
+2 lower man, 3 upper man, 4 lower king, 5 upper king. B may also be a PDN
+FEN such as "W:Wa1,c3,Kd4:Bb8,f6" (White is the lower side; squares a1..h8
+or 1..32); its side to move stands in for a missing --side.
 
 Bad input prints one error line and exits with status 2.
 )";
@@ -86,6 +94,7 @@ int main(int argc, char** argv) {
         if (command == "bench") return runBench(words, std::cout);
         if (command == "play") return runPlay(words, std::cout);
         if (command == "render") return runRender(words, std::cout);
+        if (command == "pdn") return runPdn(words, std::cout);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         std::cerr << "shashki-engine: " << e.what() << '\n';

@@ -50,7 +50,7 @@ int center(int index) { return index * 64 + 32; }
 }  // namespace
 
 int runPlay(const Words& words, std::ostream& out) {
-    Args args(words, {"--variant", "--level", "--first"});
+    Args args(words, {"--variant", "--level", "--first", "--pdn"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     int variant = variantOption(args);
     int level = static_cast<int>(parseInteger(args.get("--level", "4"), 1, 8, "--level"));
@@ -96,6 +96,11 @@ int runPlay(const Words& words, std::ostream& out) {
     out << "\nend board=" << boardToDigits(game.board()) << " history=" << game.moveList().count()
         << " current=" << game.moveList().current() << " rng=" << randomState()
         << " tick=" << game.search().tickCount << '\n';
+    if (args.has("--pdn") && !game.exportPdn(args.get("--pdn", ""))) {
+        out.flush();
+        std::cerr << "error: cannot write " << args.get("--pdn", "") << '\n';
+        return 2;
+    }
     return 0;
 }
 

@@ -9,11 +9,11 @@
 namespace shashki::cli {
 
 namespace {
-const char* const kUsage = R"(usage: shashki-engine search --board B --side lower|upper --level N
+const char* const kUsage = R"(usage: shashki-engine search --board B|FEN [--side lower|upper] --level N
          [--variant russian|giveaway] [--rng STATE] [--tick T] [--reference]
   The computer's choice as its turn makes it (without the opening rule), with
   the fast search. --reference uses the straightforward full-tree search; both
-  print the same lines.
+  print the same lines. With a FEN, --side defaults to its side to move.
 )";
 }  // namespace
 
@@ -26,10 +26,10 @@ int runSearch(const Words& words, std::ostream& out) {
               {"--reference"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     if (!args.has("--board")) throw UsageError("search needs --board");
-    if (!args.has("--side")) throw UsageError("search needs --side");
+    if (!args.has("--side") && !boardSide(args)) throw UsageError("search needs --side");
     if (!args.has("--level")) throw UsageError("search needs --level");
     Board board = boardOption(args);
-    int side = sideOption(args, "");
+    int side = sideOption(args, boardSide(args) == SIDE_UPPER ? "upper" : "lower");
     SearchState state;
     state.searchDepth = static_cast<int32_t>(parseInteger(args.get("--level", ""), 1, 8, "--level"));
     state.tickCount = static_cast<int32_t>(parseInteger(args.get("--tick", "0"), 0, 999, "--tick"));

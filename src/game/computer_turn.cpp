@@ -92,6 +92,7 @@ bool Game::computerMoveOnce(int side) {
 void Game::playComputerMove(MovePtr owned) {
     const CMove& move = *owned;
     host_.computerMoved(move, search_.nodeCount);
+    result_ = "*";
     // A full history does not take the move; it is still played.
     MovePtr unrecorded = moveList_.addMove(std::move(owned));
     if (animStep != 0) {
@@ -119,6 +120,7 @@ void Game::reportComputerBlocked() {
 
 void Game::endWithNoWinner(const std::string& message) {
     noWinner_ = true;
+    result_ = "1/2-1/2";
     selection_.inputEnabled = false;
     selection_.hasSelection = false;
     selection_.canStartMove = false;
@@ -134,6 +136,7 @@ void Game::announceHumanWin() {
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {
+    result_ = picture == ResultPicture::HumanWon ? "1-0" : "0-1";
     host_.redraw();
     host_.stopMelody();
     host_.playSound(SND_WIN_LOSE);

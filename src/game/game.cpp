@@ -20,6 +20,7 @@ void Game::showMessage(const std::string& text) { host_.showMessage(text, captio
 void Game::mnFirstClick() {
     moveList_.truncate(0);
     setStartPosition(board_);
+    result_ = "*";
     selection_.hasSelection = false;
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
@@ -32,6 +33,7 @@ void Game::mnFirstClick() {
 void Game::mnSecondClick() {
     moveList_.truncate(0);
     setStartPosition(board_);
+    result_ = "*";
     noWinner_ = false;
     blockedStreak_ = 0;
     sideToMove_ = SIDE_UPPER;
@@ -100,10 +102,9 @@ void Game::refreshProtocol() {
     view.currentText = std::to_string(current + 1);
     view.totalText = std::to_string(count);
     moveList_.mergeChains();
-    for (int i = 0; i < moveList_.count(); ++i) {
-        if (i % 2 == 0) view.lines.push_back(std::to_string(i + 1));
-        view.lines.push_back(moveNotation(*moveList_.entry(i)));
-    }
+    ProtocolView lines = protocolLines();
+    view.lines = std::move(lines.lines);
+    view.lineEntries = std::move(lines.lineEntries);
     host_.protocolChanged(view);
 }
 

@@ -9,6 +9,7 @@
 
 #include "ai/search.h"
 #include "game/host.h"
+#include "pdn/pdn.h"
 #include "record/move_list.h"
 #include "rules/board.h"
 
@@ -92,6 +93,30 @@ public:
     void mnToEndClick();
 
     void refreshProtocol();
+    // A click on line `line` of the protocol: the position after the entry
+    // that line stands for, reached as the navigation commands reach it.
+    void protocolLineClick(int line);
+
+    // --- games in PDN
+    int notation = NOTATION_GAME;  // how the protocol writes moves
+    static constexpr int NOTATION_GAME = 0;      // "C3:D4", "C3+E5", a number line per pair
+    static constexpr int NOTATION_STANDARD = 1;  // "1. c3-d4 f6-e5", ':' for captures
+    // The whole history with its tags (players, date, variant, rules, result).
+    pdn::PdnGame pdnGame() const;
+    std::string pdnText() const;
+    // Reads PDN text, lets the player pick when it holds several games, and
+    // makes the game's history of the chosen one; false (with a message,
+    // the game unchanged) when nothing was taken.
+    bool importPdnText(const std::string& text);
+    bool importPdnGame(const pdn::PdnGame& game, int number = 1);
+    bool exportPdn(const std::string& path);
+    void mnExportPdnClick();
+    void mnImportPdnClick();
+    void mnCopyPdnClick();
+    void mnPastePdnClick();
+    // The result to write: "1-0" when the human (White) won, "0-1" when the
+    // computer did, "1/2-1/2" without a winner, "*" while it goes on.
+    const std::string& result() const { return result_; }
 
     // Used by the front ends' start-up and by tests.
     void setBoard(const Board& board) { board_ = board; }
@@ -107,6 +132,17 @@ private:
     void reportComputerBlocked();
     void announce(ResultPicture picture, const std::string& message, bool takeBack);
     void navigate(bool backward, bool toEnd);
+    // Makes `target` (-1 .. count - 1) the current entry, hop by hop; a
+    // step backwards is refused during a multiple capture.
+    void navigateTo(int target, bool backward);
+    // The human is in the middle of a multiple capture.
+    bool captureInProgress() const { return !selection_.canStartMove && selection_.inputEnabled; }
+    // The protocol's lines in the chosen notation, with the entry each
+    // stands for.
+    ProtocolView protocolLines() const;
+    // The position before the first entry and the side that moves first.
+    Board startBoard() const;
+    int startSide() const;
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
 
@@ -127,6 +163,7 @@ private:
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.
     bool humanMoveUnrecorded_ = false;
+    std::string result_ = "*";
 };
 
 }  // namespace shashki

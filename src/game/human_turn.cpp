@@ -39,6 +39,7 @@ ClickResult Game::formMouseDown(int x, int y) {
         return ClickResult::Refused;
     }
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    result_ = "*";
     auto copy = std::make_unique<CMove>();
     copy->copyFrom(*found, nullptr);
     if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;

@@ -40,6 +40,7 @@ bool Game::loadGame(const std::string& path) {
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
     noWinner_ = false;
+    result_ = "*";
     blockedStreak_ = 0;
     return true;
 }
