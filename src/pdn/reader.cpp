@@ -159,6 +159,11 @@ private:
                 word = word.substr(k);
                 if (word.empty()) continue;
                 text = std::string(word);
+                if (isResult(text)) {
+                    game.result = text;
+                    ended_ = true;
+                    return;
+                }
             }
             std::vector<std::string> glyphs;
             size_t end = word.size();

@@ -68,7 +68,10 @@ std::string writeGame(const PdnGame& game) {
         lines.word(move.text);
         for (const std::string& nag : move.nags) lines.word(nag);
         for (const std::string& c : move.comments) lines.word(braced(c));
-        for (const std::string& v : move.variations) lines.word("(" + v + ")");
+        // A ';' comment inside a variation runs to the end of its line, so
+        // the closing bracket then goes on a line of its own.
+        for (const std::string& v : move.variations)
+            lines.word("(" + v + (v.find(';') != std::string::npos ? "\n)" : ")"));
     }
     lines.word(game.result);
     return text + lines.finish() + '\n';

@@ -42,7 +42,8 @@ TEST(PdnReader, ReadsTagsMovesCommentsVariationsAndNags) {
 
 TEST(PdnReader, EveryResultEndsAGame) {
     for (const char* result : {"1-0", "0-1", "1/2-1/2", "2-0", "0-2", "1-1", "*"}) {
-        std::string text = std::string("1. c3-d4 ") + result + " 1. a3-b4 *";
+        // Also glued to a move number, which must not make it a move.
+        std::string text = std::string("1. c3-d4 2.") + result + " 1. a3-b4 *";
         auto games = readPdn(text);
         ASSERT_EQ(games.size(), 2u) << result;
         EXPECT_EQ(games[0].game.result, result);
