@@ -65,6 +65,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     board_->installEventFilter(this);
     client_->installEventFilter(this);
+    memoList_->viewport()->installEventFilter(this);
 
     data_.scene->pointer = board_;
     presenter_ = std::make_unique<WindowPresenter>(*board_, [this] { keepAlive(); });
@@ -166,6 +167,10 @@ bool TfrmMain::event(QEvent* event) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == memoList_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        memoListPressed(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    }
     if (watched != board_ && watched != client_) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -212,6 +217,7 @@ void TfrmMain::formActivate() {
         checkLevelItem(game_.searchDepth);
         checkAnimItem(settings.anim);
         game_.animStep = animSteps[settings.anim];
+        setNotation(settings.notation == 1);
         game_.mnFirstClick();
         game_.refreshProtocol();
         audio_->player.Open();
@@ -237,7 +243,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::formClose() {
     if (!activated_) return;
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
-                                 game_.searchDepth, game_.gameType()};
+                                 game_.searchDepth, game_.gameType(), game_.notation};
     writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
         dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
     });

@@ -5,6 +5,7 @@
 // frames drawn meanwhile keep the window alive (see WindowPresenter).
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -34,6 +35,10 @@ struct Dialogs {
     // exists by the time this is called; nothing when cancelled.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> chooseGameFile;
     std::function<QString(const QString& caption, const QString& prompt, const QString& text)> inputBox;
+    // A PDN file ("*.pdn", default suffix "pdn") in initialDir.
+    std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> choosePdnFile;
+    // One of several games of a PDN file, by index; nothing when cancelled.
+    std::function<std::optional<int>(const QStringList& descriptions)> chooseGame;
     // "Выход": leave the event loop without closing the window.
     std::function<void()> terminate;
 };
@@ -81,6 +86,12 @@ private:
     void buildPanel(QWidget* client);
     void buildMenu();
     void connectMenu();
+    // Games in PDN: the items of "Игра" and the notation switch.
+    void buildPdnItems(QMenu* menuIgra);
+    void connectPdnItems();
+    void setNotation(bool standard);
+    // A press on the protocol list: the line under it, if any.
+    void memoListPressed(const QPoint& at);
     Dialogs platformDialogs();
 
     // Runs a command or click to its end; clicks and keys wait meanwhile.
@@ -110,6 +121,11 @@ private:
     void showMessage(const std::string& text, const std::string& caption) override;
     std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) override;
     void protocolChanged(const ProtocolView& view) override;
+    std::optional<std::string> choosePdnFile(bool forSaving, const std::string& initialDir) override;
+    std::optional<int> chooseGame(const std::vector<std::string>& descriptions) override;
+    void setClipboardText(const std::string& text) override;
+    std::string clipboardText() override;
+    void variantChanged(int gameType) override;
 
     StartupData data_;
     Dialogs dialogs_;

@@ -15,6 +15,10 @@ struct MainMenuItems {
     QAction* mnSecond = nullptr;
     QAction* mnSave = nullptr;
     QAction* mnLoad = nullptr;
+    QAction* mnExportPdn = nullptr;
+    QAction* mnImportPdn = nullptr;
+    QAction* mnCopyPdn = nullptr;
+    QAction* mnPastePdn = nullptr;
     QAction* mnExit = nullptr;
     QAction* mnDamvar = nullptr;
     QAction* mnPoddavky = nullptr;
@@ -25,6 +29,7 @@ struct MainMenuItems {
     QAction* mnSoundMidi = nullptr;
     QAction* mnSoundWav = nullptr;
     QAction* mnProtocol = nullptr;
+    QAction* mnNotation = nullptr;  // "Стандартная нотация", checkable
     QAction* mnMoveBack = nullptr;
     QAction* mnMoveNext = nullptr;
     QAction* mnToBegin = nullptr;

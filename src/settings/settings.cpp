@@ -1,5 +1,6 @@
 #include "settings/settings.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "settings/ini_file.h"
@@ -38,6 +39,7 @@ StartSettings readSettings(const std::string& workDir) {
     s.level = levelOrDefault(ini.readInteger(SETTINGS_SECTION, "level", DEFAULTS.level));
     s.about = ini.readInteger(SETTINGS_SECTION, "about", DEFAULTS.about);
     s.type = ini.readInteger(SETTINGS_SECTION, "type", DEFAULTS.type);
+    s.notation = ini.readInteger(SETTINGS_SECTION, "notation", DEFAULTS.notation) == 1 ? 1 : 0;
     return s;
 }
 
@@ -56,6 +58,12 @@ bool writeSettings(const std::string& workDir, const ClosingOptions& options,
     ini.writeInteger(SETTINGS_SECTION, "anim", options.anim);
     ini.writeInteger(SETTINGS_SECTION, "level", options.level);
     ini.writeInteger(SETTINGS_SECTION, "type", options.gameType);
+    // A key the original file never had is added only when it matters, so
+    // that a file written at the defaults stays as it always was.
+    constexpr int32_t absent = INT32_MIN;
+    if (options.notation != DEFAULTS.notation ||
+        ini.readInteger(SETTINGS_SECTION, "notation", absent) != absent)
+        ini.writeInteger(SETTINGS_SECTION, "notation", options.notation);
     return ini.updateFile();
 }
 

@@ -25,6 +25,7 @@ struct StartSettings {
     int32_t level = 4;  // 1..8, searchDepth
     int32_t about = 1;  // non-zero: the about box opens at start
     int32_t type = 1;   // 1: "Шашки", anything else: "Поддавки"
+    int32_t notation = 0;  // the protocol's notation: 0 the game's own, 1 standard
 };
 
 // A level or animation index with no menu item falls back to the default,
@@ -43,6 +44,7 @@ struct ClosingOptions {
     int32_t anim;      // the checked item of "Анимация"
     int32_t level;     // searchDepth
     int32_t gameType;  // 1 standard, 0 giveaway
+    int32_t notation = 0;  // written only when set or already in the file
 };
 
 // The close handler's part: when the file cannot be opened for writing,
