@@ -60,9 +60,10 @@ std::string writeGame(const PdnGame& game) {
     if (!game.tags.empty()) text += '\n';
     Lines lines;
     for (const std::string& c : game.comments) lines.word(braced(c));
-    int previous = -1;
+    // A number is written where it changes (0 stands for none written).
+    int previous = 0;
     for (const PdnMove& move : game.moves) {
-        if (move.number > 0 && (move.number != previous || move.ellipsis))
+        if (move.number != previous || move.ellipsis)
             lines.word(std::to_string(move.number) + (move.ellipsis ? "..." : "."));
         previous = move.number;
         lines.word(move.text);

@@ -172,5 +172,22 @@ TEST(PdnWriter, LongMovetextIsWrappedAndReadsBack) {
     EXPECT_EQ(back[0].game.moves[5].comments[0], "a comment with a ) brace");
 }
 
+TEST(PdnWriter, OddlyWrittenGamesWriteBackTheSameWay) {
+    // Texts that once came back different after a write and a read.
+    for (const char* text : {"1. c3-d4 5.1-1", "2. c3-d4 0. f6-e5 2. d4:f6 *", "0... f6-e5 *",
+                             "1. c3-d4 (1. a3-b4 ; a note)\n) f6-e5 *", "1. c3-d4 ; a } brace\n*",
+                             "1. c3-d4 ! f6-e5 $3 ?! *"}) {
+        auto first = readPdn(text);
+        ASSERT_EQ(first.size(), 1u) << text;
+        ASSERT_FALSE(first[0].error) << text << ": " << first[0].error->reason;
+        std::string written = writeGame(first[0].game);
+        auto second = readPdn(written);
+        ASSERT_EQ(second.size(), 1u) << written;
+        ASSERT_FALSE(second[0].error) << written;
+        EXPECT_EQ(second[0].game.moves.size(), first[0].game.moves.size()) << written;
+        EXPECT_EQ(writeGame(second[0].game), written) << text;
+    }
+}
+
 }  // namespace
 }  // namespace shashki::pdn
