@@ -90,6 +90,8 @@ private:
     void buildPdnItems(QMenu* menuIgra);
     void connectPdnItems();
     void setNotation(bool standard);
+    // The editor's items follow whether it is open.
+    void syncSetupItems();
     // A press on the protocol list: the line under it, if any.
     void memoListPressed(const QPoint& at);
     Dialogs platformDialogs();

@@ -1,7 +1,9 @@
 // The window's side of games in PDN: the menu items, the dialogs, the
-// clipboard, the notation switch and clicks on the protocol list.
+// clipboard, the notation switch, clicks on the protocol list, and the
+// items of the position editor.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -31,6 +33,23 @@ void TfrmMain::buildPdnItems(QMenu* menuIgra) {
     m.mnImportPdn = pdnItem(menuIgra, "mnImportPdn", "&Импорт из PDN…");
     m.mnCopyPdn = pdnItem(menuIgra, "mnCopyPdn", "&Копировать партию");
     m.mnPastePdn = pdnItem(menuIgra, "mnPastePdn", "Вст&авить партию");
+
+    QMenu* menuSetup = menuIgra->addMenu("&Расстановка");
+    menuSetup->setObjectName("menuSetup");
+    m.mnSetup = pdnItem(menuSetup, "mnSetup", "&Расставить фигуры");
+    m.mnSetup->setCheckable(true);
+    m.mnSetupClear = pdnItem(menuSetup, "mnSetupClear", "&Очистить доску");
+    m.mnSetupStart = pdnItem(menuSetup, "mnSetupStart", "&Начальная позиция");
+    auto* sides = new QActionGroup(this);
+    m.mnSetupWhite = pdnItem(menuSetup, "mnSetupWhite", "Ход &белых");
+    m.mnSetupBlack = pdnItem(menuSetup, "mnSetupBlack", "Ход &чёрных");
+    for (QAction* side : {m.mnSetupWhite, m.mnSetupBlack}) {
+        side->setCheckable(true);
+        sides->addAction(side);
+    }
+    m.mnSetupWhite->setChecked(true);
+    m.mnSetupPlay = pdnItem(menuSetup, "mnSetupPlay", "&Играть с этой позиции");
+    syncSetupItems();
 
     dialogs_.choosePdnFile = [this](bool forSaving, const QString& initialDir) -> std::optional<QString> {
         QFileDialog chooser(this);
@@ -62,6 +81,28 @@ void TfrmMain::connectPdnItems() {
     on(m.mnCopyPdn, [this] { game_.mnCopyPdnClick(); });
     on(m.mnPastePdn, [this] { game_.mnPastePdnClick(); });
     on(m.mnNotation, [this] { setNotation(menu_.mnNotation->isChecked()); });
+    auto setup = [this, on](QAction* action, std::function<void()> body) {
+        on(action, [this, body] {
+            body();
+            syncSetupItems();
+        });
+    };
+    setup(m.mnSetup, [this] { game_.mnSetupClick(); });
+    setup(m.mnSetupClear, [this] { game_.setupClear(); });
+    setup(m.mnSetupStart, [this] { game_.setupStartPosition(); });
+    setup(m.mnSetupWhite, [this] { game_.setupSideToMove(SIDE_LOWER); });
+    setup(m.mnSetupBlack, [this] { game_.setupSideToMove(SIDE_UPPER); });
+    setup(m.mnSetupPlay, [this] { game_.finishSetup(); });
+}
+
+void TfrmMain::syncSetupItems() {
+    MainMenuItems& m = menu_;
+    if (!m.mnSetup) return;
+    const bool open = game_.setupMode();
+    m.mnSetup->setChecked(open);
+    for (QAction* item : {m.mnSetupClear, m.mnSetupStart, m.mnSetupWhite, m.mnSetupBlack, m.mnSetupPlay})
+        item->setEnabled(open);
+    (game_.setupSide() == SIDE_UPPER ? m.mnSetupBlack : m.mnSetupWhite)->setChecked(true);
 }
 
 void TfrmMain::setNotation(bool standard) {

@@ -19,6 +19,13 @@ struct MainMenuItems {
     QAction* mnImportPdn = nullptr;
     QAction* mnCopyPdn = nullptr;
     QAction* mnPastePdn = nullptr;
+    // "Расстановка": the position editor.
+    QAction* mnSetup = nullptr;  // checked while the editor is open
+    QAction* mnSetupClear = nullptr;
+    QAction* mnSetupStart = nullptr;
+    QAction* mnSetupWhite = nullptr;
+    QAction* mnSetupBlack = nullptr;
+    QAction* mnSetupPlay = nullptr;
     QAction* mnExit = nullptr;
     QAction* mnDamvar = nullptr;
     QAction* mnPoddavky = nullptr;

@@ -18,6 +18,7 @@ std::string Game::caption() const { return gameType_ == GAME_STANDARD ? "Шаш�
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 
 void Game::mnFirstClick() {
+    setupMode_ = false;
     moveList_.truncate(0);
     setStartPosition(board_);
     result_ = "*";
@@ -31,6 +32,7 @@ void Game::mnFirstClick() {
 }
 
 void Game::mnSecondClick() {
+    setupMode_ = false;
     moveList_.truncate(0);
     setStartPosition(board_);
     result_ = "*";

@@ -114,6 +114,23 @@ public:
     void mnImportPdnClick();
     void mnCopyPdnClick();
     void mnPastePdnClick();
+    // --- the position editor ("Игра → Расстановка"). While it is open a
+    // click on a dark square cycles its piece: empty, white man, white king,
+    // black man, black king, empty. White is the human's side.
+    bool setupMode() const { return setupMode_; }
+    void mnSetupClick();  // opens the editor, or closes it to play from the position
+    void setupClear();
+    void setupStartPosition();
+    void setupSideToMove(int side);
+    int setupSide() const { return setupSide_; }
+    // Why the position cannot be played, in the player's words; nothing
+    // when it can.
+    static std::optional<std::string> setupProblem(const Board& board);
+    // Closes the editor and starts the game from its position (the
+    // computer moves first when Black is to move); false, with the reason
+    // shown, when the position is impossible.
+    bool finishSetup();
+
     // The result to write: "1-0" when the human (White) won, "0-1" when the
     // computer did, "1/2-1/2" without a winner, "*" while it goes on.
     const std::string& result() const { return result_; }
@@ -136,7 +153,9 @@ private:
     // step backwards is refused during a multiple capture.
     void navigateTo(int target, bool backward);
     // The human is in the middle of a multiple capture.
-    bool captureInProgress() const { return !selection_.canStartMove && selection_.inputEnabled; }
+    bool captureInProgress() const {
+        return !setupMode_ && !selection_.canStartMove && selection_.inputEnabled;
+    }
     // The protocol's lines in the chosen notation, with the entry each
     // stands for.
     ProtocolView protocolLines() const;
@@ -164,6 +183,9 @@ private:
     // there is no entry to take back if it ends the game.
     bool humanMoveUnrecorded_ = false;
     std::string result_ = "*";
+    bool setupMode_ = false;
+    int setupSide_ = SIDE_LOWER;
+    ClickResult setupClick(int x, int y);
 };
 
 }  // namespace shashki

@@ -9,6 +9,7 @@
 namespace shashki {
 
 ClickResult Game::formMouseDown(int x, int y) {
+    if (setupMode_) return setupClick(x, y);
     if (!selection_.inputEnabled) return ClickResult::Ignored;
     auto square = squareAt(x, y);
     if (!square || !isDarkSquare(square->col, square->row)) {

@@ -65,6 +65,7 @@ Board Game::startBoard() const {
 }
 
 int Game::startSide() const {
+    if (setupMode_) return setupSide_;
     if (moveList_.count() == 0) return sideToMove_;
     const CMove& first = *moveList_.entry(0);
     int side = sideOf(startBoard()[cellIndex(first.fromCol, first.fromRow)]);
@@ -131,6 +132,7 @@ bool Game::importPdnGame(const pdn::PdnGame& game, int number) {
                     std::to_string(moveList_.capacity()) + " ходов.");
         return false;
     }
+    setupMode_ = false;
     moveList_.truncate(0);
     for (MovePtr& move : replayed.moves) moveList_.addMove(std::move(move));
     board_ = replayed.end;
@@ -156,6 +158,9 @@ void Game::mnExportPdnClick() {
     if (captureInProgress()) {
         host_.playSound(SND_ERROR);
         return;
+    }
+    if (setupMode_) {
+        if (auto problem = setupProblem(board_)) return showMessage(*problem);
     }
     auto chosen = host_.choosePdnFile(true, workDir + "/games");
     if (!chosen) return;
@@ -191,6 +196,9 @@ void Game::mnCopyPdnClick() {
     if (captureInProgress()) {
         host_.playSound(SND_ERROR);
         return;
+    }
+    if (setupMode_) {
+        if (auto problem = setupProblem(board_)) return showMessage(*problem);
     }
     host_.setClipboardText(pdnText());
 }

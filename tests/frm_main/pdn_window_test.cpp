@@ -118,3 +118,28 @@ TEST_F(PdnWindow, DefaultNotationLeavesTheSettingsFileWithoutTheKey) {
 
 }  // namespace
 }  // namespace shashki::ui::testing
+
+namespace shashki::ui::testing {
+namespace {
+
+TEST_F(PdnWindow, PositionEditorPlacesPiecesAndPlaysFromThem) {
+    openQuietly();
+    EXPECT_FALSE(action("mnSetupClear")->isEnabled());
+    trigger("mnSetup");
+    EXPECT_TRUE(action("mnSetup")->isChecked());
+    EXPECT_TRUE(action("mnSetupClear")->isEnabled());
+    trigger("mnSetupClear");
+    clickSquare("C3");  // a white man
+    trigger("mnSetupPlay");
+    ASSERT_EQ(messages.size(), 1u);  // no black piece yet
+    EXPECT_EQ(messages[0].text, "У чёрных нет ни одной шашки.");
+    for (int i = 0; i < 3; ++i) clickSquare("H6");  // a black man
+    trigger("mnSetupBlack");
+    trigger("mnSetupPlay");
+    EXPECT_FALSE(action("mnSetup")->isChecked());
+    EXPECT_FALSE(action("mnSetupClear")->isEnabled());
+    EXPECT_EQ(protocolLines(), (QStringList{"1", "H6:G5"}));
+}
+
+}  // namespace
+}  // namespace shashki::ui::testing
