@@ -14,13 +14,18 @@ const char* const kHelp = R"(usage: shashki-engine COMMAND [OPTIONS]
 
 Commands:
   perft DEPTH [--board B] [--side lower|upper] [--reference] [--time]
+        [--rules house|official] [--distinct]
       Prints "perft d N" for d = 1..DEPTH (1..20): the number of complete
       moves (every capture chain counted) at each ply. Default: the start
       position with the lower side to move. --reference counts with the
       game's own move lists (slow, same counts); --time adds the speed.
+      --rules picks the rule set (default house, the game's own; official:
+      the federation's, with long-range kings and captured pieces leaving
+      after the move). --distinct merges capture paths with the same start,
+      end and captured pieces into one move, as the move list does.
 
   search --board B [--side lower|upper] --level N [--variant russian|giveaway]
-         [--rng STATE] [--tick T] [--reference]
+         [--rng STATE] [--tick T] [--reference] [--rules house|official]
       Lists and extends the side's moves, searches them at level N (1..8)
       unless there is exactly one, and picks the best, as the computer's turn
       does (without its opening rule). Prints one line
@@ -30,7 +35,8 @@ Commands:
       state after start-up), --tick the starting call counter 0..999
       (default 0). --variant sets the signs of the scoring coefficients.
       --reference searches with the straightforward full-tree search instead
-      of the fast one; both print the same lines.
+      of the fast one; both print the same lines. --rules lists the moves
+      under that rule set (default house).
 
   bench [--levels L1,L2,...] [--cap SECONDS] [--repeat N]
       Times perft 9 from the start, then the fast and the reference search
@@ -38,7 +44,8 @@ Commands:
       they agree; the reference is skipped where it would take longer than
       the cap (default 60 s, 0 skips it). Prints a deterministic node count.
 
-  play [--variant russian|giveaway] [--level N] [--first human|computer] [--pdn OUT]
+  play [--variant russian|giveaway] [--level N] [--first human|computer]
+       [--rules house|official] [--pdn OUT]
       Plays a whole game through the game's own click handler. The human's
       moves are read from standard input, one per line, in the game's
       notation ("C3:D4", "C3+E5+G3"); blank lines are ignored. Prints
@@ -47,14 +54,29 @@ Commands:
       for every message box, and at the end of input the line "protocol"
       with the history's moves and "end board=B history=COUNT
       current=CURRENT rng=R tick=T". A move the game refuses ends the run
-      with "error: illegal move NOTATION" and exit status 2. Level default 4.
+      with "error: illegal move NOTATION" and exit status 2; so does a line
+      that is not exactly one legal move of the side to move (a capture chain
+      is one move, written whole). Bad lines are echoed up to 80 characters.
+      Level default 4.
+      --rules plays under that rule set (default house); under the official
+      rules a blocked side loses, draws are declared and nothing is taken
+      back.
       --pdn OUT also writes the game to the file OUT as PDN.
 
   render [--board B] [--selected C,R] [--pointer X,Y] [--hop C,R,C2,R2 --step S --frame N]
          [--progress NODES [--brain]] [--result computer|human] [--data DIR] -o FILE.png
-      Writes one frame of the board (pictures from DIR, default $SHASHKI_DATA_DIR
-      or ./data) as PNG: selection and pointer, frame N of a hop, a progress
-      frame, or the end of the result fade.
+      Writes one frame of the board as PNG: selection and pointer, frame N of
+      a hop, a progress frame, or the end of the result fade. The pictures
+      come from DIR, else $SHASHKI_DATA_DIR, else the first of ./data, the
+      build tree's data folder and the installed share/shashki that exists.
+
+  analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
+          [--rules house|official] (--time SEC | --depth D) [--hash MB]
+  analyse --bench [--depth D]
+      Searches with the Master engine and prints one line per completed
+      depth, "info depth D score S nodes N nps X time T pv MOVES", then
+      "bestmove MOVE" (moves as c3-d4 and c3:e5:g3). --bench prints the
+      engine's deterministic node-count signature.
 
   pdn FILE
       Replays every game of a PDN file through the rules and prints one line
@@ -70,8 +92,35 @@ column 0 at the left, row 0 at the top): 0 light square, 1 empty dark square,
 FEN such as "W:Wa1,c3,Kd4:Bb8,f6" (White is the lower side; squares a1..h8
 or 1..32); its side to move stands in for a missing --side.
 
-Bad input prints one error line and exits with status 2.
+Bad input prints one error line and exits with status 2. Output that
+cannot be written (a full disk, a closed pipe) prints one error line and
+exits with status 1.
 )";
+
+// Output that never arrived (a full disk, a closed pipe) must not pass for
+// success: the report is flushed and checked before the status is given.
+int finish(int status) {
+    std::cout.flush();
+    if (std::cout) return status;
+    std::cerr << "shashki-engine: cannot write the output\n";
+    return status != 0 ? status : 1;
+}
+
+int run(const std::string& command, const std::vector<std::string>& words) {
+    using namespace shashki::cli;
+    if (command == "--help" || command == "help" || command == "-h") {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (command == "perft") return runPerft(words, std::cout);
+    if (command == "search") return runSearch(words, std::cout);
+    if (command == "bench") return runBench(words, std::cout);
+    if (command == "play") return runPlay(words, std::cout);
+    if (command == "render") return runRender(words, std::cout);
+    if (command == "analyse") return runAnalyse(words, std::cout);
+    if (command == "pdn") return runPdn(words, std::cout);
+    throw UsageError("unknown command '" + command + "'");
+}
 
 }  // namespace
 
@@ -85,18 +134,9 @@ int main(int argc, char** argv) {
     std::string command = words.front();
     words.erase(words.begin());
     try {
-        if (command == "--help" || command == "help" || command == "-h") {
-            std::cout << kHelp;
-            return 0;
-        }
-        if (command == "perft") return runPerft(words, std::cout);
-        if (command == "search") return runSearch(words, std::cout);
-        if (command == "bench") return runBench(words, std::cout);
-        if (command == "play") return runPlay(words, std::cout);
-        if (command == "render") return runRender(words, std::cout);
-        if (command == "pdn") return runPdn(words, std::cout);
-        throw UsageError("unknown command '" + command + "'");
+        return finish(run(command, words));
     } catch (const UsageError& e) {
+        std::cout.flush();
         std::cerr << "shashki-engine: " << e.what() << '\n';
         return 2;
     }

@@ -6,6 +6,7 @@
 
 #include "cli/args.h"
 #include "rules/board.h"
+#include "rules/rules.h"
 
 namespace shashki::cli {
 
@@ -17,5 +18,7 @@ std::optional<int> boardSide(const Args& args);
 int sideOption(const Args& args, const std::string& fallback);
 // --variant russian|giveaway, as GAME_STANDARD / GAME_GIVEAWAY.
 int variantOption(const Args& args);
+// --rules house|official; the house rules when absent.
+RuleSet rulesOption(const Args& args);
 
 }  // namespace shashki::cli

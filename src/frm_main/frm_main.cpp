@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "frm_main/look.h"
+#include "frm_main/user_folders.h"
 #include "settings/settings.h"
 #include "sound/sdl_audio.h"
 #include "view/scene.h"
@@ -61,6 +62,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     setCentralWidget(client_);
     buildMenu();
     connectMenu();
+    addKeyboardAccess();
     // The window follows the client area: fixed, not resizable.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     board_->installEventFilter(this);
@@ -149,6 +151,13 @@ void TfrmMain::handle(const std::function<void()>& body) {
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
     }
     busy_ = false;
+    // Clicks on the board that waited in the queue while the handler ran
+    // were aimed at a position the player no longer sees: drop them before
+    // anything else is handled. Other input (menus, keys) goes on as usual.
+    const bool wasDropping = droppingClicks_;
+    droppingClicks_ = true;
+    QCoreApplication::processEvents();
+    droppingClicks_ = wasDropping;
     if (closeRequested_) close();
 }
 
@@ -175,6 +184,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        if (droppingClicks_) return true;
         // Every button acts alike, and the second press of a double click
         // is a click like the first.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -203,7 +213,9 @@ void TfrmMain::formActivate() {
     try {
         idleTimer_.start();
         process();
-        game_.workDir = QDir::currentPath().toStdString();
+        const UserFolders folders = userFolders(QDir::currentPath());
+        game_.workDir = folders.settingsDir.toStdString();
+        game_.gamesDir = folders.gamesDir.toStdString();
         const StartSettings settings = readSettings(game_.workDir);
         menu_.mnSoundMidi->setChecked(settings.midi != 0);
         menu_.mnSoundWav->setChecked(settings.wav != 0);
@@ -222,6 +234,10 @@ void TfrmMain::formActivate() {
         game_.refreshProtocol();
         audio_->player.Open();
         process();
+        if (!startFile_.isEmpty()) {
+            game_.loadGame(startFile_.toStdString());
+            process();
+        }
     } catch (const WindowClosing&) {
     }
     busy_ = false;
@@ -240,8 +256,16 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TfrmMain::mnExitClick() {
+    // Leaving by the menu keeps the options exactly as closing the window.
+    formClose();
+    dialogs_.terminate();
+}
+
 void TfrmMain::formClose() {
     if (!activated_) return;
+    // The configuration folder may not exist before the first close.
+    QDir().mkpath(QString::fromStdString(game_.workDir));
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
                                  game_.searchDepth, game_.gameType(), game_.notation};
     writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {

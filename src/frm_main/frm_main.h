@@ -39,7 +39,8 @@ struct Dialogs {
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> choosePdnFile;
     // One of several games of a PDN file, by index; nothing when cancelled.
     std::function<std::optional<int>(const QStringList& descriptions)> chooseGame;
-    // "Выход": leave the event loop without closing the window.
+    // Leave the event loop without closing the window ("Выход", after the
+    // settings have been written).
     std::function<void()> terminate;
 };
 
@@ -65,9 +66,13 @@ public:
     CSound& sounds();
     const std::string& workDir() const { return game_.workDir; }
 
+    // A saved game to load once the first game is set up (the file the
+    // game was opened with); set before the activation.
+    void setStartFile(const QString& path) { startFile_ = path; }
     // The first activation: settings, options and the first game. Runs
     // once; later calls do nothing.
     void formActivate();
+    bool activated() const { return activated_; }
     // The idle redraw: a frame of the scene, then the music step.
     void process();
     // The about command (also run at activation).
@@ -94,6 +99,7 @@ private:
     void syncSetupItems();
     // A press on the protocol list: the line under it, if any.
     void memoListPressed(const QPoint& at);
+    void addKeyboardAccess();
     Dialogs platformDialogs();
 
     // Runs a command or click to its end; clicks and keys wait meanwhile.
@@ -101,6 +107,8 @@ private:
     // Lets non-input events through during a handler (see WindowPresenter).
     void keepAlive();
     void formClose();
+    // "Выход": writes the settings as closing does, then leaves.
+    void mnExitClick();
 
     void setVariant(bool standard);
     void setProtocolShown(bool shown);
@@ -149,11 +157,14 @@ private:
     std::unique_ptr<view::PacedPresenter> paced_;
     QTimer idleTimer_;
 
+    QString startFile_;
     bool activated_ = false;
     bool busy_ = false;          // a handler is running
     bool aboutOpen_ = false;     // the about box is up: the board may idle
     bool closeRequested_ = false;
     bool minimized_ = false;
+    bool resultShown_ = false;   // the end-of-game fade is on the board
+    bool droppingClicks_ = false;  // board clicks made during a handler are dropped
 };
 
 }  // namespace shashki::ui

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 namespace shashki::ui {
 
 void TfrmMain::redraw() {
+    resultShown_ = false;
     const Select& s = game_.selection();
     view::redraw(*data_.scene, game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row);
 }
@@ -38,6 +40,7 @@ void TfrmMain::fadeResult(ResultPicture picture, int animStep) {
     view::Scene& scene = *data_.scene;
     const VRG::Bitmap& image = picture == ResultPicture::ComputerWon ? scene.pcWinImage : scene.humanWinImage;
     view::fadeResult(scene, image, game_.showFinal != 0, animStep);
+    resultShown_ = true;
 }
 
 void TfrmMain::playSound(int id) { sounds().playSound(id); }
@@ -47,13 +50,19 @@ void TfrmMain::stopMelody() { melody().Stop(); }
 void TfrmMain::loopMelody() { shashki::loopMelody(melody(), musicChecked()); }
 
 void TfrmMain::showMessage(const std::string& text, const std::string& caption) {
+    // A move made without animation has not been drawn yet; the box must
+    // not open over the board as it was before. The result picture of the
+    // end-of-game fade is the frame the message belongs to, and stays.
+    if (!resultShown_) redraw();
     dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
 }
 
 std::optional<std::string> TfrmMain::chooseGameFile(bool forSaving, const std::string& initialDir) {
-    // A first save finds the games folder missing; the chooser opens in it.
-    const QString dir = QString::fromStdString(initialDir);
-    QDir().mkpath(dir);
+    // A first save finds the games folder missing and makes it; loading
+    // opens in the nearest folder that exists instead of making one.
+    QString dir = QString::fromStdString(initialDir);
+    if (forSaving) QDir().mkpath(dir);
+    while (!QFileInfo(dir).isDir() && QFileInfo(dir).absolutePath() != dir) dir = QFileInfo(dir).absolutePath();
     const std::optional<QString> chosen = dialogs_.chooseGameFile(forSaving, dir);
     if (!chosen) return std::nullopt;
     return chosen->toStdString();

@@ -116,8 +116,7 @@ void TfrmMain::connectMenu() {
     on(m.mnSecond, [this] { game_.mnSecondClick(); });
     on(m.mnSave, [this] { game_.mnSaveClick(); });
     on(m.mnLoad, [this] { game_.mnLoadClick(); });
-    // No close handler on this path: the settings stay as they were.
-    connect(m.mnExit, &QAction::triggered, this, [this] { dialogs_.terminate(); });
+    connect(m.mnExit, &QAction::triggered, this, [this] { mnExitClick(); });
     on(m.mnDamvar, [this] { setVariant(true); });
     on(m.mnPoddavky, [this] { setVariant(false); });
     for (QAction* level : m.levels) {
@@ -195,8 +194,9 @@ Dialogs TfrmMain::platformDialogs() {
         QFileDialog chooser(this);
         chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        chooser.setWindowTitle(forSaving ? "Сохранить партию" : "Загрузить партию");
         chooser.setDefaultSuffix("dv");
-        chooser.setNameFilter("*.dv");
+        chooser.setNameFilters({"Сохранённые партии (*.dv)", "Все файлы (*)"});
         chooser.setDirectory(initialDir);
         if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
         return chooser.selectedFiles().first();

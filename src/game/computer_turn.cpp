@@ -1,6 +1,8 @@
 // The computer's turn: list, search, pick, record, show and make its move,
 // then notice a side that cannot move or the end of the game.
 
+#include <map>
+
 #include "ai/fast_search.h"
 #include "game/game.h"
 #include "rules/generate.h"
@@ -23,13 +25,14 @@ bool Game::sideHasNoMoves(int side) const {
 }
 
 void Game::computerTurn(int side) {
-    // While the human cannot move, the computer moves again. This is a loop,
-    // not a recursion, and it is bounded: a human blocked for good (say a
-    // man wedged in while a computer king roams) would otherwise never get
-    // the board back.
-    int humanPasses = 0;
+    // While the human cannot move, the computer moves again, for as long as
+    // that lasts: a blocked human is often freed or beaten many moves later.
+    // This is a loop, not a recursion. Only a true endless loop is cut short:
+    // when the same board with the human blocked comes back for the
+    // MAX_BLOCKED_REPEATS-th time, the computer is going round in circles.
+    std::map<Board, int> blockedBoards;
     while (computerMoveOnce(side)) {
-        if (++humanPasses >= MAX_HUMAN_PASSES) {
+        if (++blockedBoards[board_] >= MAX_BLOCKED_REPEATS) {
             endWithNoWinner("Вы так и не можете сделать ход: партия окончена вничью. "
                             "Начните новую игру или загрузите сохранённую.");
             return;
@@ -42,9 +45,10 @@ void Game::computerTurn(int side) {
 bool Game::computerMoveOnce(int side) {
     search_.nodeCount = 0;
     search_.searchDepth = searchDepth;
+    search_.rules = rules_;
     host_.playSound(turnSound(sideToMove_));
     CMoves list;
-    listMoves(board_, list, side);
+    listMoves(board_, list, side, rules_);
     bool portrait = false;
     if (list.count() != 1) {
         if (showBrain != 0 && searchDepth > 6 && showFinal != 0) {
@@ -64,6 +68,14 @@ bool Game::computerMoveOnce(int side) {
         if (portrait) host_.thinkSlideOut();
         blockedStreak_ = 0;
         playComputerMove(list.take(move));
+    } else if (rulesOf(rules_).blockedSideLoses) {
+        // The computer cannot move at all (a loaded or edited position).
+        gameOver_ = true;
+        selection_.inputEnabled = false;
+        if (gameType_ == GAME_STANDARD)
+            announceHumanWin();
+        else
+            announceComputerWin();
     } else if (survivingSide(board_) == sideToMove_) {
         if (gameType_ == GAME_STANDARD)
             announceComputerWin();
@@ -74,6 +86,8 @@ bool Game::computerMoveOnce(int side) {
     }
     sideToMove_ = otherSide(sideToMove_);
     host_.playSound(turnSound(sideToMove_));
+    // Nobody passes under the official rules: a blocked side has lost.
+    if (rulesOf(rules_).blockedSideLoses) return false;
     if (blockedStreak_ >= 2) {
         endWithNoWinner(kNobodyCanMove);
         return false;
@@ -95,6 +109,12 @@ void Game::playComputerMove(MovePtr owned) {
     result_ = "*";
     // A full history does not take the move; it is still played.
     MovePtr unrecorded = moveList_.addMove(std::move(owned));
+    if (rulesOf(rules_).capturedLeaveAfterMove) {
+        makeOfficialMove(move);
+        refreshProtocol();
+        officialMoveEnds(sideToMove_, move);
+        return;
+    }
     if (animStep != 0) {
         for (const CMove* hop = &move; hop; hop = hop->next.get()) {
             host_.animateHop(*hop, board_, animStep);
@@ -112,6 +132,52 @@ void Game::playComputerMove(MovePtr owned) {
     }
 }
 
+void Game::makeOfficialMove(const CMove& move) {
+    for (const CMove* hop = &move; hop; hop = hop->next.get()) {
+        if (animStep != 0) {
+            // Taken pieces stay until the move is over; the last hop's fades
+            // out with it and the others go at the same moment.
+            CMove shown;
+            shown.copyFrom(*hop, nullptr);
+            if (hop->next) {
+                shown.capturedCol = shown.capturedRow = 0;
+                shown.isCapture = false;
+            }
+            host_.animateHop(shown, board_, animStep);
+        }
+        doHopKeepingCaptured(board_, *hop);
+    }
+    removeCaptured(board_, move);
+}
+
+bool Game::officialMoveEnds(int mover, const CMove& move) {
+    CMoves replies;
+    listMoves(board_, replies, otherSide(mover), rules_);
+    if (replies.empty()) {
+        // No pieces, or every piece blocked: that side has lost Russian
+        // draughts and won giveaway.
+        gameOver_ = true;
+        selection_.inputEnabled = false;
+        bool moverWins = gameType_ == GAME_STANDARD;
+        bool humanWins = (mover == SIDE_LOWER) == moverWins;
+        if (humanWins)
+            announceHumanWin();
+        else
+            announceComputerWin();
+        return true;
+    }
+    DrawReason draw = draws_.afterMove(move, mover, board_);
+    if (draw == DrawReason::None) return false;
+    gameOver_ = true;
+    selection_.inputEnabled = false;
+    host_.redraw();
+    host_.stopMelody();
+    host_.playSound(SND_WIN_LOSE);
+    showMessage(drawMessage(draw));
+    refreshProtocol();
+    return true;
+}
+
 void Game::reportComputerBlocked() {
     host_.playSound(SND_PAT);
     showMessage("Мне некуда ходить");
@@ -127,12 +193,16 @@ void Game::endWithNoWinner(const std::string& message) {
     showMessage(message);
 }
 
+// The house rules take the human's winning move back; the official rules
+// let every move stand.
 void Game::announceComputerWin() {
-    announce(ResultPicture::ComputerWon, "Я победил.", gameType_ == GAME_GIVEAWAY);
+    announce(ResultPicture::ComputerWon, "Я победил.",
+             gameType_ == GAME_GIVEAWAY && !rulesOf(rules_).blockedSideLoses);
 }
 
 void Game::announceHumanWin() {
-    announce(ResultPicture::HumanWon, "Вы победили.", gameType_ == GAME_STANDARD);
+    announce(ResultPicture::HumanWon, "Вы победили.",
+             gameType_ == GAME_STANDARD && !rulesOf(rules_).blockedSideLoses);
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {

@@ -28,6 +28,7 @@ void Game::mnFirstClick() {
     sideToMove_ = SIDE_LOWER;
     noWinner_ = false;
     blockedStreak_ = 0;
+    startWatching();
     refreshProtocol();
 }
 
@@ -39,10 +40,11 @@ void Game::mnSecondClick() {
     noWinner_ = false;
     blockedStreak_ = 0;
     sideToMove_ = SIDE_UPPER;
+    startWatching();
     computerTurn(SIDE_UPPER);
     selection_.hasSelection = false;
-    selection_.inputEnabled = !noWinner_;
-    selection_.canStartMove = !noWinner_;
+    selection_.inputEnabled = !isOver();
+    selection_.canStartMove = !isOver();
     sideToMove_ = SIDE_LOWER;
 }
 
@@ -54,6 +56,18 @@ void Game::mnDamvarClick() {
 void Game::mnPoddavkyClick() {
     applyVariantSigns(GAME_GIVEAWAY);
     gameType_ = GAME_GIVEAWAY;
+}
+
+void Game::setRules(RuleSet rules) {
+    rules_ = rules;
+    search_.rules = rules;
+    draws_.reset(board_, sideToMove_);
+}
+
+void Game::startWatching() {
+    gameOver_ = false;
+    pendingMove_.reset();
+    draws_.reset(board_, sideToMove_);
 }
 
 void Game::menuDifficultClick(int tag) {

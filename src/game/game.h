@@ -12,6 +12,8 @@
 #include "pdn/pdn.h"
 #include "record/move_list.h"
 #include "rules/board.h"
+#include "rules/draws.h"
+#include "rules/rules.h"
 
 namespace shashki {
 
@@ -42,12 +44,21 @@ class Game {
 public:
     explicit Game(GameHost& host);
 
+    // How often the same board may come back with the human unable to move
+    // before the game is called off without a winner. Low values would end
+    // games that the computer goes on to win.
+    static constexpr int MAX_BLOCKED_REPEATS = 20;
+
     // --- state, read by the window and the scene
     const Board& board() const { return board_; }
     const Select& selection() const { return selection_; }
     const CMoveList& moveList() const { return moveList_; }
     int sideToMove() const { return sideToMove_; }
     int gameType() const { return gameType_; }
+    RuleSet rules() const { return rules_; }
+    // The game is over (a win or a draw under the official rules, or nobody
+    // able to move) until a new game starts or one is loaded.
+    bool isOver() const { return noWinner_ || gameOver_; }
     const SearchState& search() const { return search_; }
     // The main window's caption, also the caption of every message box.
     std::string caption() const;
@@ -56,7 +67,9 @@ public:
     int animStep = 1;      // pixels per animation frame, 0 = none
     int showFinal = 1;     // fade in the result picture
     int showBrain = 0;     // slide in the thinking portrait above level 6
-    std::string workDir;   // where the settings and the games folder live
+    std::string workDir;   // where the settings file lives
+    // Where the save and load choosers open; workDir + "/games" when empty.
+    std::string gamesDir;
 
     // --- the board
     ClickResult formMouseDown(int x, int y);
@@ -81,6 +94,8 @@ public:
     void mnDamvarClick();
     void mnPoddavkyClick();
     void menuDifficultClick(int tag);
+    // "Тип игры → Правила": the game goes on under the other rule set.
+    void setRules(RuleSet rules);
     void mnAnimeLevel(int tag);
     // The hidden debugging command; false (with a message) when the text is
     // not a whole number.
@@ -164,6 +179,13 @@ private:
     int startSide() const;
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
+    ClickResult tryOfficialHop(int col, int row);
+    void makeOfficialMove(const CMove& move);
+    // After a complete move of `mover` under the official rules: a side
+    // left without a move loses (wins, in giveaway), or a draw rule ends the
+    // game. True when the game is over.
+    bool officialMoveEnds(int mover, const CMove& move);
+    void startWatching();
 
     GameHost& host_;
     Board board_{};
@@ -175,9 +197,6 @@ private:
     // Consecutive "cannot move" messages; two in a row (one for each side)
     // means neither side can ever move again.
     int blockedStreak_ = 0;
-    // How many computer moves in a row the human may sit out, unable to
-    // move, before the game is called off without a winner.
-    static constexpr int MAX_HUMAN_PASSES = 10;
     bool noWinner_ = false;
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.
@@ -186,6 +205,13 @@ private:
     bool setupMode_ = false;
     int setupSide_ = SIDE_LOWER;
     ClickResult setupClick(int x, int y);
+    RuleSet rules_ = RuleSet::House;
+    bool gameOver_ = false;
+    DrawWatch draws_;
+    // The human's official move in progress: the position it started from
+    // and the hops made so far (taken pieces still stand on the board).
+    Board moveStart_{};
+    MovePtr pendingMove_;
 };
 
 }  // namespace shashki

@@ -65,6 +65,9 @@ void Game::navigateTo(int target, bool backward) {
             }
         }
     }
+    // Positions stepped over are not known to have stood in this game, so
+    // the draw counts start again from here.
+    draws_.reset(board_, sideToMove_);
     refreshProtocol();
 }
 

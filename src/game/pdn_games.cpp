@@ -84,7 +84,7 @@ pdn::PdnGame Game::pdnGame() const {
                  {"White", "Игрок"},
                  {"Black", kLevelNames[std::clamp(searchDepth, 1, 8) - 1]}};
     info.gameType = gameType_;
-    info.rules = RuleSet::House;
+    info.rules = rules_;
     info.result = result_;
     return pdn::gameFromHistory(start, moves, info);
 }
@@ -144,12 +144,14 @@ bool Game::importPdnGame(const pdn::PdnGame& game, int number) {
         host_.variantChanged(gameType_);
     }
     result_ = pdn::isResult(replayed.result) ? replayed.result : "*";
+    setRules(replayed.rules);
     refreshProtocol();
     selection_.hasSelection = false;
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
     noWinner_ = false;
     blockedStreak_ = 0;
+    startWatching();
     return true;
 }
 

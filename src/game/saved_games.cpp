@@ -6,14 +6,20 @@
 
 namespace shashki {
 
+namespace {
+
+std::string gamesFolder(const Game& game) { return game.gamesDir.empty() ? game.workDir + "/games" : game.gamesDir; }
+
+}  // namespace
+
 void Game::mnSaveClick() {
-    auto chosen = host_.chooseGameFile(true, workDir + "/games");
+    auto chosen = host_.chooseGameFile(true, gamesFolder(*this));
     if (!chosen) return;
     saveGame(withSaveExtension(*chosen));
 }
 
 void Game::mnLoadClick() {
-    auto chosen = host_.chooseGameFile(false, workDir + "/games");
+    auto chosen = host_.chooseGameFile(false, gamesFolder(*this));
     if (!chosen) return;
     loadGame(*chosen);
 }
@@ -27,7 +33,7 @@ bool Game::saveGame(const std::string& path) {
 bool Game::loadGame(const std::string& path) {
     constexpr size_t limit = SAVE_HEADER_BYTES + static_cast<size_t>(SAVE_MAX_HOPS) * SAVE_HOP_BYTES;
     auto bytes = readFileLimited(path, limit);
-    auto loaded = bytes ? parseSavedGame(*bytes) : nullptr;
+    auto loaded = bytes ? loadSavedGame(*bytes, static_cast<GameType>(gameType_)) : nullptr;
     if (!loaded) {
         showMessage("Не удалось загрузить партию из файла «" + path +
                     "»: файл не читается или не является сохранённой партией.");
@@ -43,6 +49,7 @@ bool Game::loadGame(const std::string& path) {
     noWinner_ = false;
     result_ = "*";
     blockedStreak_ = 0;
+    startWatching();
     return true;
 }
 

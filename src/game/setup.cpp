@@ -44,6 +44,7 @@ void Game::mnSetupClick() {
     selection_.hasSelection = false;
     selection_.canStartMove = false;
     selection_.inputEnabled = true;
+    startWatching();
     refreshProtocol();
     host_.redraw();
 }
@@ -109,6 +110,7 @@ bool Game::finishSetup() {
     }
     setupMode_ = false;
     selection_.hasSelection = false;
+    startWatching();
     if (setupSide_ == SIDE_UPPER) {
         // The computer's side moves first, as after "Вторым".
         sideToMove_ = SIDE_UPPER;

@@ -8,13 +8,14 @@
 
 namespace shashki::pdn {
 
-bool rulesAvailable(RuleSet rules) { return rules == RuleSet::House; }
+bool rulesAvailable(RuleSet rules) { return rules == RuleSet::House || rules == RuleSet::Official; }
 
 bool listLegalMoves(const Board& board, int side, RuleSet rules, CMoves& list) {
     list.destroyAll();
     if (!rulesAvailable(rules)) return false;
-    generateForSide(board, list, side);
-    list.extendCaptures(board);
+    // Every path of a capture: a file names the landing squares of the one
+    // that was played.
+    listMoves(board, list, side, rules, Paths::Every);
     return true;
 }
 
@@ -81,6 +82,18 @@ std::vector<const CMove*> matching(const CMoves& list, const std::vector<SquareR
     for (int i = 0; i < list.count(); ++i)
         if (names(written, chainSquares(*list.at(i)))) found.push_back(list.at(i));
     return found;
+}
+
+// Paths with the same start, end and captured pieces are one move.
+std::string moveKey(const CMove& move) {
+    std::vector<int> taken;
+    for (const CMove* hop = &move; hop; hop = hop->next.get())
+        if (hop->capturedCol != 0) taken.push_back(cellIndex(hop->capturedCol, hop->capturedRow));
+    std::sort(taken.begin(), taken.end());
+    std::string key = std::to_string(cellIndex(move.fromCol, move.fromRow)) + ">" +
+                      std::to_string(cellIndex(move.lastHop()->toCol, move.lastHop()->toRow));
+    for (int t : taken) key += "," + std::to_string(t);
+    return key;
 }
 
 std::string chainText(const CMove& move) {
@@ -164,9 +177,12 @@ ReplayOutcome replayGame(const PdnGame& game, RuleSet unmarked) {
         int number = written.number > 0 ? written.number : counted;
         listLegalMoves(board, side, out->rules, list);
         if (list.empty()) {
-            // A side that cannot move passes; one without pieces has lost.
+            // A side without pieces has lost. A blocked side passes under
+            // the house rules and has lost under the official ones.
             if (pieceCount(board, side) == 0)
                 return fail(number, written.text, std::string("the game is over: ") + sideName(side) + " has no pieces");
+            if (rulesOf(out->rules).blockedSideLoses)
+                return fail(number, written.text, std::string("the game is over: ") + sideName(side) + " cannot move");
             side = otherSide(side);
             listLegalMoves(board, side, out->rules, list);
             if (list.empty()) return fail(number, written.text, "the game is over: neither side can move");
@@ -181,13 +197,18 @@ ReplayOutcome replayGame(const PdnGame& game, RuleSet unmarked) {
                 if (!matching(otherList, squares).empty())
                     reason += " (legal only under the " + std::string(ruleSetName(other)) + " rules)";
             }
-            if (!out->rulesMarked && !rulesAvailable(RuleSet::Official))
-                reason += " under the house rules; the file does not say which rules it follows";
+            if (!out->rulesMarked)
+                reason += std::string(" under the ") + std::string(ruleSetName(out->rules)) +
+                          " rules; the file does not say which rules it follows";
             return fail(number, written.text, reason);
         }
-        if (found.size() > 1)
+        // Under rules that merge equal paths, paths taking the same pieces
+        // from the same start to the same end are one move.
+        bool merge = rulesOf(out->rules).mergesEqualPaths;
+        if (std::any_of(found.begin(), found.end(),
+                        [&](const CMove* m) { return !merge ? m != found[0] : moveKey(*m) != moveKey(*found[0]); }))
             return fail(number, written.text,
-                        "ambiguous: " + chainText(*found[0]) + " or " + chainText(*found[1]));
+                        "ambiguous: " + chainText(*found[0]) + " or " + chainText(*found.back()));
         MovePtr move = list.take(found[0]);
         for (CMove* hop = move.get(); hop; hop = hop->next.get()) hop->score = variantHopScore(*hop, out->gameType);
         if (auto score = scoreNote(written)) move->score = *score;

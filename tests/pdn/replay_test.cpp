@@ -114,20 +114,38 @@ TEST(PdnReplay, TagsChooseRulesAndVariant) {
     EXPECT_EQ(plain.game->gameType, GAME_STANDARD);
 
     ReplayOutcome official = replayText("[Rules \"official\"]\n1. c3-d4 *");
-    EXPECT_EQ(official.game != nullptr, rulesAvailable(RuleSet::Official));
-    if (!official.game) {
-        EXPECT_NE(official.error->reason.find("cannot be replayed"), std::string::npos);
-    }
+    ASSERT_TRUE(official.game);
+    EXPECT_EQ(official.game->rules, RuleSet::Official);
+    EXPECT_TRUE(official.game->rulesMarked);
 }
 
-TEST(PdnReplay, AnUnmarkedFileSaysWhyAMoveFailed) {
-    if (rulesAvailable(RuleSet::Official)) GTEST_SKIP() << "unmarked files replay under the official rules";
-    ReplayOutcome out = replayText("1. c3-d4 f6-e5 2. c1-b2 *", RuleSet::House);
+TEST(PdnReplay, AMoveOfTheOtherRulesIsNamedAsSuch) {
+    // The king on a1 takes c3: it lands right behind on d4 under the house
+    // rules, anywhere beyond under the official ones.
+    const char* far = "[FEN \"W:WKa1:Bc3,h8\"]\n1. a1:f6 *";
+    ReplayOutcome house = replayText(std::string("[Rules \"house\"]\n") + far);
+    ASSERT_TRUE(house.error);
+    EXPECT_NE(house.error->reason.find("(legal only under the official rules)"), std::string::npos)
+        << house.error->reason;
+    EXPECT_EQ(house.error->reason.find("does not say"), std::string::npos);
+    // Unmarked, it replays under the official rules where they exist...
+    ReplayOutcome unmarked = replayText(far, RuleSet::Official);
+    ASSERT_TRUE(unmarked.game);
+    EXPECT_EQ(unmarked.game->rules, RuleSet::Official);
+    // ...and, replayed under the house rules, the error says what happened.
+    ReplayOutcome asHouse = replayText(far, RuleSet::House);
+    ASSERT_TRUE(asHouse.error);
+    EXPECT_NE(asHouse.error->reason.find("(legal only under the official rules) under the house rules; the file "
+                                         "does not say which rules it follows"),
+              std::string::npos)
+        << asHouse.error->reason;
+}
+
+TEST(PdnReplay, ABlockedSideHasLostUnderTheOfficialRules) {
+    ReplayOutcome out = replayText("[Rules \"official\"]\n[FEN \"W:Wg1,a5:Bh2\"]\n1. a5-b6 2. b6-a7 *");
     ASSERT_TRUE(out.error);
-    EXPECT_NE(out.error->reason.find("does not say which rules"), std::string::npos) << out.error->reason;
-    ReplayOutcome marked = replayText("[Rules \"house\"]\n1. c3-d4 f6-e5 2. c1-b2 *");
-    ASSERT_TRUE(marked.error);
-    EXPECT_EQ(marked.error->reason.find("does not say"), std::string::npos);
+    EXPECT_EQ(out.error->text, "b6-a7");
+    EXPECT_NE(out.error->reason.find("Black cannot move"), std::string::npos) << out.error->reason;
 }
 
 class VariantSigns : public ::testing::Test {

@@ -3,6 +3,7 @@
 // as short text events: "sound SND_SELECT", "message Вы победили.",
 // "animate C3:D4", "fade human", "redraw", ...
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
         events.push_back("message " + text);
         messages.push_back(text);
         captions.push_back(caption);
+        if (onMessage) onMessage(text);
     }
     std::optional<std::string> chooseGameFile(bool, const std::string& dir) override {
         lastChooserDir = dir;
@@ -75,6 +77,8 @@ public:
     std::string clipboardText() override { return clipboard; }
     void variantChanged(int gameType) override { variantChanges.push_back(gameType); }
     std::string today() override { return "2024.03.05"; }
+    // Called after each message is recorded, while the box would be open.
+    std::function<void(const std::string& text)> onMessage;
 
     int progressFrames = 0;
     int melodyLoops = 0;
