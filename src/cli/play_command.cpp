@@ -6,10 +6,10 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
-#include "ai/search.h"
 #include "game/game.h"
 #include "record/board_text.h"
 #include "record/notation.h"
+#include "rules/generate.h"
 #include "sound/sound_ids.h"
 
 namespace shashki::cli {
@@ -51,11 +51,12 @@ int center(int index) { return index * 64 + 32; }
 // A bad line is echoed, but only so much of it.
 std::string shown(const std::string& line) { return line.size() > 80 ? line.substr(0, 80) : line; }
 
-// True when the squares name exactly one complete legal move of `side`: its
-// start and every landing square in order, a capture chain to its end.
-bool isOneLegalMove(const Board& board, int side, const std::vector<Square>& squares) {
+// True when the squares name exactly one complete legal move of `side` under
+// `rules`: its start and every landing square in order, a capture chain to
+// its end (any of the paths a capture may take).
+bool isOneLegalMove(const Board& board, int side, RuleSet rules, const std::vector<Square>& squares) {
     CMoves list;
-    listMoves(board, list, side);
+    listMoves(board, list, side, rules, Paths::Every);
     for (int i = 0; i < list.count(); ++i) {
         const CMove* hop = list.at(i);
         if (hop->fromCol != squares[0].col || hop->fromRow != squares[0].row) continue;
@@ -105,7 +106,7 @@ int runPlay(const Words& words, std::ostream& out) {
         if (!squares) throw UsageError("cannot read move '" + shown(line) + "'");
         // A line is one whole move: "C3:C3" or two moves on one line are
         // refused, not played as clicks that happen to do something else.
-        bool played = isOneLegalMove(game.board(), game.sideToMove(), *squares);
+        bool played = isOneLegalMove(game.board(), game.sideToMove(), rules, *squares);
         for (size_t i = 0; played && i < squares->size(); ++i) {
             const Square& sq = (*squares)[i];
             ClickResult result = game.formMouseDown(center(sq.col), center(sq.row));

@@ -4,6 +4,7 @@
 // click runs to its end inside its handler, as the game logic expects; the
 // frames drawn meanwhile keep the window alive (see WindowPresenter).
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
@@ -11,11 +12,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "frm_main/board_view.h"
 #include "frm_main/main_menu.h"
 #include "frm_main/start_up.h"
 #include "game/game.h"
+#include "settings/view_options.h"
 #include "sound/media_player.h"
 #include "sound/sound_table.h"
 #include "view/paced_presenter.h"
@@ -24,8 +28,11 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QStatusBar;
 
 namespace shashki::ui {
+
+class CoordFrame;
 
 // Everything the window asks of the person or of the desktop; the window
 // fills in the real dialogs, tests put their own answers in.
@@ -42,6 +49,8 @@ struct Dialogs {
     // Leave the event loop without closing the window ("Выход", after the
     // settings have been written).
     std::function<void()> terminate;
+    // A question with "Да" and "Нет"; true for "Да".
+    std::function<bool(const QString& text, const QString& caption)> ask;
 };
 
 // The sound devices; null members mean SDL_mixer's real ones.
@@ -78,6 +87,11 @@ public:
     // The about command (also run at activation).
     void mnHelpClick();
     bool busy() const { return busy_; }
+    // The board aids as the "Вид" and "Начать" items stand now.
+    ViewOptions viewOptions() const;
+    void applyViewOptions(const ViewOptions& options);
+    // The status line's text ("" while it is hidden).
+    QString statusText() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -111,7 +125,16 @@ private:
     void mnExitClick();
 
     void setVariant(bool standard);
+    void setRules(RuleSet rules);
     void setProtocolShown(bool shown);
+    void buildViewMenu();
+    void connectViewMenu();
+    // Places the board, its coordinate frame and the panel for the options
+    // in force, and sizes the client area to hold them.
+    void layoutClient();
+    void refreshStatus();
+    void refreshPlayerItems();
+    int boardLeft() const;
     void checkLevelItem(int level);
     void checkAnimItem(int index);
     int checkedAnimIndex() const;
@@ -129,6 +152,7 @@ private:
     void stopMelody() override;
     void loopMelody() override;
     void showMessage(const std::string& text, const std::string& caption) override;
+    bool askYesNo(const std::string& text, const std::string& caption) override;
     std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) override;
     void protocolChanged(const ProtocolView& view) override;
     std::optional<std::string> choosePdnFile(bool forSaving, const std::string& initialDir) override;
@@ -151,6 +175,11 @@ private:
     QLabel* lblMoveMax_ = nullptr;
     QLabel* lblPos_ = nullptr;
     QPlainTextEdit* memoList_ = nullptr;
+    CoordFrame* coordFrame_ = nullptr;
+    // The panel's widgets where they stand beside a board without a frame.
+    std::vector<std::pair<QWidget*, QPoint>> panelPlaces_;
+    QLabel* statusLabel_ = nullptr;
+    QElapsedTimer thinkingClock_;
 
     view::SteadyFrameClock clock_;
     std::unique_ptr<WindowPresenter> presenter_;

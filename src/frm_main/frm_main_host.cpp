@@ -14,26 +14,73 @@
 
 namespace shashki::ui {
 
+namespace {
+
+// The board as drawn half a circle turned: what stands on (c, r) is drawn
+// on (7 - c, 7 - r). Light squares stay light under the turn.
+Board turnedBoard(const Board& board) {
+    Board out{};
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 8; ++row) out[cellIndex(col, row)] = board[cellIndex(7 - col, 7 - row)];
+    return out;
+}
+
+// One hop in the turned picture. A captured piece never stands on an edge
+// column, so column 0 keeps meaning "no capture" after the turn.
+void turnHop(CMove& hop) {
+    hop.fromCol = 7 - hop.fromCol, hop.fromRow = 7 - hop.fromRow;
+    hop.toCol = 7 - hop.toCol, hop.toRow = 7 - hop.toRow;
+    if (hop.capturedCol != 0) hop.capturedCol = 7 - hop.capturedCol, hop.capturedRow = 7 - hop.capturedRow;
+}
+
+BoardOverlay turnedOverlay(BoardOverlay marks) {
+    for (auto* list : {&marks.lastMove, &marks.captured, &marks.mustCapture, &marks.targets, &marks.hint})
+        for (MarkedSquare& s : *list) s = turnedSquare(s);
+    return marks;
+}
+
+// What the scene draws: the game's board, or its turned picture.
+struct Drawn {
+    Board board;
+    explicit Drawn(const Game& game) : board(game.boardTurned() ? turnedBoard(game.board()) : game.board()) {}
+};
+
+}  // namespace
+
 void TfrmMain::redraw() {
     resultShown_ = false;
     const Select& s = game_.selection();
-    view::redraw(*data_.scene, game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row);
+    const bool turned = game_.boardTurned();
+    view::Scene& scene = *data_.scene;
+    scene.overlay = turned ? turnedOverlay(game_.overlay()) : game_.overlay();
+    view::redraw(scene, Drawn(game_).board, s.hasSelection, s.inputEnabled, turned ? 7 - s.col : s.col,
+                 turned ? 7 - s.row : s.row);
+    refreshStatus();
 }
 
 void TfrmMain::animateHop(const CMove& hop, const Board& board, int step) {
-    view::animateHop(*data_.scene, hop, board, step);
+    if (!game_.boardTurned()) return view::animateHop(*data_.scene, hop, board, step);
+    CMove turned;
+    turned.copyFrom(hop, nullptr);
+    turnHop(turned);
+    view::animateHop(*data_.scene, turned, turnedBoard(board), step);
 }
 
 void TfrmMain::animateHopBack(const CMove& hop, const Board& board, int step) {
-    view::animateHopBack(*data_.scene, hop, board, step);
+    if (!game_.boardTurned()) return view::animateHopBack(*data_.scene, hop, board, step);
+    CMove turned;
+    turned.copyFrom(hop, nullptr);
+    turnHop(turned);
+    view::animateHopBack(*data_.scene, turned, turnedBoard(board), step);
 }
 
-void TfrmMain::thinkSlideIn() { view::thinkSlideIn(*data_.scene, game_.board(), game_.animStep); }
+void TfrmMain::thinkSlideIn() { view::thinkSlideIn(*data_.scene, Drawn(game_).board, game_.animStep); }
 
-void TfrmMain::thinkSlideOut() { view::thinkSlideOut(*data_.scene, game_.board(), game_.animStep); }
+void TfrmMain::thinkSlideOut() { view::thinkSlideOut(*data_.scene, Drawn(game_).board, game_.animStep); }
 
 void TfrmMain::showProgress(int32_t nodeCount) {
-    view::showProgress(*data_.scene, game_.board(), game_.showBrain != 0, game_.searchDepth, nodeCount);
+    refreshStatus();
+    view::showProgress(*data_.scene, Drawn(game_).board, game_.showBrain != 0, game_.searchDepth, nodeCount);
 }
 
 void TfrmMain::fadeResult(ResultPicture picture, int animStep) {
@@ -55,6 +102,10 @@ void TfrmMain::showMessage(const std::string& text, const std::string& caption) 
     // end-of-game fade is the frame the message belongs to, and stays.
     if (!resultShown_) redraw();
     dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
+}
+
+bool TfrmMain::askYesNo(const std::string& text, const std::string& caption) {
+    return dialogs_.ask(QString::fromStdString(text), QString::fromStdString(caption));
 }
 
 std::optional<std::string> TfrmMain::chooseGameFile(bool forSaving, const std::string& initialDir) {

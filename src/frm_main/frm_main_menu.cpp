@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "frm_about/frm_about.h"
 #include "frm_main/frm_main.h"
@@ -46,6 +47,14 @@ void TfrmMain::buildMenu() {
     m.mnFirst->setIcon(ballIcon(QColor(40, 80, 230)));
     m.mnSecond = item(menuBegin, "mnSecond", "Вторым");
     m.mnSecond->setIcon(ballIcon(QColor(220, 40, 40)));
+    menuBegin->addSeparator();
+    // Check marks show the game being played; refreshPlayerItems sets all
+    // three after every command, also when the player kept the old game.
+    m.mnPlayIvory = item(menuBegin, "mnPlayIvory", "Играть &белыми");
+    m.mnPlayRed = item(menuBegin, "mnPlayRed", "Играть &красными");
+    m.mnTwoPlayers = item(menuBegin, "mnTwoPlayers", "&Два игрока");
+    for (QAction* player : {m.mnPlayIvory, m.mnPlayRed, m.mnTwoPlayers}) player->setCheckable(true);
+    m.mnPlayIvory->setChecked(true);
     m.mnSave = item(menuIgra, "mnSave", "Сохранить");
     m.mnLoad = item(menuIgra, "mnLoad", "Загрузить");
     buildPdnItems(menuIgra);
@@ -57,6 +66,12 @@ void TfrmMain::buildMenu() {
     m.mnDamvar = radio(mnGameType, variants, "mnDamvar", "Шашки", 1);
     m.mnPoddavky = radio(mnGameType, variants, "mnPoddavky", "Поддавки", 0);
     m.mnDamvar->setChecked(true);
+    QMenu* mnRules = mnGameType->addMenu("&Правила");
+    mnRules->setObjectName("mnRules");
+    auto* ruleSets = new QActionGroup(this);
+    m.mnRulesHouse = radio(mnRules, ruleSets, "mnRulesHouse", "&Домашние", 0);
+    m.mnRulesOfficial = radio(mnRules, ruleSets, "mnRulesOfficial", "&Официальные", 1);
+    m.mnRulesHouse->setChecked(true);
 
     QMenu* menuOption = bar->addMenu("Опции");
     menuOption->setObjectName("menuOption");
@@ -87,6 +102,8 @@ void TfrmMain::buildMenu() {
     m.mnNotation = item(menuOption, "mnNotation", "Стандартная &нотация");
     m.mnNotation->setCheckable(true);
 
+    buildViewMenu();
+
     QMenu* menuMoves = bar->addMenu("Ходы");
     menuMoves->setObjectName("menuMoves");
     m.mnMoveBack = item(menuMoves, "mnMoveBack", "Ход назад");
@@ -115,10 +132,23 @@ void TfrmMain::connectMenu() {
     on(m.mnFirst, [this] { game_.mnFirstClick(); });
     on(m.mnSecond, [this] { game_.mnSecondClick(); });
     on(m.mnSave, [this] { game_.mnSaveClick(); });
-    on(m.mnLoad, [this] { game_.mnLoadClick(); });
-    connect(m.mnExit, &QAction::triggered, this, [this] { mnExitClick(); });
+    // A loaded game brings its rule set along; the items follow it.
+    on(m.mnLoad, [this] {
+        game_.mnLoadClick();
+        setRules(game_.rules());
+    });
+    on(m.mnPlayIvory, [this] { game_.mnPlayAsClick(SIDE_LOWER); });
+    on(m.mnPlayRed, [this] { game_.mnPlayAsClick(SIDE_UPPER); });
+    on(m.mnTwoPlayers, [this] { game_.mnTwoPlayersClick(); });
+    connect(m.mnExit, &QAction::triggered, this, [this] {
+        bool leave = false;
+        handle([this, &leave] { leave = game_.mayAbandonGame(); });
+        if (leave) mnExitClick();
+    });
     on(m.mnDamvar, [this] { setVariant(true); });
     on(m.mnPoddavky, [this] { setVariant(false); });
+    on(m.mnRulesHouse, [this] { setRules(RuleSet::House); });
+    on(m.mnRulesOfficial, [this] { setRules(RuleSet::Official); });
     for (QAction* level : m.levels) {
         on(level, [this, level] {
             game_.menuDifficultClick(level->data().toInt());
@@ -156,8 +186,14 @@ void TfrmMain::setVariant(bool standard) {
         game_.mnDamvarClick();
     else
         game_.mnPoddavkyClick();
-    (standard ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
+    // The player may have kept the game, and with it the variant.
+    (game_.gameType() == GAME_STANDARD ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
     setWindowTitle(QString::fromStdString(game_.caption()));
+}
+
+void TfrmMain::setRules(RuleSet rules) {
+    game_.setRules(rules);
+    (game_.rules() == RuleSet::Official ? menu_.mnRulesOfficial : menu_.mnRulesHouse)->setChecked(true);
 }
 
 void TfrmMain::checkLevelItem(int level) {
@@ -208,6 +244,13 @@ Dialogs TfrmMain::platformDialogs() {
         return ok ? answer : text;
     };
     d.terminate = [] { QCoreApplication::exit(0); };
+    d.ask = [this](const QString& text, const QString& caption) {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, this);
+        box.button(QMessageBox::Yes)->setText("Да");
+        box.button(QMessageBox::No)->setText("Нет");
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
     return d;
 }
 

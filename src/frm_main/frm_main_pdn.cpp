@@ -77,9 +77,16 @@ void TfrmMain::connectPdnItems() {
         connect(action, &QAction::triggered, this, [this, body] { handle(body); });
     };
     on(m.mnExportPdn, [this] { game_.mnExportPdnClick(); });
-    on(m.mnImportPdn, [this] { game_.mnImportPdnClick(); });
+    // An imported game brings its rule set along; the items follow it.
+    on(m.mnImportPdn, [this] {
+        game_.mnImportPdnClick();
+        setRules(game_.rules());
+    });
     on(m.mnCopyPdn, [this] { game_.mnCopyPdnClick(); });
-    on(m.mnPastePdn, [this] { game_.mnPastePdnClick(); });
+    on(m.mnPastePdn, [this] {
+        game_.mnPastePdnClick();
+        setRules(game_.rules());
+    });
     on(m.mnNotation, [this] { setNotation(menu_.mnNotation->isChecked()); });
     auto setup = [this, on](QAction* action, std::function<void()> body) {
         on(action, [this, body] {

@@ -13,6 +13,10 @@ namespace shashki::ui {
 struct MainMenuItems {
     QAction* mnFirst = nullptr;
     QAction* mnSecond = nullptr;
+    // "Начать": the colour against the computer, or two players.
+    QAction* mnPlayIvory = nullptr;
+    QAction* mnPlayRed = nullptr;
+    QAction* mnTwoPlayers = nullptr;
     QAction* mnSave = nullptr;
     QAction* mnLoad = nullptr;
     QAction* mnExportPdn = nullptr;
@@ -29,6 +33,9 @@ struct MainMenuItems {
     QAction* mnExit = nullptr;
     QAction* mnDamvar = nullptr;
     QAction* mnPoddavky = nullptr;
+    // "Тип игры → Правила": the house rules and the official rules.
+    QAction* mnRulesHouse = nullptr;
+    QAction* mnRulesOfficial = nullptr;
     // In menu order, level 8 first: item i stands for level 8 - i.
     std::array<QAction*, 8> levels{};
     // In menu order, tags 0..3.
@@ -37,6 +44,13 @@ struct MainMenuItems {
     QAction* mnSoundWav = nullptr;
     QAction* mnProtocol = nullptr;
     QAction* mnNotation = nullptr;  // "Стандартная нотация", checkable
+    // "Вид": the board aids, all checkable.
+    QAction* mnLastMove = nullptr;
+    QAction* mnHints = nullptr;
+    QAction* mnCoords = nullptr;
+    QAction* mnStatus = nullptr;
+    QAction* mnFlip = nullptr;
+    QAction* mnConfirm = nullptr;
     QAction* mnMoveBack = nullptr;
     QAction* mnMoveNext = nullptr;
     QAction* mnToBegin = nullptr;

@@ -55,14 +55,21 @@ bool Game::computerMoveOnce(int side) {
             host_.thinkSlideIn();
             portrait = true;
         }
+        struct Thinking {
+            bool& flag;
+            explicit Thinking(bool& f) : flag(f) { flag = true; }
+            ~Thinking() { flag = false; }
+        } during(thinking_);
         fastScoreMoves(search_, otherSide(side), 0, list, board_);
     }
     CMove* move = list.best();
-    // The computer always opens a Russian game with F6:E5. Should that step
-    // not exist (a loaded position without history), the searched move
-    // stands rather than the computer claiming it cannot move.
+    // The computer always opens a Russian game with F6:E5, or with ivory
+    // its mirror image C3:D4. Should that step not exist (a loaded position
+    // without history), the searched move stands rather than the computer
+    // claiming it cannot move.
     if (gameType_ == GAME_STANDARD && moveList_.count() == 0) {
-        if (CMove* opening = list.find(5, 2, 4, 3)) move = opening;
+        CMove* opening = side == SIDE_UPPER ? list.find(5, 2, 4, 3) : list.find(2, 5, 3, 4);
+        if (opening) move = opening;
     }
     if (move) {
         if (portrait) host_.thinkSlideOut();
@@ -159,7 +166,13 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
         gameOver_ = true;
         selection_.inputEnabled = false;
         bool moverWins = gameType_ == GAME_STANDARD;
-        bool humanWins = (mover == SIDE_LOWER) == moverWins;
+        if (twoPlayers_) {
+            const int winner = moverWins ? mover : otherSide(mover);
+            result_ = resultFor(winner);
+            announce(ResultPicture::HumanWon, winnerMessage(winner), false);
+            return true;
+        }
+        bool humanWins = (mover == humanSide_) == moverWins;
         if (humanWins)
             announceHumanWin();
         else
@@ -169,6 +182,7 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
     DrawReason draw = draws_.afterMove(move, mover, board_);
     if (draw == DrawReason::None) return false;
     gameOver_ = true;
+    result_ = "1/2-1/2";
     selection_.inputEnabled = false;
     host_.redraw();
     host_.stopMelody();
@@ -187,6 +201,7 @@ void Game::reportComputerBlocked() {
 void Game::endWithNoWinner(const std::string& message) {
     noWinner_ = true;
     result_ = "1/2-1/2";
+    finished_ = true;
     selection_.inputEnabled = false;
     selection_.hasSelection = false;
     selection_.canStartMove = false;
@@ -206,12 +221,15 @@ void Game::announceHumanWin() {
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {
-    result_ = picture == ResultPicture::HumanWon ? "1-0" : "0-1";
+    if (!twoPlayers_) result_ = resultFor(picture == ResultPicture::HumanWon ? humanSide_ : otherSide(humanSide_));
+    finished_ = true;
+    resultShowing_ = true;
     host_.redraw();
     host_.stopMelody();
     host_.playSound(SND_WIN_LOSE);
     if (showFinal != 0 && animStep >= 0) host_.fadeResult(picture, animStep);
     showMessage(message);
+    resultShowing_ = false;
     // Only the human's own move can be taken back, and only when the
     // history holds it.
     if (takeBack && !humanMoveUnrecorded_ && moveList_.current() >= 0) {

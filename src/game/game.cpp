@@ -18,47 +18,67 @@ std::string Game::caption() const { return gameType_ == GAME_STANDARD ? "Шаш�
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 
 void Game::mnFirstClick() {
-    setupMode_ = false;
-    moveList_.truncate(0);
-    setStartPosition(board_);
-    result_ = "*";
+    if (mayAbandonGame()) startHumanFirst();
+}
+
+void Game::mnSecondClick() {
+    if (mayAbandonGame()) startComputerFirst();
+}
+
+void Game::startHumanFirst() {
+    twoPlayers_ = false;
+    startNewGame();
     selection_.hasSelection = false;
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
-    sideToMove_ = SIDE_LOWER;
-    noWinner_ = false;
-    blockedStreak_ = 0;
+    sideToMove_ = humanSide_;
     startWatching();
     refreshProtocol();
 }
 
-void Game::mnSecondClick() {
+void Game::startComputerFirst() {
+    twoPlayers_ = false;
+    startNewGame();
+    const int computer = otherSide(humanSide_);
+    sideToMove_ = computer;
+    startWatching();
+    computerTurn(computer);
+    selection_.hasSelection = false;
+    selection_.inputEnabled = !isOver();
+    selection_.canStartMove = !isOver();
+    sideToMove_ = humanSide_;
+}
+
+void Game::startNewGame() {
     setupMode_ = false;
     moveList_.truncate(0);
     setStartPosition(board_);
     result_ = "*";
     noWinner_ = false;
     blockedStreak_ = 0;
-    sideToMove_ = SIDE_UPPER;
-    startWatching();
-    computerTurn(SIDE_UPPER);
-    selection_.hasSelection = false;
-    selection_.inputEnabled = !isOver();
-    selection_.canStartMove = !isOver();
-    sideToMove_ = SIDE_LOWER;
+    finished_ = false;
+    mustCaptureShown_ = false;
 }
 
 void Game::mnDamvarClick() {
+    if (gameType_ != GAME_STANDARD && !mayAbandonGame()) return;
     applyVariantSigns(GAME_STANDARD);
     gameType_ = GAME_STANDARD;
 }
 
 void Game::mnPoddavkyClick() {
+    if (gameType_ != GAME_GIVEAWAY && !mayAbandonGame()) return;
     applyVariantSigns(GAME_GIVEAWAY);
     gameType_ = GAME_GIVEAWAY;
 }
 
 void Game::setRules(RuleSet rules) {
+    // In the middle of the human's capture the hops made so far follow the
+    // old rules (taken pieces gone or still standing): finish it first.
+    if (selection_.hasSelection && !selection_.canStartMove && !isOver()) {
+        if (rules != rules_) host_.playSound(SND_ERROR);
+        return;
+    }
     rules_ = rules;
     search_.rules = rules;
     draws_.reset(board_, sideToMove_);

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/search.h"
 #include "game/host.h"
 #include "pdn/pdn.h"
+#include "game/overlay.h"
 #include "record/move_list.h"
 #include "rules/board.h"
 #include "rules/draws.h"
@@ -94,7 +96,8 @@ public:
     void mnDamvarClick();
     void mnPoddavkyClick();
     void menuDifficultClick(int tag);
-    // "Тип игры → Правила": the game goes on under the other rule set.
+    // "Тип игры → Правила": the game goes on under the other rule set;
+    // refused (with the error sound) while the human's capture is under way.
     void setRules(RuleSet rules);
     void mnAnimeLevel(int tag);
     // The hidden debugging command; false (with a message) when the text is
@@ -131,7 +134,8 @@ public:
     void mnPastePdnClick();
     // --- the position editor ("Игра → Расстановка"). While it is open a
     // click on a dark square cycles its piece: empty, white man, white king,
-    // black man, black king, empty. White is the human's side.
+    // black man, black king, empty. White (ivory) is the lower side; the
+    // human plays whichever side was chosen to start the game.
     bool setupMode() const { return setupMode_; }
     void mnSetupClick();  // opens the editor, or closes it to play from the position
     void setupClear();
@@ -146,9 +150,36 @@ public:
     // shown, when the position is impossible.
     bool finishSetup();
 
-    // The result to write: "1-0" when the human (White) won, "0-1" when the
-    // computer did, "1/2-1/2" without a winner, "*" while it goes on.
+    // The result to write: "1-0" when White (ivory) won, "0-1" when Black
+    // (red) did, "1/2-1/2" without a winner, "*" while it goes on.
     const std::string& result() const { return result_; }
+    static std::string resultFor(int winner) { return winner == SIDE_LOWER ? "1-0" : "0-1"; }
+
+    // --- board aids, colours and players (see board_aids.cpp, players.cpp)
+    bool showLastMove = false;    // mark the last move's squares
+    bool showHints = false;       // mark must-capture pieces and landing squares
+    bool confirmAbandon = true;   // ask before a command drops a game in progress
+    bool flipBoard = false;       // turn the board (two players: for the side to move)
+    BoardOverlay overlay() const;
+    // The board is drawn turned half a circle, red at the bottom; clicks
+    // are mapped through it.
+    bool boardTurned() const;
+    // squareLabel for a point of the board as it is drawn.
+    std::string squareLabelAt(int x, int y) const;
+    int humanSide() const { return humanSide_; }
+    bool twoPlayers() const { return twoPlayers_; }
+    bool computerThinking() const { return thinking_; }
+    // At least one move played and the game not yet decided.
+    bool gameInProgress() const;
+    // False when the player, asked, keeps the game in progress.
+    bool mayAbandonGame();
+    // New game against the computer with the human on `side`; ivory opens.
+    void mnPlayAsClick(int side);
+    // New game of two people at one board; ivory opens.
+    void mnTwoPlayersClick();
+    // Whose turn, level, variant and move number; while the computer
+    // thinks, that and for how long.
+    std::string statusText(double thinkingSeconds = 0) const;
 
     // Used by the front ends' start-up and by tests.
     void setBoard(const Board& board) { board_ = board; }
@@ -179,6 +210,22 @@ private:
     int startSide() const;
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
+    void startNewGame();
+    void startHumanFirst();
+    void startComputerFirst();
+    void finishTwoPlayerMove();
+    void noteMustCapture();
+    int sideToMoveInHistory() const;
+    // The end-of-game message between two people: "Победили белые." or
+    // "Победили красные."
+    static std::string winnerMessage(int winner);
+    // The hops the side to move may make next (a move in progress goes on
+    // from where it stands), each with whether its move captures.
+    struct NextHop {
+        MarkedSquare from, to;
+        bool capture;
+    };
+    std::vector<NextHop> nextHops() const;
     ClickResult tryOfficialHop(int col, int row);
     void makeOfficialMove(const CMove& move);
     // After a complete move of `mover` under the official rules: a side
@@ -201,6 +248,12 @@ private:
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.
     bool humanMoveUnrecorded_ = false;
+    int humanSide_ = SIDE_LOWER;
+    bool twoPlayers_ = false;
+    bool thinking_ = false;      // the computer's search is running
+    bool finished_ = false;      // the game has been decided
+    bool resultShowing_ = false; // the result picture is up: no marks
+    bool mustCaptureShown_ = false;
     std::string result_ = "*";
     bool setupMode_ = false;
     int setupSide_ = SIDE_LOWER;

@@ -32,6 +32,7 @@ void Game::navigateTo(int target, bool backward) {
         return;
     }
     selection_.hasSelection = false;
+    mustCaptureShown_ = false;
     int first = backward ? current : current + 1;
     int last = backward ? target + 1 : target;
     if (backward) {
@@ -65,6 +66,9 @@ void Game::navigateTo(int target, bool backward) {
             }
         }
     }
+    // Between two people the side to move is whoever's turn it is in the
+    // position shown.
+    if (twoPlayers_) sideToMove_ = sideToMoveInHistory();
     // Positions stepped over are not known to have stood in this game, so
     // the draw counts start again from here.
     draws_.reset(board_, sideToMove_);

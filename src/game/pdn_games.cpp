@@ -137,14 +137,18 @@ bool Game::importPdnGame(const pdn::PdnGame& game, int number) {
     for (MovePtr& move : replayed.moves) moveList_.addMove(std::move(move));
     board_ = replayed.end;
     if (replayed.gameType != gameType_) {
-        if (replayed.gameType == GAME_STANDARD)
-            mnDamvarClick();
-        else
-            mnPoddavkyClick();
+        // The game in progress has already been given up for this one.
+        applyVariantSigns(replayed.gameType);
+        gameType_ = replayed.gameType;
         host_.variantChanged(gameType_);
     }
     result_ = pdn::isResult(replayed.result) ? replayed.result : "*";
     setRules(replayed.rules);
+    // Against the computer the human moves next, as after loading a saved
+    // game; two players go on with the side whose turn it is.
+    sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
+    finished_ = false;
+    mustCaptureShown_ = false;
     refreshProtocol();
     selection_.hasSelection = false;
     selection_.inputEnabled = true;
@@ -178,6 +182,7 @@ void Game::mnImportPdnClick() {
         host_.playSound(SND_ERROR);
         return;
     }
+    if (!mayAbandonGame()) return;
     auto chosen = host_.choosePdnFile(false, workDir + "/games");
     if (!chosen) return;
     std::ifstream in(*chosen, std::ios::binary);
@@ -210,6 +215,7 @@ void Game::mnPastePdnClick() {
         host_.playSound(SND_ERROR);
         return;
     }
+    if (!mayAbandonGame()) return;
     std::string text = host_.clipboardText();
     if (text.size() > kMaxPdnBytes) text.clear();
     importPdnText(text);

@@ -35,10 +35,13 @@ void Game::mnSetupClick() {
     }
     // The editor starts from the position shown; the history would no
     // longer lead to it, so it goes.
+    if (!mayAbandonGame()) return;
     setupMode_ = true;
     setupSide_ = SIDE_LOWER;
     moveList_.truncate(0);
     result_ = "*";
+    finished_ = false;
+    mustCaptureShown_ = false;
     noWinner_ = false;
     blockedStreak_ = 0;
     selection_.hasSelection = false;
@@ -55,7 +58,10 @@ ClickResult Game::setupClick(int x, int y) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
-    int32_t& cell = board_[cellIndex(square->col, square->row)];
+    // The square drawn at the spot, on a turned board too.
+    const int col = boardTurned() ? 7 - square->col : square->col;
+    const int row = boardTurned() ? 7 - square->row : square->row;
+    int32_t& cell = board_[cellIndex(col, row)];
     cell = nextPiece(cell);
     host_.playSound(SND_SELECT);
     host_.redraw();
@@ -110,17 +116,17 @@ bool Game::finishSetup() {
     }
     setupMode_ = false;
     selection_.hasSelection = false;
+    sideToMove_ = setupSide_;
     startWatching();
-    if (setupSide_ == SIDE_UPPER) {
+    if (!twoPlayers_ && setupSide_ != humanSide_) {
         // The computer's side moves first, as after "Вторым".
-        sideToMove_ = SIDE_UPPER;
-        computerTurn(SIDE_UPPER);
+        computerTurn(setupSide_);
         selection_.hasSelection = false;
-        selection_.inputEnabled = !noWinner_;
-        selection_.canStartMove = !noWinner_;
-        sideToMove_ = SIDE_LOWER;
+        selection_.inputEnabled = !isOver();
+        selection_.canStartMove = !isOver();
+        sideToMove_ = humanSide_;
     } else {
-        sideToMove_ = SIDE_LOWER;
+        // The human's turn, or the turn of whichever player is to move.
         selection_.inputEnabled = true;
         selection_.canStartMove = true;
     }

@@ -38,6 +38,23 @@ constexpr Cones makeCones() {
 
 inline constexpr Cones kCones = makeCones();
 
+// Rows 1..6 of each side grouped by the bits of the row number: a weighted
+// count of men by row is then three counts instead of six.
+struct RowBits {
+    std::array<std::array<uint64_t, 3>, 2> rows{};
+};
+
+constexpr RowBits makeRowBits() {
+    RowBits b;
+    for (int side = 0; side < 2; ++side)
+        for (int r = 1; r < 7; ++r)
+            for (int k = 0; k < 3; ++k)
+                if (r & (1 << k)) b.rows[side][k] |= kTables.rowOf[side][r];
+    return b;
+}
+
+inline constexpr RowBits kRowBits = makeRowBits();
+
 int kingMobility(uint64_t kings, uint64_t occupied) {
     int n = 0;
     for (uint64_t k = kings; k; k &= k - 1) {
@@ -55,8 +72,9 @@ int sideTerms(const Pos& pos, int side, int phase) {
     uint64_t oppKings = pos.pieces[side ^ 1] & pos.kings;
     int score = 0;
     // Advancement: worth little while the board is full, more as it empties.
-    for (int r = 1; r < 7; ++r)
-        score += countBits(men & kTables.rowOf[side][r]) * r * (2 + phase);
+    const auto& rows = kRowBits.rows[side];
+    int advanced = countBits(men & rows[0]) + 2 * countBits(men & rows[1]) + 4 * countBits(men & rows[2]);
+    score += advanced * (2 + phase);
     score += 5 * countBits(men & kTables.centre);
     // Men at home keep the opponent from crowning, as long as it has no king.
     if (!oppKings && phase < 4) score += 6 * countBits(men & kTables.rowOf[side][0]);
@@ -94,7 +112,8 @@ int giveaway(const Pos& pos) {
 // diagonal win by driving it into a corner: reward taking its squares away.
 int huntingBonus(const Pos& pos, int strong) {
     uint64_t weak = pos.pieces[strong ^ 1], own = pos.pieces[strong];
-    if (countBits(weak) != 1 || !(weak & pos.kings) || countBits(own & pos.kings) < 3) return 0;
+    // (A lone piece is the one bit of `weak`: a cheaper test than counting.)
+    if (!weak || (weak & (weak - 1)) || !(weak & pos.kings) || countBits(own & pos.kings) < 3) return 0;
     int bonus = 150 - 8 * kingMobility(weak, pos.occupied());
     if (own & kTables.mainDiagonal) bonus += 40;
     return bonus;

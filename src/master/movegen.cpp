@@ -141,7 +141,11 @@ uint64_t menThatCanTake(uint64_t men, uint64_t prey, uint64_t empty) {
 template <bool Official>
 void generateCaptures(const Pos& pos, MoveList& list) {
     uint64_t own = pos.own(), opp = pos.opp();
-    for (uint64_t p = own; p; p &= p - 1) {
+    // Only men with a first hop can start a capture; finding them by mask
+    // spares following every other man in four directions.
+    uint64_t empty = kTables.dark & ~(own | opp);
+    uint64_t starters = menThatCanTake(own & ~pos.kings, opp, empty) | (own & pos.kings);
+    for (uint64_t p = starters; p; p &= p - 1) {
         int sq = std::countr_zero(p);
         Captures<Official> c{opp, own & ~bit(sq), kTables.promotion[pos.stm], list,
                              static_cast<uint8_t>(sq), {}};
@@ -205,16 +209,18 @@ bool hasPlainMove(const Pos& pos) {
     return false;
 }
 
-void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths) {
+void generateCaptureMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths) {
     list.count = 0;
-    if (hasCapture(pos, rules)) {
-        if (rules == RuleSet::Official)
-            generateCaptures<true>(pos, list);
-        else
-            generateCaptures<false>(pos, list);
-        if (mergeSamePaths) mergeDuplicates(list);
-        return;
-    }
+    if (rules == RuleSet::Official)
+        generateCaptures<true>(pos, list);
+    else
+        generateCaptures<false>(pos, list);
+    if (mergeSamePaths) mergeDuplicates(list);
+}
+
+void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths) {
+    if (hasCapture(pos, rules)) return generateCaptureMoves(pos, rules, list, mergeSamePaths);
+    list.count = 0;
     uint64_t own = pos.own(), occupied = own | pos.opp();
     uint64_t empty = kTables.dark & ~occupied;
     uint64_t promotion = kTables.promotion[pos.stm];

@@ -48,6 +48,10 @@ struct MoveList {
 // without, once per path (what perft counts).
 void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths = true);
 
+// generateMoves for a position already known to have a capture (it skips
+// finding that out again).
+void generateCaptureMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths = true);
+
 // Whether the side to move has a capture (and so only captures).
 bool hasCapture(const Pos& pos, RuleSet rules);
 

@@ -101,17 +101,22 @@ int Searcher::noMoves(const Pos& pos, int depth, int alpha, int beta, int ply) {
     return score;
 }
 
-int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode) {
+int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode, bool keyKnown) {
     pvLength_[ply] = ply;
     ++nodes_;
     if ((nodes_ & 4095) == 0) poll();
     if (ply >= kMaxPly - 2) return evaluate(pos, variant_, rules_);
     // Captures are compulsory: a position is only judged once they are over.
-    if (depth <= 0 && !hasCapture(pos, rules_) && hasPlainMove(pos)) return evaluate(pos, variant_, rules_);
+    bool mustTake = false;
+    if (depth <= 0) {
+        mustTake = hasCapture(pos, rules_);
+        if (!mustTake && hasPlainMove(pos)) return evaluate(pos, variant_, rules_);
+    }
     // A position met again on the path (only king moves in between) is a
     // draw by repetition as far as the search can tell. Positions judged
-    // above never need their key.
-    keys_[ply] = positionKey(pos);
+    // above never need their key; the parent has already worked it out for
+    // the children it prefetched.
+    if (!keyKnown) keys_[ply] = positionKey(pos);
     for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
         if (keys_[ply - back] == keys_[ply]) return 0;
     // Capture resolution is left out of the table: those nodes are many,
@@ -132,7 +137,10 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     }
 
     MoveList& list = lists_[ply];
-    generateMoves(pos, rules_, list);
+    if (mustTake)
+        generateCaptureMoves(pos, rules_, list);
+    else
+        generateMoves(pos, rules_, list);
     if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
     bool captures = list.moves[0].isCapture();
     if (depth <= 0 && !captures) return evaluate(pos, variant_, rules_);
@@ -162,23 +170,28 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             best = std::max(best, staticEval);
             continue;
         }
-        if (depth > 1) table_.prefetch(positionKey(next));
+        // Children that will look in the table get their bucket on its way.
+        bool nextKeyKnown = depth > 1;
+        if (nextKeyKnown) {
+            keys_[ply + 1] = positionKey(next);
+            table_.prefetch(keys_[ply + 1]);
+        }
         bool kingMove = (pos.kings & bit(m.from)) != 0;
         quietRun_[ply + 1] = (m.isCapture() || !kingMove) ? 0 : quietRun_[ply] + 1;
         // A forced reply costs no depth: it changes nothing to choose from.
         int newDepth = depth - 1 + (count == 1 ? 1 : 0);
         int score;
         if (i == 0) {
-            score = -search(next, newDepth, -beta, -alpha, ply + 1, pvNode);
+            score = -search(next, newDepth, -beta, -alpha, ply + 1, pvNode, nextKeyKnown);
         } else {
             int reduction = 0;
             if (!captures && depth >= 3 && i >= 2 && keys[index] < (1 << 26))
                 reduction = 1 + (i >= 6) + (depth >= 8 && i >= 12);
-            score = -search(next, newDepth - reduction, -alpha - 1, -alpha, ply + 1, false);
+            score = -search(next, newDepth - reduction, -alpha - 1, -alpha, ply + 1, false, nextKeyKnown);
             if (score > alpha && reduction)
-                score = -search(next, newDepth, -alpha - 1, -alpha, ply + 1, false);
+                score = -search(next, newDepth, -alpha - 1, -alpha, ply + 1, false, nextKeyKnown);
             if (score > alpha && score < beta && pvNode)
-                score = -search(next, newDepth, -beta, -alpha, ply + 1, true);
+                score = -search(next, newDepth, -beta, -alpha, ply + 1, true, nextKeyKnown);
         }
         if (score <= best) continue;
         best = score;

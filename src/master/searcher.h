@@ -31,7 +31,8 @@ public:
 private:
     struct Aborted {};
 
-    int search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode);
+    // With `keyKnown`, keys_[ply] already holds the position's key.
+    int search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode, bool keyKnown = false);
     int noMoves(const Pos& pos, int depth, int alpha, int beta, int ply);
     void orderMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int* order,
                     int* keys) const;

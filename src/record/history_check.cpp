@@ -1,5 +1,8 @@
 #include "record/history_check.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "rules/generate.h"
 #include "rules/make.h"
 
@@ -8,16 +11,6 @@ namespace shashki {
 namespace {
 
 constexpr int MAX_PIECES_PER_SIDE = 12;
-
-// The hops `side` may play on `board`. Under the house rules both variants
-// move alike; they differ only in who wins. A rule set this build cannot
-// generate allows nothing, so no history is accepted unchecked.
-void legalHops(const Board& board, CMoves& list, int side, GameType variant, RuleSet rules) {
-    list.destroyAll();
-    if (rules != RuleSet::House) return;
-    if (variant != GAME_STANDARD && variant != GAME_GIVEAWAY) return;
-    generateForSide(board, list, side);
-}
 
 bool sameHop(const CMove& a, const CMove& b) {
     return a.fromCol == b.fromCol && a.fromRow == b.fromRow && a.toCol == b.toCol &&
@@ -35,31 +28,94 @@ bool piecesFit(const Board& board) {
     return lower <= MAX_PIECES_PER_SIDE && upper <= MAX_PIECES_PER_SIDE;
 }
 
-// Plays `hop` on `board` when it is legal there; false otherwise.
-bool playLegalHop(Board& board, const CMove& hop, GameType variant, RuleSet rules) {
+// The history's hops in order, each with the end of the entry it belongs to.
+struct Flat {
+    std::vector<const CMove*> hops;
+    std::vector<size_t> entryEnd;  // per entry: index after its last hop
+};
+
+Flat flatten(const CMoveList& list) {
+    Flat flat;
+    for (int i = 0; i < list.count(); ++i) {
+        for (const CMove* hop = list.entry(i); hop; hop = hop->next.get()) flat.hops.push_back(hop);
+        flat.entryEnd.push_back(flat.hops.size());
+    }
+    return flat;
+}
+
+bool endsAnEntry(const Flat& flat, size_t at) {
+    for (size_t end : flat.entryEnd)
+        if (end == at) return true;
+    return false;
+}
+
+bool entryEndsInside(const Flat& flat, size_t from, size_t to) {
+    for (size_t end : flat.entryEnd)
+        if (end > from && end < to) return true;
+    return false;
+}
+
+// House rules: each hop on its own must be one the side of the moving piece
+// may play, hop by hop as the game's own click handler and turn make them
+// (each captured piece leaves at once). Both variants move alike.
+size_t playHouseHop(Board& board, const Flat& flat, size_t at) {
+    const CMove& hop = *flat.hops[at];
     const int side = sideOf(board[cellIndex(hop.fromCol, hop.fromRow)]);
-    if (side == SIDE_NONE) return false;
+    if (side == SIDE_NONE) return 0;
     CMoves list;
-    legalHops(board, list, side, variant, rules);
+    generateForSide(board, list, side);
     const CMove* legal = list.find(hop.fromCol, hop.fromRow, hop.toCol, hop.toRow);
-    if (!legal || !sameHop(*legal, hop)) return false;
+    if (!legal || !sameHop(*legal, hop)) return 0;
     doHop(board, hop);
-    return true;
+    return 1;
+}
+
+// Official rules: a capture's later hops depend on the pieces taken before,
+// which still stand, so hops are matched as whole moves. The one exception
+// is a game saved in the middle of a capture: the hops made so far end their
+// entry, with the taken pieces still on the board.
+size_t playOfficialMove(Board& board, const Flat& flat, size_t at) {
+    const CMove& first = *flat.hops[at];
+    const int side = sideOf(board[cellIndex(first.fromCol, first.fromRow)]);
+    if (side == SIDE_NONE) return 0;
+    CMoves list;
+    listMoves(board, list, side, RuleSet::Official, Paths::Every);
+    size_t partial = 0;
+    for (int m = 0; m < list.count(); ++m) {
+        size_t k = at;
+        const CMove* hop = list.at(m);
+        for (; hop && k < flat.hops.size() && sameHop(*hop, *flat.hops[k]); hop = hop->next.get()) ++k;
+        if (!hop && !entryEndsInside(flat, at, k)) {
+            for (size_t i = at; i < k; ++i) doHop(board, *flat.hops[i]);
+            return k - at;
+        }
+        if (hop && k > at && endsAnEntry(flat, k) && !entryEndsInside(flat, at, k) && k - at > partial)
+            partial = k - at;
+    }
+    for (size_t i = at; i < at + partial; ++i) doHopKeepingCaptured(board, *flat.hops[i]);
+    return partial;
 }
 
 }  // namespace
 
 bool historyFitsBoard(const Board& board, const CMoveList& list, GameType variant, RuleSet rules) {
+    if (variant != GAME_STANDARD && variant != GAME_GIVEAWAY) return false;
     if (!isValidBoard(board)) return false;
     const int current = list.current();
     if (current < -1 || current >= list.count()) return false;
     Board replay = board;
     for (int i = current; i >= 0; --i) undoMove(replay, *list.entry(i));
     if (!isValidBoard(replay) || !piecesFit(replay)) return false;
-    for (int i = 0; i < list.count(); ++i) {
-        for (const CMove* hop = list.entry(i); hop; hop = hop->next.get())
-            if (!playLegalHop(replay, *hop, variant, rules)) return false;
-        if (i == current && replay != board) return false;
+    const Flat flat = flatten(list);
+    const bool official = rulesOf(rules).capturedLeaveAfterMove;
+    size_t at = 0;
+    int entry = 0;
+    while (at < flat.hops.size()) {
+        const size_t played = official ? playOfficialMove(replay, flat, at) : playHouseHop(replay, flat, at);
+        if (played == 0) return false;
+        at += played;
+        for (; entry < list.count() && flat.entryEnd[entry] <= at; ++entry)
+            if (entry == current && replay != board) return false;
     }
     // With current -1 nothing was taken back: the board is the start itself.
     return true;

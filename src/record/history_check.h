@@ -18,11 +18,15 @@ namespace shashki {
 // the replay reproduces `board` after the entry `current`, and the entries
 // after it replay legally too.
 //
-// Hops are checked one by one, not move by move, because the game itself
-// records histories that are not strictly alternating whole moves: the
+// The mover of each step is the side of the piece that moves, not a strict
+// alternation, because the game itself records histories that are not: the
 // computer moves again while the human is blocked (and such moves may be
 // joined into one entry), and a game saved in the middle of a capture holds
-// the hops made so far, after which the same side starts a new move.
+// the hops made so far, after which the same side starts a new move. Under
+// the house rules every hop is checked on its own, as the game makes them;
+// under the official rules whole moves are matched (a capture's later hops
+// depend on the taken pieces that still stand), except for the hops of an
+// unfinished capture that end an entry.
 bool historyFitsBoard(const Board& board, const CMoveList& list, GameType variant,
                       RuleSet rules = RuleSet::House);
 

@@ -25,13 +25,13 @@ int32_t getInt(const Bytes& in, size_t at) {
     return static_cast<int32_t>(v);
 }
 
-void putHop(Bytes& out, const CMove& hop) {
+void putHop(Bytes& out, const CMove& hop, RuleSet rules) {
     for (int32_t field : {hop.fromCol, hop.fromRow, hop.toCol, hop.toRow, hop.capturedCol,
                           hop.capturedRow, hop.score, hop.capturedCode})
         putInt(out, field);
     out.push_back(hop.isCapture ? 1 : 0);
     out.push_back(hop.isPromotion ? 1 : 0);
-    out.push_back(0);  // padding
+    out.push_back(rules == RuleSet::Official ? 1 : 0);  // padding, marks the rule set
     out.push_back(0);
     putInt(out, 0);  // the link has no meaning outside memory
 }
@@ -55,19 +55,19 @@ void writeBoard(const Board& board, Bytes& out) {
     for (int32_t cell : board) putInt(out, cell);
 }
 
-void writeList(const CMoveList& list, Bytes& out) {
+void writeList(const CMoveList& list, Bytes& out, RuleSet rules) {
     int32_t hops = 0;
     for (int i = 0; i < list.count(); ++i) hops += list.entry(i)->hopCount();
     putInt(out, hops);
     putInt(out, list.current());
     for (int i = 0; i < list.count(); ++i)
-        for (const CMove* hop = list.entry(i); hop; hop = hop->next.get()) putHop(out, *hop);
+        for (const CMove* hop = list.entry(i); hop; hop = hop->next.get()) putHop(out, *hop, rules);
 }
 
-Bytes saveGameBytes(const Board& board, const CMoveList& list) {
+Bytes saveGameBytes(const Board& board, const CMoveList& list, RuleSet rules) {
     Bytes out;
     writeBoard(board, out);
-    writeList(list, out);
+    writeList(list, out, rules);
     return out;
 }
 
@@ -84,6 +84,9 @@ std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes) {
     // Hops are joined as they are read (a hop that starts where the previous
     // entry ends continues it, exactly as the history's merge would join
     // them), so a long file never needs more entries than the history has.
+    // Any other value of the mark is a padding byte someone else wrote.
+    if (hops > 0 && bytes[SAVE_HEADER_BYTES + 34] == 1) game->rules = RuleSet::Official;
+    if (hops > 0 && bytes[SAVE_HEADER_BYTES + 34] == 0) game->rules = RuleSet::House;
     for (int32_t i = 0; i < hops; ++i) {
         MovePtr hop = parseHop(bytes, SAVE_HEADER_BYTES + static_cast<size_t>(i) * SAVE_HOP_BYTES);
         if (!hop) return nullptr;
@@ -101,7 +104,9 @@ std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes) {
 
 std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, GameType variant, RuleSet rules) {
     auto game = parseSavedGame(bytes);
-    if (game && !historyFitsBoard(game->board, game->list, variant, rules)) return nullptr;
+    // A file that says which rules it was played under is checked by them.
+    if (game && !historyFitsBoard(game->board, game->list, variant, game->rules.value_or(rules)))
+        return nullptr;
     return game;
 }
 

@@ -3,6 +3,11 @@
 // hop records of 40 bytes; little-endian 32-bit integers, no header. A move
 // of several hops is stored as consecutive records and joined again on
 // reading.
+//
+// The rule set the game was played under is marked in the first of the two
+// padding bytes of every hop record (byte 34: 0 the house rules, 1 the
+// official ones), which readers that know nothing of rule sets skip; a file
+// without hops carries no mark.
 
 #include <cstdint>
 #include <optional>
@@ -24,21 +29,24 @@ constexpr int SAVE_HOP_BYTES = 40;
 constexpr int SAVE_MAX_HOPS = CMoveList::CAPACITY * 12;
 
 void writeBoard(const Board& board, Bytes& out);
-void writeList(const CMoveList& list, Bytes& out);
-Bytes saveGameBytes(const Board& board, const CMoveList& list);
+void writeList(const CMoveList& list, Bytes& out, RuleSet rules = RuleSet::House);
+Bytes saveGameBytes(const Board& board, const CMoveList& list, RuleSet rules = RuleSet::House);
 
 // A saved game read and checked in full; nothing of the game is touched
 // until the whole file has been accepted.
 struct LoadedGame {
     Board board;
     CMoveList list;
+    // The rule set the hops were marked with; none for a file without hops.
+    std::optional<RuleSet> rules;
 };
 // Null when the bytes are not a well-formed saved game (wrong length, bad
 // counts, cell codes, coordinates, flags or current index).
 std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes);
 // What the game loads: a well-formed saved game whose history is a legal
-// game leading to its board (see historyFitsBoard) under the variant and
-// rules in force; null otherwise.
+// game leading to its board (see historyFitsBoard) under the variant in
+// force and the rules the file is marked with (the rules in force when it
+// carries no mark); null otherwise.
 std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, GameType variant,
                                           RuleSet rules = RuleSet::House);
 

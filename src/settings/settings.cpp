@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 
 #include "settings/ini_file.h"
 
@@ -44,6 +45,7 @@ StartSettings readSettings(const std::string& workDir) {
     s.about = ini.readInteger(SETTINGS_SECTION, "about", DEFAULTS.about);
     s.type = ini.readInteger(SETTINGS_SECTION, "type", DEFAULTS.type);
     s.notation = ini.readInteger(SETTINGS_SECTION, "notation", DEFAULTS.notation) == 1 ? 1 : 0;
+    s.rules = ini.readInteger(SETTINGS_SECTION, "rules", DEFAULTS.rules);
     return s;
 }
 
@@ -61,6 +63,8 @@ bool writeSettings(const std::string& workDir, const ClosingOptions& options,
         // A key the original file never had is added only when it matters,
         // so that a file written at the defaults stays as it always was.
         constexpr int32_t absent = INT32_MIN;
+        if (options.rules != DEFAULTS.rules || ini.readInteger(SETTINGS_SECTION, "rules", absent) != absent)
+            ini.writeInteger(SETTINGS_SECTION, "rules", options.rules);
         if (options.notation != DEFAULTS.notation ||
             ini.readInteger(SETTINGS_SECTION, "notation", absent) != absent)
             ini.writeInteger(SETTINGS_SECTION, "notation", options.notation);

@@ -27,6 +27,7 @@ struct StartSettings {
     int32_t level = 4;  // 1..8, searchDepth
     int32_t about = 1;  // non-zero: the about box opens at start
     int32_t type = 1;   // 1: "Шашки", anything else: "Поддавки"
+    int32_t rules = 0;  // 1: the official rules, anything else: the house rules
     int32_t notation = 0;  // the protocol's notation: 0 the game's own, 1 standard
 };
 
@@ -46,11 +47,14 @@ struct ClosingOptions {
     int32_t anim;      // the checked item of "Анимация"
     int32_t level;     // searchDepth
     int32_t gameType;  // 1 standard, 0 giveaway
+    int32_t rules = 0;  // 0 house, 1 official
     int32_t notation = 0;  // written only when set or already in the file
 };
 
 // The close handler's part: writes midi, wav, anim, level and type in that
-// order, keeping every other key, all or nothing. When the file is read-only
+// order, then rules when the file already has it or it is not the house
+// rules (so a file of a player who never chose stays as it always was),
+// keeping every other key, all or nothing. When the file is read-only
 // or could not be written whole, the old file stays as it was and the player
 // is told "Невозможно записать файл настройки" (caption "Шашки" for
 // gameType 1, else "Поддавки"). False on failure.

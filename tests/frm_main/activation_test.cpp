@@ -113,3 +113,35 @@ TEST_F(WindowTest, UnwritableSettingsAreReportedAndTheWindowStillCloses) {
 
 }  // namespace
 }  // namespace shashki::ui::testing
+
+namespace shashki::ui::testing {
+namespace {
+
+// "Тип игры → Правила": the rule set starts from the settings file, the
+// items switch it, and the key is written back once it has been chosen.
+TEST_F(WindowTest, RulesItemsFollowTheFileAndAreStoredOnClose) {
+    writeSettings("about=0\nrules=1\n");
+    open();
+    EXPECT_EQ(window->game().rules(), RuleSet::Official);
+    EXPECT_TRUE(action("mnRulesOfficial")->isChecked());
+    EXPECT_EQ(action("mnRulesHouse")->text(), "&Домашние");
+    EXPECT_EQ(action("mnRulesOfficial")->text(), "&Официальные");
+    trigger("mnRulesHouse");
+    EXPECT_EQ(window->game().rules(), RuleSet::House);
+    EXPECT_TRUE(action("mnRulesHouse")->isChecked());
+    EXPECT_FALSE(action("mnRulesOfficial")->isChecked());
+    window->close();
+    EXPECT_EQ(readSettingsFile(), "[start]\nabout=0\nrules=0\nmidi=1\nwav=1\nanim=1\nlevel=4\ntype=1\n");
+}
+
+TEST_F(WindowTest, OfficialRulesChosenInTheMenuAreStoredOnClose) {
+    open(true);
+    EXPECT_EQ(window->game().rules(), RuleSet::House);
+    trigger("mnRulesOfficial");
+    EXPECT_EQ(window->game().rules(), RuleSet::Official);
+    window->close();
+    EXPECT_EQ(readSettingsFile(), "[start]\nmidi=1\nwav=1\nanim=1\nlevel=4\ntype=1\nrules=1\n");
+}
+
+}  // namespace
+}  // namespace shashki::ui::testing

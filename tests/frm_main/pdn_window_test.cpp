@@ -63,6 +63,18 @@ TEST_F(PdnWindow, CopyAndPasteThroughTheClipboard) {
     EXPECT_EQ(protocolLines(), (QStringList{"1", "A3:B4", "B6:A5"}));
 }
 
+TEST_F(PdnWindow, APastedGameSetsTheRulesItems) {
+    openQuietly();
+    ASSERT_TRUE(action("mnRulesHouse")->isChecked());
+    QApplication::clipboard()->setText("[Rules \"official\"]\n\n1. c3-d4 f6-e5 *\n");
+    trigger("mnPastePdn");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(action("mnRulesOfficial")->isChecked());
+    QApplication::clipboard()->setText("[Rules \"house\"]\n\n1. c3-d4 *\n");
+    trigger("mnPastePdn");
+    EXPECT_TRUE(action("mnRulesHouse")->isChecked());
+}
+
 TEST_F(PdnWindow, ExportThenImportAFileWithSeveralGames) {
     openQuietly();
     play("C3:D4");

@@ -78,6 +78,10 @@ TfrmMain& WindowTest::open(bool closeAboutBox) {
     };
     d.inputBox = [this](const QString&, const QString&, const QString&) { return inputAnswer; };
     d.terminate = [this] { ++terminations; };
+    d.ask = [this](const QString& text, const QString&) {
+        questions.push_back(text);
+        return answerYes;
+    };
     window->show();
     // The drawn pointer stays off the board unless a test puts it there.
     QCursor::setPos(window->mapToGlobal(QPoint(-200, -200)));

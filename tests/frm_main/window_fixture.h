@@ -94,6 +94,9 @@ protected:
     std::vector<QString> chooserFolders;     // where it was opened
     QString inputAnswer = "1";               // what the input box answers
     int terminations = 0;
+    std::vector<QString> questions;          // every yes/no question asked
+    bool answerYes = true;                   // and the answer given
+
     int aboutBoxesClosed = 0;
     std::unique_ptr<TfrmMain> window;
 };

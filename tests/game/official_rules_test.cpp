@@ -34,6 +34,10 @@ TEST_F(OfficialGame, CaptureIsEnteredHopByHopWithTakenPiecesStanding) {
     EXPECT_EQ(cell("e5"), KING_LOWER);
     EXPECT_FALSE(game.selection().canStartMove);
     EXPECT_EQ(click("a1"), ClickResult::Refused);
+    host.clear();
+    game.setRules(RuleSet::House);  // not in the middle of a capture
+    EXPECT_EQ(game.rules(), RuleSet::Official);
+    EXPECT_EQ(host.events, Strings{"sound SND_ERROR"});
     EXPECT_EQ(click("h2"), ClickResult::Hopped);
     EXPECT_EQ(cell("c3"), CELL_EMPTY);
     EXPECT_EQ(cell("f4"), CELL_EMPTY);

@@ -250,5 +250,34 @@ TEST_F(PdnGames, AClickBackIsRefusedDuringACapture) {
     EXPECT_EQ(game.moveList().current(), 0);
 }
 
+TEST_F(PdnGames, PastingAsksBeforeDroppingTheGameInProgress) {
+    play({"c3", "d4"});
+    const std::vector<std::string> before = history();
+    host.clipboard = "1. a3-b4 f6-e5 *";
+    host.answerYes = false;
+    game.mnPastePdnClick();
+    EXPECT_EQ(history(), before);
+    host.answerYes = true;
+    game.mnPastePdnClick();
+    EXPECT_EQ(history(), (std::vector<std::string>{"A3:B4", "F6:E5"}));
+}
+
+TEST_F(PdnGames, AnImportedGameGoesOnWithTheChosenSides) {
+    // Ivory has moved last: the human playing red is to move, and so are
+    // two people, while a human playing ivory still gets the next click.
+    const char* text = "1. c3-d4 *";
+    game.mnPlayAsClick(SIDE_UPPER);
+    ASSERT_TRUE(game.importPdnText(text));
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_FALSE(game.twoPlayers());
+    game.mnTwoPlayersClick();
+    ASSERT_TRUE(game.importPdnText(text));
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_TRUE(game.twoPlayers());
+    game.mnPlayAsClick(SIDE_LOWER);
+    ASSERT_TRUE(game.importPdnText(text));
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+}
+
 }  // namespace
 }  // namespace shashki::testing

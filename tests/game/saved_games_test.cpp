@@ -305,12 +305,15 @@ TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
 }
 
 // Whole games the game plays itself, with captures, crownings and kings,
-// in both variants: every few moves, and once more after stepping back, the
-// saved file loads into a fresh game unchanged and saves again byte for byte.
+// in both variants and under both rule sets: every few moves, and once more
+// after stepping back, the saved file loads into a fresh game unchanged and
+// saves again byte for byte.
 TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
+  for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
     for (bool giveaway : {false, true}) {
-        SCOPED_TRACE(giveaway ? "giveaway" : "russian");
+        SCOPED_TRACE(std::string(ruleSetName(rules)) + (giveaway ? " giveaway" : " russian"));
         giveaway ? game.mnPoddavkyClick() : game.mnDamvarClick();
+        game.setRules(rules);
         game.searchDepth = 2;
         game.mnFirstClick();
         int captures = 0, crownings = 0;
@@ -322,6 +325,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
             testing::RecordingHost otherHost;
             Game other(otherHost);
             giveaway ? other.mnPoddavkyClick() : other.mnDamvarClick();
+            other.setRules(rules);
             ASSERT_TRUE(other.loadGame(path(name))) << name;
             EXPECT_EQ(other.board(), game.board());
             EXPECT_EQ(other.moveList().current(), game.moveList().current());
@@ -332,7 +336,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
         };
         for (int turn = 0; turn < 150 && game.selection().inputEnabled; ++turn) {
             CMoves list;
-            listMoves(game.board(), list, SIDE_LOWER);
+            listMoves(game.board(), list, SIDE_LOWER, rules);
             if (list.empty()) break;
             // A spread of choices rather than always the first.
             const CMove& move = *list.at((turn * 7) % list.count());
@@ -354,6 +358,29 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
         roundTrip("end.dv");
         for (int i = 0; i < 7; ++i) game.mnMoveBackClick();
         roundTrip("back.dv");
+    }
+  }
+}
+
+// A game saved in the middle of a capture holds the hops made so far; under
+// either rule set (under the official ones the taken piece still stands)
+// the file loads back.
+TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
+    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        SCOPED_TRACE(ruleSetName(rules));
+        game.mnFirstClick();
+        game.setRules(rules);
+        position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
+                            {"b8", MAN_UPPER}, {"h8", MAN_UPPER}}));
+        play({"c3", "e5"});
+        ASSERT_FALSE(game.selection().canStartMove);  // the capture goes on
+        ASSERT_TRUE(game.saveGame(path("half.dv")));
+        testing::RecordingHost otherHost;
+        Game other(otherHost);
+        other.setRules(rules);
+        ASSERT_TRUE(other.loadGame(path("half.dv")));
+        EXPECT_EQ(other.board(), game.board());
+        EXPECT_EQ(other.moveList().count(), game.moveList().count());
     }
 }
 
@@ -396,6 +423,48 @@ TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
     EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3:D4", "F6:E5", "3", "D4+F6"}));
     EXPECT_EQ(host.protocol.currentText, "3");
     EXPECT_EQ(host.protocol.totalText, "3");
+}
+
+// The rule set travels in the hop records' padding: a game saved under the
+// official rules loads under them, and a house game's bytes stay as they
+// always were (padding zero).
+TEST_F(SavedGames, RuleSetIsMarkedInTheHopsAndRestoredOnLoading) {
+    for (RuleSet rules : {RuleSet::Official, RuleSet::House}) {
+        game.mnFirstClick();
+        game.setRules(rules);
+        play({"c3", "d4"});
+        ASSERT_TRUE(game.saveGame(path("rules.dv")));
+        Bytes bytes = bytesOf(path("rules.dv"));
+        ASSERT_GE(bytes.size(), static_cast<size_t>(SAVE_HEADER_BYTES + 2 * SAVE_HOP_BYTES));
+        for (int hop = 0; hop < 2; ++hop)
+            EXPECT_EQ(bytes[SAVE_HEADER_BYTES + hop * SAVE_HOP_BYTES + 34],
+                      rules == RuleSet::Official ? 1 : 0);
+        game.setRules(rules == RuleSet::Official ? RuleSet::House : RuleSet::Official);
+        ASSERT_TRUE(game.loadGame(path("rules.dv")));
+        EXPECT_EQ(game.rules(), rules);
+    }
+}
+
+// A long-range king capture is legal only under the official rules: the
+// file marked with them loads and is checked by them; the same bytes marked
+// as a house game are refused.
+TEST_F(SavedGames, OfficialCaptureLoadsOnlyUnderItsMark) {
+    position(boardWith({{"a1", KING_LOWER}, {"c3", MAN_UPPER}, {"f4", MAN_UPPER}, {"b8", MAN_UPPER},
+                        {"d8", MAN_UPPER}}));
+    game.setRules(RuleSet::Official);
+    play({"a1", "e5", "h2"});
+    const Board saved = game.board();
+    ASSERT_TRUE(game.saveGame(path("long.dv")));
+    game.mnFirstClick();
+    game.setRules(RuleSet::House);
+    ASSERT_TRUE(game.loadGame(path("long.dv")));
+    EXPECT_EQ(game.rules(), RuleSet::Official);
+    EXPECT_EQ(game.board(), saved);
+
+    Bytes bytes = bytesOf(path("long.dv"));
+    for (size_t at = SAVE_HEADER_BYTES + 34; at < bytes.size(); at += SAVE_HOP_BYTES) bytes[at] = 0;
+    write(path("house.dv"), bytes);
+    EXPECT_FALSE(game.loadGame(path("house.dv")));
 }
 
 TEST(SaveExtension, AppendsDvUnlessPresentInAnyCase) {

@@ -120,5 +120,50 @@ TEST_F(Setup, ANewGameClosesTheEditor) {
     EXPECT_EQ(game.board(), start);
 }
 
+TEST_F(Setup, TheComputerOpensOnlyWhenItsOwnSideIsToMove) {
+    struct Case {
+        bool twoPlayers;
+        int humanSide;
+        int toMove;
+        int computerMoves;  // entries the computer makes before the first click
+    };
+    const Case cases[] = {
+        {false, SIDE_UPPER, SIDE_UPPER, 0},  // the human plays red and red is to move
+        {false, SIDE_UPPER, SIDE_LOWER, 1},  // the computer has ivory and opens
+        {true, SIDE_LOWER, SIDE_UPPER, 0},   // two people: nobody moves for them
+    };
+    for (const Case& c : cases) {
+        if (c.twoPlayers)
+            game.mnTwoPlayersClick();
+        else
+            game.mnPlayAsClick(c.humanSide);
+        openEditor();
+        place("c3", MAN_LOWER);
+        place("h6", MAN_UPPER);
+        game.setupSideToMove(c.toMove);
+        ASSERT_TRUE(game.finishSetup());
+        EXPECT_EQ(game.moveList().count(), c.computerMoves) << c.toMove;
+        EXPECT_EQ(game.sideToMove(), c.twoPlayers ? c.toMove : c.humanSide);
+        EXPECT_TRUE(game.selection().canStartMove);
+    }
+}
+
+TEST_F(Setup, ClicksOnATurnedBoardChangeTheSquareDrawnThere) {
+    game.mnPlayAsClick(SIDE_UPPER);  // red at the bottom: the board is turned
+    ASSERT_TRUE(game.boardTurned());
+    openEditor();
+    EXPECT_EQ(click("c3"), ClickResult::Selected);  // the spot where f6 is drawn
+    EXPECT_EQ(cell("f6"), MAN_LOWER);
+    EXPECT_EQ(cell("c3"), CELL_EMPTY);
+}
+
+TEST_F(Setup, KeepingTheGameInProgressLeavesTheEditorClosed) {
+    play({"c3", "d4"});
+    host.answerYes = false;
+    game.mnSetupClick();
+    EXPECT_FALSE(game.setupMode());
+    EXPECT_EQ(game.moveList().count(), 2);
+}
+
 }  // namespace
 }  // namespace shashki::testing

@@ -68,6 +68,30 @@ TEST_F(SettingsFile, KeysNoMenuSetsSurviveAClose) {
     EXPECT_EQ(s.brain, 0);
 }
 
+// The rule set is stored only once a player has chosen the official rules:
+// a file without the key stays byte for byte as before at the house rules.
+TEST_F(SettingsFile, RulesKeyIsWrittenOnlyWhenChosenOrPresent) {
+    struct Case {
+        const char* before;
+        int32_t rules;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", 0, "midi=1\nwav=1\nanim=1\nlevel=4\ntype=1\n"},
+        {"", 1, "midi=1\nwav=1\nanim=1\nlevel=4\ntype=1\nrules=1\n"},
+        {"rules=1\n", 0, "rules=0\nmidi=1\nwav=1\nanim=1\nlevel=4\ntype=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        writeText(path, std::string("[start]\n") + c.before);
+        ClosingOptions options = defaults();
+        options.rules = c.rules;
+        ASSERT_TRUE(close(options));
+        EXPECT_EQ(readText(path), std::string("[start]\n") + c.after);
+        EXPECT_EQ(readSettings(folder.path()).rules, c.rules);
+    }
+}
+
 // What a file says and what the game then starts with: each case a file
 // body and the values it must read as.
 TEST_F(SettingsFile, ReadsWhatTheFileSays) {

@@ -22,6 +22,7 @@ public:
     std::vector<ProtocolView> protocols;  // every refresh, in order
     std::optional<std::string> nextFile;  // answer of the next file chooser
     std::string lastChooserDir;
+    bool answerYes = true;                // answer to every yes/no question
 
     void redraw() override { events.push_back("redraw"); }
     void animateHop(const CMove& hop, const Board&, int step) override {
@@ -46,6 +47,11 @@ public:
         messages.push_back(text);
         captions.push_back(caption);
         if (onMessage) onMessage(text);
+    }
+    bool askYesNo(const std::string& text, const std::string& caption) override {
+        events.push_back("ask " + text);
+        captions.push_back(caption);
+        return answerYes;
     }
     std::optional<std::string> chooseGameFile(bool, const std::string& dir) override {
         lastChooserDir = dir;
