@@ -332,7 +332,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
             ASSERT_EQ(other.moveList().count(), game.moveList().count());
             for (int i = 0; i < game.moveList().count(); ++i)
                 EXPECT_EQ(moveNotation(*other.moveList().entry(i)), moveNotation(*game.moveList().entry(i)));
-            EXPECT_EQ(saveGameBytes(other.board(), other.moveList()), bytesOf(path(name)));
+            EXPECT_EQ(saveGameBytes(other.board(), other.moveList(), other.rules()), bytesOf(path(name)));
         };
         for (int turn = 0; turn < 150 && game.selection().inputEnabled; ++turn) {
             CMoves list;
