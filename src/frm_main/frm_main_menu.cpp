@@ -66,7 +66,7 @@ void TfrmMain::buildMenu() {
     m.mnDamvar = radio(mnGameType, variants, "mnDamvar", "Шашки", 1);
     m.mnPoddavky = radio(mnGameType, variants, "mnPoddavky", "Поддавки", 0);
     m.mnDamvar->setChecked(true);
-    QMenu* mnRules = mnGameType->addMenu("ПQMenu* mnRules = mnGameType->addMenu("&Правила");равила");
+    QMenu* mnRules = mnGameType->addMenu("П&равила");
     mnRules->setObjectName("mnRules");
     auto* ruleSets = new QActionGroup(this);
     m.mnRulesHouse = radio(mnRules, ruleSets, "mnRulesHouse", "&Домашние", 0);
