@@ -138,8 +138,11 @@ TEST_F(Setup, TheComputerOpensOnlyWhenItsOwnSideIsToMove) {
         else
             game.mnPlayAsClick(c.humanSide);
         openEditor();
-        place("c3", MAN_LOWER);
-        place("h6", MAN_UPPER);
+        // Placed directly: on a turned board the clicks land elsewhere.
+        Board board = game.board();
+        board[cellIndex(2, 5)] = MAN_LOWER;  // c3
+        board[cellIndex(7, 2)] = MAN_UPPER;  // h6
+        game.setBoard(board);
         game.setupSideToMove(c.toMove);
         ASSERT_TRUE(game.finishSetup());
         EXPECT_EQ(game.moveList().count(), c.computerMoves) << c.toMove;
