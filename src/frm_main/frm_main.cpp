@@ -74,6 +74,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     buildWindowActions();
     board_->installEventFilter(this);
     client_->installEventFilter(this);
+    memoList_->viewport()->installEventFilter(this);
     // The window opens with the board at its 512 pixels and may then be
     // sized freely down to a small board.
     client_->setMinimumSize(kDefaultBoardSide, kDefaultBoardSide);
@@ -215,6 +216,10 @@ view::Point TfrmMain::boardPoint(QObject* watched, QPointF at) const {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == memoList_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        memoListPressed(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    }
     if (watched != board_ && watched != client_) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -313,6 +318,7 @@ void TfrmMain::formActivate() {
         checkLevelItem(game_.searchDepth);
         checkAnimItem(settings.anim);
         game_.animStep = animSteps[settings.anim];
+        setNotation(settings.notation == 1);
         const ViewOptions view = readViewOptions(game_.workDir);
         applyViewOptions(view);
         if (view.color != 0)
@@ -359,7 +365,7 @@ void TfrmMain::formClose() {
     QDir().mkpath(QString::fromStdString(game_.workDir));
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
                                  game_.searchDepth, game_.gameType(),
-                                 game_.rules() == RuleSet::Official ? 1 : 0};
+                                 game_.rules() == RuleSet::Official ? 1 : 0, game_.notation};
     const bool written =
         writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
             dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));

@@ -130,6 +130,7 @@ void TfrmMain::protocolChanged(const ProtocolView& view) {
     menu_.mnMoveNext->setEnabled(view.moveNextEnabled);
     menu_.mnToBegin->setEnabled(view.toBeginEnabled);
     menu_.mnToEnd->setEnabled(view.toEndEnabled);
+    syncSetupItems();
     lblMoveCurr_->setText(QString::fromStdString(view.currentText));
     lblMoveMax_->setText(QString::fromStdString(view.totalText));
     layoutClient();

@@ -57,6 +57,7 @@ void TfrmMain::buildMenu() {
     m.mnPlayIvory->setChecked(true);
     m.mnSave = item(menuIgra, "mnSave", "Сохранить");
     m.mnLoad = item(menuIgra, "mnLoad", "Загрузить");
+    buildPdnItems(menuIgra);
     m.mnExit = item(menuIgra, "mnExit", "Выход");
 
     QMenu* mnGameType = bar->addMenu("Тип игры");
@@ -98,6 +99,8 @@ void TfrmMain::buildMenu() {
     }
     m.mnProtocol = item(menuOption, "mnProtocol", "Протокол игры");
     m.mnProtocol->setCheckable(true);
+    m.mnNotation = item(menuOption, "mnNotation", "Стандартная &нотация");
+    m.mnNotation->setCheckable(true);
 
     buildViewMenu();
 
@@ -171,6 +174,7 @@ void TfrmMain::connectMenu() {
     on(m.mnToBegin, [this] { game_.mnToBeginClick(); });
     on(m.mnToEnd, [this] { game_.mnToEndClick(); });
     on(m.mnHelp, [this] { mnHelpClick(); });
+    connectPdnItems();
     on(m.mnSetKoefEatShashka, [this] {
         const QString text = dialogs_.inputBox("Отладка", "Коэф. жру шашку", "1");
         game_.setKoefEatShashka(text.toStdString());

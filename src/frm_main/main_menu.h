@@ -19,6 +19,17 @@ struct MainMenuItems {
     QAction* mnTwoPlayers = nullptr;
     QAction* mnSave = nullptr;
     QAction* mnLoad = nullptr;
+    QAction* mnExportPdn = nullptr;
+    QAction* mnImportPdn = nullptr;
+    QAction* mnCopyPdn = nullptr;
+    QAction* mnPastePdn = nullptr;
+    // "Расстановка": the position editor.
+    QAction* mnSetup = nullptr;  // checked while the editor is open
+    QAction* mnSetupClear = nullptr;
+    QAction* mnSetupStart = nullptr;
+    QAction* mnSetupWhite = nullptr;
+    QAction* mnSetupBlack = nullptr;
+    QAction* mnSetupPlay = nullptr;
     QAction* mnExit = nullptr;
     QAction* mnDamvar = nullptr;
     QAction* mnPoddavky = nullptr;
@@ -32,6 +43,7 @@ struct MainMenuItems {
     QAction* mnSoundMidi = nullptr;
     QAction* mnSoundWav = nullptr;
     QAction* mnProtocol = nullptr;
+    QAction* mnNotation = nullptr;  // "Стандартная нотация", checkable
     // "Вид": the board aids, all checkable.
     QAction* mnLastMove = nullptr;
     QAction* mnHints = nullptr;

@@ -113,6 +113,7 @@ bool Game::computerMoveOnce(int side) {
 void Game::playComputerMove(MovePtr owned) {
     const CMove& move = *owned;
     host_.computerMoved(move, search_.nodeCount);
+    result_ = "*";
     // A full history does not take the move; it is still played.
     MovePtr unrecorded = moveList_.addMove(std::move(owned));
     if (rulesOf(rules_).capturedLeaveAfterMove) {
@@ -166,7 +167,9 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
         selection_.inputEnabled = false;
         bool moverWins = gameType_ == GAME_STANDARD;
         if (twoPlayers_) {
-            announce(ResultPicture::HumanWon, winnerMessage(moverWins ? mover : otherSide(mover)), false);
+            const int winner = moverWins ? mover : otherSide(mover);
+            result_ = resultFor(winner);
+            announce(ResultPicture::HumanWon, winnerMessage(winner), false);
             return true;
         }
         bool humanWins = (mover == humanSide_) == moverWins;
@@ -179,6 +182,7 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
     DrawReason draw = draws_.afterMove(move, mover, board_);
     if (draw == DrawReason::None) return false;
     gameOver_ = true;
+    result_ = "1/2-1/2";
     selection_.inputEnabled = false;
     host_.redraw();
     host_.stopMelody();
@@ -196,6 +200,7 @@ void Game::reportComputerBlocked() {
 
 void Game::endWithNoWinner(const std::string& message) {
     noWinner_ = true;
+    result_ = "1/2-1/2";
     finished_ = true;
     selection_.inputEnabled = false;
     selection_.hasSelection = false;
@@ -216,6 +221,7 @@ void Game::announceHumanWin() {
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {
+    if (!twoPlayers_) result_ = resultFor(picture == ResultPicture::HumanWon ? humanSide_ : otherSide(humanSide_));
     finished_ = true;
     resultShowing_ = true;
     host_.redraw();

@@ -50,8 +50,10 @@ void Game::startComputerFirst() {
 }
 
 void Game::startNewGame() {
+    setupMode_ = false;
     moveList_.truncate(0);
     setStartPosition(board_);
+    result_ = "*";
     noWinner_ = false;
     blockedStreak_ = 0;
     finished_ = false;
@@ -136,10 +138,9 @@ void Game::refreshProtocol() {
     view.currentText = std::to_string(current + 1);
     view.totalText = std::to_string(count);
     moveList_.mergeChains();
-    for (int i = 0; i < moveList_.count(); ++i) {
-        if (i % 2 == 0) view.lines.push_back(std::to_string(i + 1));
-        view.lines.push_back(moveNotation(*moveList_.entry(i)));
-    }
+    ProtocolView lines = protocolLines();
+    view.lines = std::move(lines.lines);
+    view.lineEntries = std::move(lines.lineEntries);
     host_.protocolChanged(view);
 }
 

@@ -10,6 +10,7 @@
 
 #include "ai/search.h"
 #include "game/host.h"
+#include "pdn/pdn.h"
 #include "game/overlay.h"
 #include "record/move_list.h"
 #include "rules/board.h"
@@ -110,6 +111,49 @@ public:
     void mnToEndClick();
 
     void refreshProtocol();
+    // A click on line `line` of the protocol: the position after the entry
+    // that line stands for, reached as the navigation commands reach it.
+    void protocolLineClick(int line);
+
+    // --- games in PDN
+    int notation = NOTATION_GAME;  // how the protocol writes moves
+    static constexpr int NOTATION_GAME = 0;      // "C3:D4", "C3+E5", a number line per pair
+    static constexpr int NOTATION_STANDARD = 1;  // "1. c3-d4 f6-e5", ':' for captures
+    // The whole history with its tags (players, date, variant, rules, result).
+    pdn::PdnGame pdnGame() const;
+    std::string pdnText() const;
+    // Reads PDN text, lets the player pick when it holds several games, and
+    // makes the game's history of the chosen one; false (with a message,
+    // the game unchanged) when nothing was taken.
+    bool importPdnText(const std::string& text);
+    bool importPdnGame(const pdn::PdnGame& game, int number = 1);
+    bool exportPdn(const std::string& path);
+    void mnExportPdnClick();
+    void mnImportPdnClick();
+    void mnCopyPdnClick();
+    void mnPastePdnClick();
+    // --- the position editor ("Игра → Расстановка"). While it is open a
+    // click on a dark square cycles its piece: empty, white man, white king,
+    // black man, black king, empty. White (ivory) is the lower side; the
+    // human plays whichever side was chosen to start the game.
+    bool setupMode() const { return setupMode_; }
+    void mnSetupClick();  // opens the editor, or closes it to play from the position
+    void setupClear();
+    void setupStartPosition();
+    void setupSideToMove(int side);
+    int setupSide() const { return setupSide_; }
+    // Why the position cannot be played, in the player's words; nothing
+    // when it can.
+    static std::optional<std::string> setupProblem(const Board& board);
+    // Closes the editor and starts the game from its position (the
+    // computer moves first when Black is to move); false, with the reason
+    // shown, when the position is impossible.
+    bool finishSetup();
+
+    // The result to write: "1-0" when White (ivory) won, "0-1" when Black
+    // (red) did, "1/2-1/2" without a winner, "*" while it goes on.
+    const std::string& result() const { return result_; }
+    static std::string resultFor(int winner) { return winner == SIDE_LOWER ? "1-0" : "0-1"; }
 
     // --- board aids, colours and players (see board_aids.cpp, players.cpp)
     bool showLastMove = false;    // mark the last move's squares
@@ -151,6 +195,19 @@ private:
     void reportComputerBlocked();
     void announce(ResultPicture picture, const std::string& message, bool takeBack);
     void navigate(bool backward, bool toEnd);
+    // Makes `target` (-1 .. count - 1) the current entry, hop by hop; a
+    // step backwards is refused during a multiple capture.
+    void navigateTo(int target, bool backward);
+    // The human is in the middle of a multiple capture.
+    bool captureInProgress() const {
+        return !setupMode_ && !selection_.canStartMove && selection_.inputEnabled;
+    }
+    // The protocol's lines in the chosen notation, with the entry each
+    // stands for.
+    ProtocolView protocolLines() const;
+    // The position before the first entry and the side that moves first.
+    Board startBoard() const;
+    int startSide() const;
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
     void startNewGame();
@@ -198,6 +255,10 @@ private:
     bool finished_ = false;      // the game has been decided
     bool resultShowing_ = false; // the result picture is up: no marks
     bool mustCaptureShown_ = false;
+    std::string result_ = "*";
+    bool setupMode_ = false;
+    int setupSide_ = SIDE_LOWER;
+    ClickResult setupClick(int x, int y);
     RuleSet rules_ = RuleSet::House;
     bool gameOver_ = false;
     DrawWatch draws_;

@@ -9,6 +9,7 @@
 namespace shashki {
 
 ClickResult Game::formMouseDown(int x, int y) {
+    if (setupMode_) return setupClick(x, y);
     if (!selection_.inputEnabled) return ClickResult::Ignored;
     auto square = squareAt(x, y);
     if (!square || !isDarkSquare(square->col, square->row)) {
@@ -67,6 +68,7 @@ ClickResult Game::formMouseDown(int x, int y) {
 // entry) and clears what the previous position showed.
 void Game::recordHumanHop(const CMove& hop) {
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    result_ = "*";
     mustCaptureShown_ = false;
     finished_ = false;
     auto copy = std::make_unique<CMove>();

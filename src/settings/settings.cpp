@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 
 #include "settings/ini_file.h"
@@ -43,6 +44,7 @@ StartSettings readSettings(const std::string& workDir) {
     s.level = levelOrDefault(ini.readInteger(SETTINGS_SECTION, "level", DEFAULTS.level));
     s.about = ini.readInteger(SETTINGS_SECTION, "about", DEFAULTS.about);
     s.type = ini.readInteger(SETTINGS_SECTION, "type", DEFAULTS.type);
+    s.notation = ini.readInteger(SETTINGS_SECTION, "notation", DEFAULTS.notation) == 1 ? 1 : 0;
     s.rules = ini.readInteger(SETTINGS_SECTION, "rules", DEFAULTS.rules);
     return s;
 }
@@ -58,10 +60,14 @@ bool writeSettings(const std::string& workDir, const ClosingOptions& options,
         ini.writeInteger(SETTINGS_SECTION, "anim", options.anim);
         ini.writeInteger(SETTINGS_SECTION, "level", options.level);
         ini.writeInteger(SETTINGS_SECTION, "type", options.gameType);
+        // A key the original file never had is added only when it matters,
+        // so that a file written at the defaults stays as it always was.
         constexpr int32_t absent = INT32_MIN;
-        bool present = ini.readInteger(SETTINGS_SECTION, "rules", absent) != absent;
-        if (present || options.rules != DEFAULTS.rules)
+        if (options.rules != DEFAULTS.rules || ini.readInteger(SETTINGS_SECTION, "rules", absent) != absent)
             ini.writeInteger(SETTINGS_SECTION, "rules", options.rules);
+        if (options.notation != DEFAULTS.notation ||
+            ini.readInteger(SETTINGS_SECTION, "notation", absent) != absent)
+            ini.writeInteger(SETTINGS_SECTION, "notation", options.notation);
         written = ini.updateFile(calls);
     }
     if (!written && tell)

@@ -28,6 +28,7 @@ struct StartSettings {
     int32_t about = 1;  // non-zero: the about box opens at start
     int32_t type = 1;   // 1: "Шашки", anything else: "Поддавки"
     int32_t rules = 0;  // 1: the official rules, anything else: the house rules
+    int32_t notation = 0;  // the protocol's notation: 0 the game's own, 1 standard
 };
 
 // A level or animation index with no menu item falls back to the default,
@@ -47,6 +48,7 @@ struct ClosingOptions {
     int32_t level;     // searchDepth
     int32_t gameType;  // 1 standard, 0 giveaway
     int32_t rules = 0;  // 0 house, 1 official
+    int32_t notation = 0;  // written only when set or already in the file
 };
 
 // The close handler's part: writes midi, wav, anim, level and type in that
