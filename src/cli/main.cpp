@@ -55,6 +55,13 @@ Commands:
       or ./data) as PNG: selection and pointer, frame N of a hop, a progress
       frame, or the end of the result fade.
 
+  match --a PLAYER --b PLAYER --games N [--variant russian|giveaway]
+        [--rules house|official] [--openings FILE] [--jobs J] [--seed S]
+      Plays N games between two players (level1..level8, master:SECONDS,
+      master:dDEPTH) from balanced three-ply openings, both colours of each,
+      and prints the score of A with the Elo difference and its 95 %
+      interval. "match --help" tells how games end.
+
   help, --help
       This text. "COMMAND --help" describes one command.
 
@@ -86,6 +93,7 @@ int main(int argc, char** argv) {
         if (command == "bench") return runBench(words, std::cout);
         if (command == "play") return runPlay(words, std::cout);
         if (command == "render") return runRender(words, std::cout);
+        if (command == "match") return runMatch(words, std::cout);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         std::cerr << "shashki-engine: " << e.what() << '\n';
