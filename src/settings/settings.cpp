@@ -19,6 +19,12 @@ bool canWrite(const std::string& path) {
     return true;
 }
 
+// Whether the section holds the key with an integer value: no integer
+// reads as both of two different fallbacks unless the key is missing.
+bool hasKey(const IniFile& ini, const char* key) {
+    return ini.readInteger(SETTINGS_SECTION, key, 0) == ini.readInteger(SETTINGS_SECTION, key, 1);
+}
+
 }  // namespace
 
 std::string settingsPath(const std::string& workDir) { return workDir + "/damvar.ini"; }
@@ -26,6 +32,10 @@ std::string settingsPath(const std::string& workDir) { return workDir + "/damvar
 int32_t levelOrDefault(int32_t level) { return level >= 1 && level <= 8 ? level : DEFAULTS.level; }
 
 int32_t animOrDefault(int32_t anim) { return anim >= 0 && anim <= 3 ? anim : DEFAULTS.anim; }
+
+int32_t masterOrDefault(int32_t master) {
+    return master == 1 || master == 3 || master == 10 ? master : DEFAULTS.master;
+}
 
 StartSettings readSettings(const std::string& workDir) {
     IniFile ini(settingsPath(workDir));
@@ -38,6 +48,7 @@ StartSettings readSettings(const std::string& workDir) {
     s.level = levelOrDefault(ini.readInteger(SETTINGS_SECTION, "level", DEFAULTS.level));
     s.about = ini.readInteger(SETTINGS_SECTION, "about", DEFAULTS.about);
     s.type = ini.readInteger(SETTINGS_SECTION, "type", DEFAULTS.type);
+    s.master = masterOrDefault(ini.readInteger(SETTINGS_SECTION, "master", DEFAULTS.master));
     return s;
 }
 
@@ -56,6 +67,9 @@ bool writeSettings(const std::string& workDir, const ClosingOptions& options,
     ini.writeInteger(SETTINGS_SECTION, "anim", options.anim);
     ini.writeInteger(SETTINGS_SECTION, "level", options.level);
     ini.writeInteger(SETTINGS_SECTION, "type", options.gameType);
+    // A file that never had "Мастер" chosen stays as the older game wrote it.
+    if (options.master != DEFAULTS.master || hasKey(ini, "master"))
+        ini.writeInteger(SETTINGS_SECTION, "master", options.master);
     return ini.updateFile();
 }
 

@@ -25,12 +25,19 @@ struct StartSettings {
     int32_t level = 4;  // 1..8, searchDepth
     int32_t about = 1;  // non-zero: the about box opens at start
     int32_t type = 1;   // 1: "Шашки", anything else: "Поддавки"
+    // 0: one of the eight levels (`level`) plays; 1, 3 or 10: "Мастер" plays
+    // with that many seconds per move, and `level` still names the level
+    // of the eight last chosen, so that a file read by an older game still
+    // finds a level it knows.
+    int32_t master = 0;
 };
 
 // A level or animation index with no menu item falls back to the default,
 // so the search never goes deeper than 8 and animSteps is never overrun.
 int32_t levelOrDefault(int32_t level);
 int32_t animOrDefault(int32_t anim);
+// 1, 3 and 10 stay; anything else reads as 0 (no "Мастер").
+int32_t masterOrDefault(int32_t master);
 
 // Reads every key of the file at settingsPath(workDir); levels and
 // animation indexes already pass through the two checks above.
@@ -43,12 +50,14 @@ struct ClosingOptions {
     int32_t anim;      // the checked item of "Анимация"
     int32_t level;     // searchDepth
     int32_t gameType;  // 1 standard, 0 giveaway
+    int32_t master = 0;  // "Мастер"'s seconds per move when it plays, else 0
 };
 
 // The close handler's part: when the file cannot be opened for writing,
 // tells "Невозможно записать файл настройки" (caption "Шашки" for gameType 1,
 // else "Поддавки") and writes nothing; otherwise writes midi, wav, anim,
-// level and type in that order, keeping every other key. False on failure.
+// level and type in that order, then master when it is not 0 or the file
+// already has it, keeping every other key. False on failure.
 bool writeSettings(const std::string& workDir, const ClosingOptions& options,
                    const SettingsMessageFn& tell);
 
