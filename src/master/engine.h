@@ -1,0 +1,93 @@
+#pragma once
+// The Master: a strong draughts engine for both variants and both rule sets,
+// independent of the game's own search. It searches on bit masks with
+// iterative deepening, principal-variation search, a transposition table of
+// fixed size, hash-move/killer/history ordering and capture resolution
+// before evaluation.
+//
+// Threads: search() runs on the calling thread; stop() and bestSoFar() may be
+// called from any other thread while it runs. One Engine runs one search at
+// a time.
+//
+// Determinism: with Limits::depth > 0 the search starts from an empty table
+// and returns the same move, score and node count for the same position on
+// every run. With a time limit the result depends on how far it got.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "rules/board.h"
+#include "rules/move.h"
+#include "rules/rules.h"
+
+namespace shashki::master {
+
+struct Position {
+    Board board{};
+    int sideToMove = SIDE_LOWER;  // SIDE_LOWER or SIDE_UPPER
+    GameType variant = GAME_STANDARD;
+    RuleSet rules = RuleSet::House;
+};
+
+struct Limits {
+    int depth = 0;       // > 0: search exactly to this depth (deterministic)
+    double seconds = 0;  // otherwise: the time budget; 0 with depth 0 means depth 1
+};
+
+// Reported after every completed iteration.
+struct Info {
+    int depth = 0;
+    int score = 0;  // centi-men from the mover's view; beyond +-kWinScore/2 a forced win/loss
+    uint64_t nodes = 0;
+    double seconds = 0;
+    std::vector<std::vector<int>> pv;  // each move as a path, like Result::path
+};
+
+struct Result {
+    bool hasMove = false;
+    // Cell indices (column*8 + row): the start square, then every landing
+    // square of the move in order.
+    std::vector<int> path;
+    int score = 0;
+    int depth = 0;
+    uint64_t nodes = 0;
+};
+
+// Scores at or beyond this (in absolute value, less the distance in plies)
+// are forced wins and losses.
+constexpr int kWinScore = 30000;
+
+class Searcher;
+
+class Engine {
+public:
+    // The transposition table takes this many mebibytes (rounded down to a
+    // power-of-two number of entries) for the Engine's whole life.
+    explicit Engine(size_t tableMegabytes = 64);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Result search(const Position& position, const Limits& limits,
+                  const std::function<void(const Info&)>& onDepth = {});
+    // Thread-safe: the running search returns soon with its best move so far.
+    void stop();
+    // Thread-safe: the best move of the last completed iteration (or the
+    // first legal move before any iteration completed).
+    Result bestSoFar() const;
+    // Forgets everything learnt (table, history).
+    void clear();
+
+private:
+    std::unique_ptr<Searcher> searcher_;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex resultMutex_;
+    Result best_;
+};
+
+}  // namespace shashki::master
