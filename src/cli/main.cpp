@@ -55,6 +55,13 @@ Commands:
       or ./data) as PNG: selection and pointer, frame N of a hop, a progress
       frame, or the end of the result fade.
 
+  analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
+          [--rules house|official] (--time SEC | --depth D) [--hash MB]
+  analyse --bench [--depth D]
+      Searches with the Master engine and prints one line per completed
+      depth, "info depth D score S nodes N nps X time T pv MOVES", then
+      "bestmove MOVE" (moves as c3-d4 and c3:e5:g3). --bench prints the
+      engine's deterministic node-count signature.
   match --a PLAYER --b PLAYER --games N [--variant russian|giveaway]
         [--rules house|official] [--openings FILE] [--jobs J] [--seed S]
       Plays N games between two players (level1..level8, master:SECONDS,
@@ -93,6 +100,7 @@ int main(int argc, char** argv) {
         if (command == "bench") return runBench(words, std::cout);
         if (command == "play") return runPlay(words, std::cout);
         if (command == "render") return runRender(words, std::cout);
+        if (command == "analyse") return runAnalyse(words, std::cout);
         if (command == "match") return runMatch(words, std::cout);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {

@@ -194,6 +194,17 @@ bool hasCapture(const Pos& pos, RuleSet rules) {
     return false;
 }
 
+bool hasPlainMove(const Pos& pos) {
+    uint64_t own = pos.own(), empty = kTables.dark & ~pos.occupied();
+    uint64_t men = own & ~pos.kings, kings = own & pos.kings;
+    int first = pos.stm == 1 ? 0 : 2;
+    for (int d = 0; d < 4; ++d) {
+        uint64_t movers = (d == first || d == first + 1) ? (men | kings) : kings;
+        if (movers & kTables.canStep[d] & shiftBy(empty, -kDelta[d])) return true;
+    }
+    return false;
+}
+
 void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths) {
     list.count = 0;
     if (hasCapture(pos, rules)) {

@@ -51,6 +51,9 @@ void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSame
 // Whether the side to move has a capture (and so only captures).
 bool hasCapture(const Pos& pos, RuleSet rules);
 
+// Whether the side to move has a move that is not a capture.
+bool hasPlainMove(const Pos& pos);
+
 Pos makeMove(const Pos& pos, const Move& move);
 
 // Counts of moves at each ply 1..depth (every path counted, or merged).

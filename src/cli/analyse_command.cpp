@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+#include "ai/bench_positions.h"
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "master/engine.h"
+#include "master/notation.h"
+
+namespace shashki::cli {
+
+namespace {
+const char* const kUsage = R"(usage: shashki-engine analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
+                               [--rules house|official] (--time SEC | --depth D) [--hash MB]
+       shashki-engine analyse --bench [--depth D]
+  Searches the position with the Master engine (default: the start position,
+  lower side to move) and prints after every completed depth
+  "info depth D score S nodes N nps X time T pv MOVES", then "bestmove MOVE"
+  ("bestmove -" when the side cannot move). S is in hundredths of a man from
+  the mover's view; a forced win in P plies is 30000-P, a loss -(30000-P).
+  T is in seconds. Moves are written c3-d4 (plain) and c3:e5:g3 (capture,
+  every landing square), columns a..h from the left, rows 1..8 from the
+  bottom. --time takes seconds (fractions allowed), --depth 1..100 searches
+  to exactly that depth and is deterministic. --hash sets the table size in
+  MiB (default 64).
+  --bench searches fixed positions in both variants and both rule sets to
+  depth D (default 12) and prints each result and "bench nodes N nps X":
+  N depends only on the engine's code, so it signs the search's behaviour.
+)";
+
+RuleSet rulesOption(const Args& args) {
+    std::string name = args.get("--rules", "house");
+    auto rules = parseRuleSet(name);
+    if (!rules) throw UsageError("--rules must be house or official, got '" + name + "'");
+    return *rules;
+}
+
+double secondsOption(const std::string& text) {
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value > 0) || value > 86400)
+        throw UsageError("--time must be a number of seconds above 0, got '" + text + "'");
+    return value;
+}
+
+std::string pvText(const std::vector<std::vector<int>>& pv, const master::Position& position) {
+    // Whether a move captures is not in its path; a capture's hops skip a
+    // square, except a king's, which are told apart by replaying the line.
+    std::string text;
+    master::Pos pos = master::toPos(position.board, position.sideToMove);
+    for (const auto& path : pv) {
+        master::MoveList list;
+        master::generateMoves(pos, position.rules, list);
+        const master::Move* found = nullptr;
+        for (const master::Move& m : list)
+            if (master::movePath(m) == path) found = &m;
+        if (!found) break;
+        if (!text.empty()) text += ' ';
+        text += master::moveText(*found);
+        pos = master::makeMove(pos, *found);
+    }
+    return text;
+}
+
+std::string moveTextFor(const master::Result& result, const master::Position& position) {
+    if (!result.hasMove) return "-";
+    return pvText({result.path}, position);
+}
+
+std::string fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+uint64_t perSecond(uint64_t nodes, double seconds) {
+    return seconds > 0 ? static_cast<uint64_t>(static_cast<double>(nodes) / seconds) : 0;
+}
+
+int runBenchmark(int depth, std::ostream& out) {
+    master::Engine engine(16);
+    uint64_t total = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        for (const BenchPosition& bench : benchPositions()) {
+            master::Position position{bench.board, bench.side, static_cast<GameType>(bench.gameType),
+                                      rules};
+            master::Result result = engine.search(position, master::Limits{depth, 0});
+            total += result.nodes;
+            out << "bench " << bench.name << ' ' << ruleSetName(rules) << " depth " << result.depth
+                << " score " << result.score << " nodes " << result.nodes << " bestmove "
+                << moveTextFor(result, position) << '\n';
+        }
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out << "bench nodes " << total << " nps " << perSecond(total, seconds) << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int runAnalyse(const Words& words, std::ostream& out) {
+    if (std::find(words.begin(), words.end(), "--help") != words.end()) {
+        out << kUsage;
+        return 0;
+    }
+    Args args(words, {"--board", "--side", "--variant", "--rules", "--time", "--depth", "--hash"},
+              {"--bench"});
+    if (!args.positional().empty()) throw UsageError("analyse takes no positional arguments");
+    if (args.has("--bench")) {
+        int depth = static_cast<int>(parseInteger(args.get("--depth", "12"), 1, 100, "--depth"));
+        return runBenchmark(depth, out);
+    }
+    if (args.has("--time") == args.has("--depth")) throw UsageError("analyse needs one of --time and --depth");
+    master::Limits limits;
+    if (args.has("--depth"))
+        limits.depth = static_cast<int>(parseInteger(args.get("--depth", ""), 1, 100, "--depth"));
+    else
+        limits.seconds = secondsOption(args.get("--time", ""));
+    size_t hash = static_cast<size_t>(parseInteger(args.get("--hash", "64"), 1, 4096, "--hash"));
+
+    master::Position position{boardOption(args), sideOption(args, "lower"),
+                              static_cast<GameType>(variantOption(args)), rulesOption(args)};
+    master::Engine engine(hash);
+    auto onDepth = [&](const master::Info& info) {
+        out << "info depth " << info.depth << " score " << info.score << " nodes " << info.nodes
+            << " nps " << perSecond(info.nodes, info.seconds) << " time " << fixed(info.seconds, 3)
+            << " pv " << pvText(info.pv, position) << '\n'
+            << std::flush;
+    };
+    master::Result result = engine.search(position, limits, onDepth);
+    out << "bestmove " << moveTextFor(result, position) << '\n';
+    return 0;
+}
+
+}  // namespace shashki::cli

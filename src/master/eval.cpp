@@ -1,0 +1,146 @@
+#include "master/eval.h"
+
+namespace shashki::master {
+
+namespace {
+
+constexpr int kMan = 100;
+
+// For each side and square, the squares ahead of a man from which an
+// opposing piece could still come between it and its last row: k rows ahead,
+// up to k+1 columns either side.
+struct Cones {
+    std::array<std::array<uint64_t, 64>, 2> ahead{};
+};
+
+constexpr Cones makeCones() {
+    Cones c;
+    for (int side = 0; side < 2; ++side) {
+        for (int col = 0; col < 8; ++col) {
+            for (int row = 0; row < 8; ++row) {
+                if (!isDarkSquare(col, row)) continue;
+                int step = side == 1 ? +1 : -1;
+                uint64_t mask = 0;
+                for (int k = 1;; ++k) {
+                    int r = row + step * k;
+                    if (r < 0 || r > 7) break;
+                    for (int dc = -(k + 1); dc <= k + 1; ++dc) {
+                        int cc = col + dc;
+                        if (cc >= 0 && cc < 8 && isDarkSquare(cc, r)) mask |= bit(cellIndex(cc, r));
+                    }
+                }
+                c.ahead[side][cellIndex(col, row)] = mask;
+            }
+        }
+    }
+    return c;
+}
+
+inline constexpr Cones kCones = makeCones();
+
+int kingMobility(uint64_t kings, uint64_t occupied) {
+    int n = 0;
+    for (uint64_t k = kings; k; k &= k - 1) {
+        int sq = std::countr_zero(k);
+        for (int d = 0; d < 4; ++d)
+            for (int t = sq; (kTables.canStep[d] & bit(t)) && !(occupied & bit(t + kDelta[d]));)
+                t += kDelta[d], ++n;
+    }
+    return n;
+}
+
+// One side's Russian terms (material excluded), before the endings.
+int sideTerms(const Pos& pos, int side, int phase) {
+    uint64_t own = pos.pieces[side], men = own & ~pos.kings, kings = own & pos.kings;
+    uint64_t oppKings = pos.pieces[side ^ 1] & pos.kings;
+    int score = 0;
+    // Advancement: worth little while the board is full, more as it empties.
+    for (int r = 1; r < 7; ++r)
+        score += std::popcount(men & kTables.rowOf[side][r]) * r * (2 + phase);
+    score += 5 * std::popcount(men & kTables.centre);
+    // Men at home keep the opponent from crowning, as long as it has no king.
+    if (!oppKings && phase < 4) score += 6 * std::popcount(men & kTables.rowOf[side][0]);
+    if (kings) {
+        score += 3 * kingMobility(kings, pos.occupied());
+        score += 12 * std::popcount(kings & kTables.mainDiagonal);
+        score += 4 * std::popcount(kings & kTables.doubleDiagonal);
+    }
+    uint64_t runaways = runawayMen(pos, side);
+    for (uint64_t m = runaways; m; m &= m - 1) {
+        int sq = std::countr_zero(m);
+        int rowsLeft = side == 1 ? 7 - sq % 8 : sq % 8;
+        score += 60 - 8 * rowsLeft;
+    }
+    return score;
+}
+
+int giveaway(const Pos& pos) {
+    int score[2];
+    for (int side = 0; side < 2; ++side) {
+        uint64_t own = pos.pieces[side], men = own & ~pos.kings;
+        int s = -kMan * std::popcount(men) - 2 * kMan * std::popcount(own & pos.kings);
+        // Advanced men meet the opponent sooner and are easier to give away.
+        for (int r = 1; r < 7; ++r) s += std::popcount(men & kTables.rowOf[side][r]) * r * 3;
+        score[side] = s;
+    }
+    return score[pos.stm] - score[pos.stm ^ 1];
+}
+
+}  // namespace
+
+int manValue() { return kMan; }
+int kingValue(RuleSet rules) { return rules == RuleSet::Official ? 300 : 250; }
+
+uint64_t runawayMen(const Pos& pos, int side) {
+    // An opposing king can reach any diagonal; nothing is safe from it.
+    if (pos.pieces[side ^ 1] & pos.kings) return 0;
+    uint64_t occupied = pos.occupied(), found = 0;
+    uint64_t men = pos.pieces[side] & ~pos.kings;
+    // Only men already past the middle are worth the look.
+    for (int r = 4; r < 7; ++r) {
+        for (uint64_t m = men & kTables.rowOf[side][r]; m; m &= m - 1) {
+            int sq = std::countr_zero(m);
+            if (!(kCones.ahead[side][sq] & occupied)) found |= bit(sq);
+        }
+    }
+    return found;
+}
+
+bool isDrawnKingEnding(const Pos& pos, RuleSet rules) {
+    if ((pos.pieces[0] | pos.pieces[1]) & ~pos.kings) return false;  // men left
+    int n0 = std::popcount(pos.pieces[0]), n1 = std::popcount(pos.pieces[1]);
+    if (n0 == 0 || n1 == 0) return false;
+    int strong = n0 >= n1 ? 0 : 1;
+    int ns = std::max(n0, n1), nw = std::min(n0, n1);
+    if (nw >= 2) return ns - nw <= 1;  // two or more kings each hold each other
+    if (ns <= 2) return true;          // one or two kings cannot catch a lone king
+    // Three kings against one win only when they hold the long diagonal; a
+    // lone king already on it draws.
+    if (ns == 3 && rules == RuleSet::Official) {
+        uint64_t weak = pos.pieces[strong ^ 1];
+        return (weak & kTables.mainDiagonal) && !(pos.pieces[strong] & kTables.mainDiagonal);
+    }
+    return false;
+}
+
+int evaluate(const Pos& pos, GameType variant, RuleSet rules) {
+    if (variant == GAME_GIVEAWAY) return giveaway(pos);
+    int total = std::popcount(pos.occupied());
+    int phase = total >= 20 ? 0 : (24 - total) / 4;  // 0 (full board) .. 6
+    int material[2], score[2];
+    for (int side = 0; side < 2; ++side) {
+        uint64_t own = pos.pieces[side];
+        material[side] = kMan * std::popcount(own & ~pos.kings) + kingValue(rules) * std::popcount(own & pos.kings);
+        score[side] = material[side] + sideTerms(pos, side, phase);
+    }
+    int us = pos.stm, them = us ^ 1;
+    int value = score[us] - score[them];
+    if (isDrawnKingEnding(pos, rules)) return value / 16;
+    // Ahead in material, trade down: the same lead counts for more on an
+    // emptier board.
+    int lead = material[us] - material[them];
+    value += lead * 8 / (total + 2);
+    return value;
+}
+
+}  // namespace shashki::master

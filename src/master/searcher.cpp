@@ -1,0 +1,256 @@
+#include "master/searcher.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "master/eval.h"
+#include "master/notation.h"
+
+namespace shashki::master {
+
+namespace {
+
+constexpr int kInfinity = kWinScore + 1000;
+// Scores this close to a win are wins at a known distance; the table keeps
+// them relative to the node so they stay true wherever the node is reached.
+constexpr int kWinBound = kWinScore - 2 * kMaxPly;
+
+int toTable(int score, int ply) {
+    if (score > kWinBound) return score + ply;
+    if (score < -kWinBound) return score - ply;
+    return score;
+}
+int fromTable(int score, int ply) {
+    if (score > kWinBound) return score - ply;
+    if (score < -kWinBound) return score + ply;
+    return score;
+}
+
+}  // namespace
+
+void Searcher::clear() {
+    table_.clear();
+    std::memset(history_, 0, sizeof history_);
+    for (auto& k : killers_) k[0] = k[1] = Move{};
+}
+
+double Searcher::elapsed() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void Searcher::poll() {
+    if (!mayAbort_) return;
+    if (stop_->load(std::memory_order_relaxed)) throw Aborted{};
+    if (timed_ && elapsed() >= hardLimit_) throw Aborted{};
+}
+
+std::vector<std::vector<int>> Searcher::principalVariation() const {
+    std::vector<std::vector<int>> pv;
+    for (int i = 0; i < pvLength_[0]; ++i) pv.push_back(movePath(pv_[0][i]));
+    return pv;
+}
+
+void Searcher::orderMoves(const Pos& pos, const MoveList& list, int ttMove, int ply, int* order,
+                          int* keys) const {
+    for (int i = 0; i < list.count; ++i) {
+        const Move& m = list.moves[i];
+        int key;
+        if (i == ttMove) {
+            key = 1 << 30;
+        } else if (m.isCapture()) {
+            key = (1 << 28) + 1000 * std::popcount(m.captured) + 300 * std::popcount(m.captured & pos.kings);
+        } else if (m.endsAsKing && !(pos.kings & bit(m.from))) {
+            key = 1 << 27;
+        } else if (m.sameAs(killers_[ply][0])) {
+            key = (1 << 26) + 1;
+        } else if (m.sameAs(killers_[ply][1])) {
+            key = 1 << 26;
+        } else {
+            key = history_[pos.stm][m.from][m.to];
+        }
+        order[i] = i;
+        keys[i] = key;
+    }
+    // Insertion sort, stable, so equal keys keep the generator's order (the
+    // lists are short, and this allocates nothing).
+    for (int i = 1; i < list.count; ++i) {
+        int moving = order[i], j = i;
+        for (; j > 0 && keys[order[j - 1]] < keys[moving]; --j) order[j] = order[j - 1];
+        order[j] = moving;
+    }
+}
+
+int Searcher::noMoves(const Pos& pos, int depth, int alpha, int beta, int ply) {
+    bool win = variant_ == GAME_GIVEAWAY;
+    // Under the official rules a side that cannot move has lost (won, in
+    // giveaway); under the house rules only a side without pieces has, and a
+    // side that is merely blocked passes.
+    if (rules_ == RuleSet::Official || !pos.own()) return win ? kWinScore - ply : -kWinScore + ply;
+    Pos passed = pos;
+    passed.stm ^= 1;
+    MoveList& replies = lists_[ply];
+    generateMoves(passed, rules_, replies);
+    if (replies.count == 0) return 0;  // neither side can move: nothing will change
+    keys_[ply + 1] = positionKey(passed);
+    quietRun_[ply + 1] = 0;
+    int score = -search(passed, depth - 1, -beta, -alpha, ply + 1, false);
+    pvLength_[ply] = ply;
+    return score;
+}
+
+int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode) {
+    pvLength_[ply] = ply;
+    ++nodes_;
+    if ((nodes_ & 4095) == 0) poll();
+    if (ply >= kMaxPly - 2) return evaluate(pos, variant_, rules_);
+    // A position met again on the path (only king moves in between) is a
+    // draw by repetition as far as the search can tell.
+    for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
+        if (keys_[ply - back] == keys_[ply]) return 0;
+
+    // Captures are compulsory: a position is only judged once they are over.
+    if (depth <= 0 && !hasCapture(pos, rules_) && hasPlainMove(pos)) return evaluate(pos, variant_, rules_);
+    MoveList& list = lists_[ply];
+    generateMoves(pos, rules_, list);
+    if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
+    bool captures = list.moves[0].isCapture();
+    if (depth <= 0 && !captures) return evaluate(pos, variant_, rules_);
+
+    // Capture resolution is left out of the table: those nodes are many,
+    // cheap to redo, and would push out the results that matter.
+    bool useTable = depth > 0;
+    uint64_t key = keys_[ply];
+    int ttMove = -1;
+    if (const TableEntry* e = useTable ? table_.probe(key) : nullptr) {
+        if (e->move < list.count) ttMove = e->move;
+        if (!pvNode && e->depth >= depth && ply > 0) {
+            int score = fromTable(e->score, ply);
+            if (e->bound == BOUND_EXACT || (e->bound == BOUND_LOWER && score >= beta) ||
+                (e->bound == BOUND_UPPER && score <= alpha))
+                return score;
+        }
+    }
+
+    int order[kMaxMoves], keys[kMaxMoves];
+    orderMoves(pos, list, ttMove, ply, order, keys);
+    int count = list.count;
+    int best = -kInfinity, bestIndex = -1;
+    int originalAlpha = alpha;
+    for (int i = 0; i < count; ++i) {
+        int index = order[i];
+        const Move m = lists_[ply].moves[index];
+        Pos next = makeMove(pos, m);
+        keys_[ply + 1] = positionKey(next);
+        if (depth > 1) table_.prefetch(keys_[ply + 1]);
+        bool kingMove = (pos.kings & bit(m.from)) != 0;
+        quietRun_[ply + 1] = (m.isCapture() || !kingMove) ? 0 : quietRun_[ply] + 1;
+        // A forced reply costs no depth: it changes nothing to choose from.
+        int newDepth = depth - 1 + (count == 1 ? 1 : 0);
+        int score;
+        if (i == 0) {
+            score = -search(next, newDepth, -beta, -alpha, ply + 1, pvNode);
+        } else {
+            int reduction = 0;
+            if (!captures && depth >= 3 && i >= 3 && keys[index] < (1 << 26)) reduction = i >= 8 ? 2 : 1;
+            score = -search(next, newDepth - reduction, -alpha - 1, -alpha, ply + 1, false);
+            if (score > alpha && reduction)
+                score = -search(next, newDepth, -alpha - 1, -alpha, ply + 1, false);
+            if (score > alpha && score < beta && pvNode)
+                score = -search(next, newDepth, -beta, -alpha, ply + 1, true);
+        }
+        if (score <= best) continue;
+        best = score;
+        bestIndex = index;
+        if (score <= alpha) continue;
+        alpha = score;
+        pv_[ply][ply] = m;
+        for (int j = ply + 1; j < pvLength_[ply + 1]; ++j) pv_[ply][j] = pv_[ply + 1][j];
+        pvLength_[ply] = std::max(pvLength_[ply + 1], ply + 1);
+        if (ply == 0) {
+            rootBest_ = m;
+            rootBestScore_ = score;
+            rootBestSet_ = true;
+        }
+        if (alpha >= beta) {
+            if (!captures) {
+                if (!m.sameAs(killers_[ply][0])) {
+                    killers_[ply][1] = killers_[ply][0];
+                    killers_[ply][0] = m;
+                }
+                int& h = history_[pos.stm][m.from][m.to];
+                h = std::min(h + depth * depth, 1 << 24);
+            }
+            break;
+        }
+    }
+    if (!useTable) return best;
+    Bound bound = best >= beta ? BOUND_LOWER : best > originalAlpha ? BOUND_EXACT : BOUND_UPPER;
+    table_.store(key, toTable(best, ply), depth, bound, bestIndex);
+    return best;
+}
+
+Result Searcher::run(const Position& position, const Limits& limits, const std::atomic<bool>& stop,
+                     const std::function<void(const Info&)>& onDepth,
+                     const std::function<void(const Result&)>& publish) {
+    variant_ = position.variant;
+    rules_ = position.rules;
+    start_ = std::chrono::steady_clock::now();
+    stop_ = &stop;
+    nodes_ = 0;
+    bool fixed = limits.depth > 0;
+    int maxDepth = fixed ? std::min(limits.depth, kMaxPly - 8) : kMaxPly - 8;
+    timed_ = !fixed && limits.seconds > 0;
+    if (!fixed && !timed_) maxDepth = 1;
+    hardLimit_ = limits.seconds;
+    if (fixed) {
+        clear();
+    } else {
+        table_.newSearch();
+        for (auto& side : history_)
+            for (auto& row : side)
+                for (int& h : row) h /= 4;
+    }
+
+    Pos root = toPos(position.board, position.sideToMove);
+    Result result;
+    MoveList rootMoves;
+    generateMoves(root, rules_, rootMoves);
+    if (rootMoves.count == 0) return result;
+    result.hasMove = true;
+    result.path = movePath(rootMoves.moves[0]);
+    publish(result);
+    if (timed_ && rootMoves.count == 1) maxDepth = 1;
+
+    keys_[0] = positionKey(root);
+    quietRun_[0] = 0;
+    for (int depth = 1; depth <= maxDepth; ++depth) {
+        mayAbort_ = depth > 1;
+        rootBestSet_ = false;
+        int score;
+        try {
+            score = search(root, depth, -kInfinity, kInfinity, 0, true);
+        } catch (const Aborted&) {
+            // A move that already beat the last iteration's choice in this
+            // one is the better guess.
+            if (rootBestSet_ && rootBestScore_ > result.score && movePath(rootBest_) != result.path) {
+                result.path = movePath(rootBest_);
+                result.score = rootBestScore_;
+            }
+            break;
+        }
+        result.path = movePath(pv_[0][0]);
+        result.score = score;
+        result.depth = depth;
+        result.nodes = nodes_;
+        publish(result);
+        if (onDepth) onDepth(Info{depth, score, nodes_, elapsed(), principalVariation()});
+        if (timed_ && elapsed() > 0.45 * hardLimit_) break;
+        // A forced result closer than the depth searched will not change.
+        if (!fixed && std::abs(score) > kWinBound && kWinScore - std::abs(score) < depth) break;
+    }
+    result.nodes = nodes_;
+    mayAbort_ = false;
+    return result;
+}
+
+}  // namespace shashki::master

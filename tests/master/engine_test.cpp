@@ -1,0 +1,163 @@
+// The Master's search at fixed depths: short forced wins in each variant,
+// the rule sets' verdicts on a blocked side, determinism, and stopping.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "ai/bench_positions.h"
+#include "master/engine.h"
+#include "master/movegen.h"
+#include "master/notation.h"
+
+namespace shashki::master {
+namespace {
+
+struct WinCase {
+    const char* name;
+    Board board;
+    GameType variant;
+    RuleSet rules;
+    const char* move;  // the only move that wins this fast
+    int plies;         // until the loser is left without a move
+};
+
+// Lower to move throughout.
+const Board kShot = boardWith({{"d4", MAN_LOWER}, {"e3", MAN_LOWER}, {"d2", MAN_LOWER}, {"f2", MAN_LOWER},
+                               {"d6", MAN_UPPER}, {"f6", MAN_UPPER}});
+const Board kGiveLast = boardWith({{"c3", MAN_LOWER}, {"e5", MAN_UPPER}});
+const Board kBlock = boardWith({{"a1", MAN_LOWER}, {"g1", MAN_LOWER}, {"h2", MAN_UPPER}});
+
+std::string textOf(const Result& result, const Position& position) {
+    Pos pos = toPos(position.board, position.sideToMove);
+    MoveList list;
+    generateMoves(pos, position.rules, list);
+    for (const Move& m : list)
+        if (movePath(m) == result.path) return moveText(m);
+    return "illegal";
+}
+
+TEST(MasterSearch, FindsShortForcedWins) {
+    const WinCase cases[] = {
+        // d4-e5 gives a man; either capture back leaves e3 a double capture
+        // of both remaining men.
+        {"shot house", kShot, GAME_STANDARD, RuleSet::House, "d4-e5", 3},
+        {"shot official", kShot, GAME_STANDARD, RuleSet::Official, "d4-e5", 3},
+        // Giveaway: c3-d4 makes the last man be taken.
+        {"give last house", kGiveLast, GAME_GIVEAWAY, RuleSet::House, "c3-d4", 2},
+        {"give last official", kGiveLast, GAME_GIVEAWAY, RuleSet::Official, "c3-d4", 2},
+        // Official rules: h2 cannot move while g1 stays, and a side that
+        // cannot move has lost.
+        {"block official", kBlock, GAME_STANDARD, RuleSet::Official, "a1-b2", 1},
+    };
+    for (const WinCase& c : cases) {
+        Engine engine(4);
+        Position position{c.board, SIDE_LOWER, c.variant, c.rules};
+        Result result = engine.search(position, Limits{6, 0});
+        ASSERT_TRUE(result.hasMove) << c.name;
+        EXPECT_EQ(textOf(result, position), c.move) << c.name;
+        EXPECT_EQ(result.score, kWinScore - c.plies) << c.name;
+        EXPECT_EQ(result.depth, 6) << c.name;
+    }
+}
+
+TEST(MasterSearch, BlockedSideIsNoWinUnderHouseRulesAndAWinInGiveaway) {
+    Engine engine(4);
+    // The house rules let the blocked side pass: blocking wins nothing.
+    Result house = engine.search({kBlock, SIDE_LOWER, GAME_STANDARD, RuleSet::House}, Limits{6, 0});
+    EXPECT_LT(house.score, kWinScore / 2);
+    // In official giveaway the blocked side wins, so lower must not block.
+    Position giveaway{kBlock, SIDE_LOWER, GAME_GIVEAWAY, RuleSet::Official};
+    Result result = engine.search(giveaway, Limits{6, 0});
+    EXPECT_NE(textOf(result, giveaway), "a1-b2");
+    EXPECT_GT(result.score, -kWinScore / 2);
+}
+
+TEST(MasterSearch, LosingSideReportsTheLoss) {
+    // Upper to move in the shot position after d4-e5 loses whatever it does.
+    Board after = boardWith({{"e5", MAN_LOWER}, {"e3", MAN_LOWER}, {"d2", MAN_LOWER}, {"f2", MAN_LOWER},
+                             {"d6", MAN_UPPER}, {"f6", MAN_UPPER}});
+    Engine engine(4);
+    Result result = engine.search({after, SIDE_UPPER, GAME_STANDARD, RuleSet::House}, Limits{6, 0});
+    ASSERT_TRUE(result.hasMove);
+    EXPECT_EQ(result.score, -(kWinScore - 2));
+}
+
+TEST(MasterSearch, NoMoveNoResult) {
+    Engine engine(4);
+    Board board = boardWith({{"h2", MAN_UPPER}, {"g1", MAN_LOWER}});
+    Result result = engine.search({board, SIDE_UPPER, GAME_STANDARD, RuleSet::Official}, Limits{3, 0});
+    EXPECT_FALSE(result.hasMove);
+    EXPECT_TRUE(result.path.empty());
+}
+
+TEST(MasterSearch, FixedDepthIsDeterministic) {
+    for (const BenchPosition& bench : benchPositions()) {
+        for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+            Position position{bench.board, bench.side, static_cast<GameType>(bench.gameType), rules};
+            Engine warm(2), fresh(8);
+            // The warm engine has searched something else before.
+            warm.search({kShot, SIDE_LOWER, GAME_STANDARD, rules}, Limits{0, 0.05});
+            Result a = warm.search(position, Limits{7, 0});
+            Result b = fresh.search(position, Limits{7, 0});
+            EXPECT_EQ(a.path, b.path) << bench.name;
+            EXPECT_EQ(a.score, b.score) << bench.name;
+            EXPECT_EQ(a.nodes, b.nodes) << bench.name;
+            EXPECT_NE(textOf(a, position), "illegal") << bench.name;
+        }
+    }
+}
+
+TEST(MasterSearch, ReportsEveryDepthWithALegalLine) {
+    Board start;
+    setStartPosition(start);
+    Position position{start, SIDE_LOWER, GAME_STANDARD, RuleSet::Official};
+    Engine engine(4);
+    std::vector<Info> infos;
+    Result result = engine.search(position, Limits{5, 0}, [&](const Info& i) { infos.push_back(i); });
+    ASSERT_EQ(infos.size(), 5u);
+    for (size_t d = 0; d < infos.size(); ++d) {
+        EXPECT_EQ(infos[d].depth, static_cast<int>(d) + 1);
+        ASSERT_FALSE(infos[d].pv.empty());
+        // The line is playable move after move.
+        Pos pos = toPos(start, SIDE_LOWER);
+        for (const auto& path : infos[d].pv) {
+            MoveList list;
+            generateMoves(pos, RuleSet::Official, list);
+            const Move* found = nullptr;
+            for (const Move& m : list)
+                if (movePath(m) == path) found = &m;
+            ASSERT_NE(found, nullptr) << "depth " << d + 1;
+            pos = makeMove(pos, *found);
+        }
+    }
+    EXPECT_EQ(infos.back().pv.front(), result.path);
+    EXPECT_EQ(infos.back().nodes, result.nodes);
+}
+
+TEST(MasterSearch, StopEndsASearchWithItsBestMoveSoFar) {
+    Board start;
+    setStartPosition(start);
+    Engine engine(4);
+    std::atomic<bool> reported{false};
+    Result result;
+    std::thread worker([&] {
+        result = engine.search({start, SIDE_LOWER, GAME_STANDARD, RuleSet::House}, Limits{0, 3600},
+                               [&](const Info& info) {
+                                   if (info.depth >= 3) reported = true;
+                               });
+    });
+    while (!reported) std::this_thread::yield();
+    Result during = engine.bestSoFar();
+    engine.stop();
+    worker.join();
+    EXPECT_TRUE(during.hasMove);
+    EXPECT_GE(during.depth, 3);
+    EXPECT_TRUE(result.hasMove);
+    EXPECT_GE(result.depth, 3);
+    EXPECT_EQ(engine.bestSoFar().path, result.path);
+}
+
+}  // namespace
+}  // namespace shashki::master
