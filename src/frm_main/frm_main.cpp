@@ -84,6 +84,10 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     idleTimer_.setInterval(std::chrono::milliseconds(16));
     idleTimer_.setTimerType(Qt::PreciseTimer);
     connect(&idleTimer_, &QTimer::timeout, this, [this] {
+        // The Master thinks on its own thread; once it is done, its move
+        // (or the hint) is taken up like any other command.
+        if (!busy_ && (game_.computerThinking() || game_.hintThinking()))
+            handle([this] { game_.thinkingTick(); });
         if (!busy_ || aboutOpen_) process();
     });
 }
@@ -210,6 +214,10 @@ void TfrmMain::formActivate() {
         redraw();
         setVariant(settings.type == 1);
         checkLevelItem(game_.searchDepth);
+        if (settings.master != 0) {
+            game_.masterSeconds = settings.master;
+            checkMasterItem(settings.master);
+        }
         checkAnimItem(settings.anim);
         game_.animStep = animSteps[settings.anim];
         game_.mnFirstClick();
@@ -237,7 +245,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::formClose() {
     if (!activated_) return;
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
-                                 game_.searchDepth, game_.gameType()};
+                                 game_.searchDepth, game_.gameType(), game_.masterSeconds};
     writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
         dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
     });

@@ -92,6 +92,7 @@ private:
     void setVariant(bool standard);
     void setProtocolShown(bool shown);
     void checkLevelItem(int level);
+    void checkMasterItem(int seconds);
     void checkAnimItem(int index);
     int checkedAnimIndex() const;
     bool musicChecked() const;

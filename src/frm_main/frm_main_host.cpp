@@ -8,14 +8,36 @@
 #include <QStringList>
 
 #include "frm_main/frm_main.h"
+#include <algorithm>
+#include <cstdint>
+
 #include "view/animation.h"
+#include "view/hint_marks.h"
 #include "view/thinking.h"
 
 namespace shashki::ui {
 
 void TfrmMain::redraw() {
     const Select& s = game_.selection();
-    view::redraw(*data_.scene, game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row);
+    view::Scene& scene = *data_.scene;
+    if (game_.computerThinking()) {
+        // The Master's progress: the portrait at rest (shown as at the
+        // levels above 6) and the positions searched so far.
+        const uint64_t nodes = std::min<uint64_t>(game_.thinkingNodes(), INT32_MAX);
+        view::showProgress(scene, game_.board(), game_.showBrain != 0 && game_.showFinal != 0, 9,
+                           static_cast<int32_t>(nodes));
+        return;
+    }
+    if (game_.hint().empty()) {
+        view::redraw(scene, game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row);
+        return;
+    }
+    // The marks go between the board and the selection, under the pointer.
+    view::drawBoard(scene, game_.board());
+    view::drawHintMarks(scene, game_.hint());
+    view::drawSelection(scene, s.hasSelection, s.inputEnabled, s.col, s.row);
+    view::drawCursor(scene);
+    scene.backBuffer.present(0, 0);
 }
 
 void TfrmMain::animateHop(const CMove& hop, const Board& board, int step) {

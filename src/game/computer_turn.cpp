@@ -23,20 +23,31 @@ bool Game::sideHasNoMoves(int side) const {
 }
 
 void Game::computerTurn(int side) {
+    humanPasses_ = 0;
+    keepComputerMoving(computerMoveOnce(side));
+}
+
+void Game::keepComputerMoving(bool humanBlocked) {
     // While the human cannot move, the computer moves again. This is a loop,
     // not a recursion, and it is bounded: a human blocked for good (say a
     // man wedged in while a computer king roams) would otherwise never get
     // the board back.
-    int humanPasses = 0;
-    while (computerMoveOnce(side)) {
-        if (++humanPasses >= MAX_HUMAN_PASSES) {
+    while (humanBlocked) {
+        if (++humanPasses_ >= MAX_HUMAN_PASSES) {
             endWithNoWinner("Вы так и не можете сделать ход: партия окончена вничью. "
                             "Начните новую игру или загрузите сохранённую.");
             return;
         }
         sideToMove_ = otherSide(sideToMove_);
-        side = sideToMove_;
+        humanBlocked = computerMoveOnce(sideToMove_);
     }
+}
+
+CMove* Game::openingMove(const CMoves& list) const {
+    // Should that step not exist (a loaded position without history), the
+    // searched move stands rather than the computer claiming it cannot move.
+    if (gameType_ == GAME_STANDARD && moveList_.count() == 0) return list.find(5, 2, 4, 3);
+    return nullptr;
 }
 
 bool Game::computerMoveOnce(int side) {
@@ -45,6 +56,24 @@ bool Game::computerMoveOnce(int side) {
     host_.playSound(turnSound(sideToMove_));
     CMoves list;
     listMoves(board_, list, side);
+    if (masterSeconds > 0) {
+        CMove* opening = openingMove(list);
+        if (!opening && list.count() > 1) {
+            // The Master thinks on its own thread; thinkingTick() takes
+            // the turn up again when it has its move.
+            thinkingPortrait_ = showBrain != 0 && showFinal != 0;
+            if (thinkingPortrait_) host_.thinkSlideIn();
+            master::Limits limits;
+            if (masterDepth > 0)
+                limits.depth = masterDepth;
+            else
+                limits.seconds = masterSeconds;
+            thinker_.start(masterPosition(), limits);
+            thinking_ = Thinking::Move;
+            return false;
+        }
+        return completeComputerMove(list, opening ? opening : list.best(), false);
+    }
     bool portrait = false;
     if (list.count() != 1) {
         if (showBrain != 0 && searchDepth > 6 && showFinal != 0) {
@@ -54,12 +83,13 @@ bool Game::computerMoveOnce(int side) {
         fastScoreMoves(search_, otherSide(side), 0, list, board_);
     }
     CMove* move = list.best();
-    // The computer always opens a Russian game with F6:E5. Should that step
-    // not exist (a loaded position without history), the searched move
-    // stands rather than the computer claiming it cannot move.
-    if (gameType_ == GAME_STANDARD && moveList_.count() == 0) {
-        if (CMove* opening = list.find(5, 2, 4, 3)) move = opening;
-    }
+    // The computer always opens a Russian game with F6:E5.
+    if (CMove* opening = openingMove(list)) move = opening;
+    return completeComputerMove(list, move, portrait);
+}
+
+bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
+    hint_.clear();
     if (move) {
         if (portrait) host_.thinkSlideOut();
         blockedStreak_ = 0;

@@ -18,6 +18,7 @@ std::string Game::caption() const { return gameType_ == GAME_STANDARD ? "Шаш�
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 
 void Game::mnFirstClick() {
+    abandonThinking();
     moveList_.truncate(0);
     setStartPosition(board_);
     selection_.hasSelection = false;
@@ -30,13 +31,19 @@ void Game::mnFirstClick() {
 }
 
 void Game::mnSecondClick() {
+    abandonThinking();
     moveList_.truncate(0);
     setStartPosition(board_);
     noWinner_ = false;
     blockedStreak_ = 0;
     sideToMove_ = SIDE_UPPER;
+    reselect_.reset();
     computerTurn(SIDE_UPPER);
     selection_.hasSelection = false;
+    if (computerThinking()) {
+        selection_.inputEnabled = false;
+        return;
+    }
     selection_.inputEnabled = !noWinner_;
     selection_.canStartMove = !noWinner_;
     sideToMove_ = SIDE_LOWER;
@@ -55,6 +62,7 @@ void Game::mnPoddavkyClick() {
 void Game::menuDifficultClick(int tag) {
     if (tag < 1 || tag > 8) return;
     searchDepth = tag;
+    masterSeconds = 0;
     host_.playSound(searchDepth < 4 ? SND_0_3 : searchDepth <= 5 ? SND_4_5 : SND_6_8);
 }
 

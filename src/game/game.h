@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/search.h"
 #include "game/host.h"
+#include "game/master_thinker.h"
 #include "record/move_list.h"
 #include "rules/board.h"
 
@@ -52,6 +54,12 @@ public:
     std::string caption() const;
 
     int searchDepth = 4;   // level of play 1..8
+    // "Мастер": seconds per move (1, 3 or 10) while it plays instead of the
+    // eight levels, else 0. searchDepth keeps the last of the eight.
+    int masterSeconds = 0;
+    // When above 0, the Master searches to this depth instead of for its
+    // time: a fixed, reproducible opponent for tests and transcripts.
+    int masterDepth = 0;
     int animStep = 1;      // pixels per animation frame, 0 = none
     int showFinal = 1;     // fade in the result picture
     int showBrain = 0;     // slide in the thinking portrait above level 6
@@ -80,6 +88,8 @@ public:
     void mnDamvarClick();
     void mnPoddavkyClick();
     void menuDifficultClick(int tag);
+    // "Мастер" with 1, 3 or 10 seconds per move; other values are ignored.
+    void masterLevelClick(int seconds);
     void mnAnimeLevel(int tag);
     // The hidden debugging command; false (with a message) when the text is
     // not a whole number.
@@ -90,6 +100,26 @@ public:
     void mnMoveNextClick();
     void mnToBeginClick();
     void mnToEndClick();
+    // "Ходи!": the thinking Master plays its best move so far.
+    void mnMoveNowClick();
+    // "Подсказка": the Master looks for the human's best move for a second;
+    // its squares are marked until the next move (see hint()).
+    void mnHintClick();
+
+    // --- the Master thinking on its own thread
+    // The computer's turn is waiting for the Master's move.
+    bool computerThinking() const { return thinking_ == Thinking::Move; }
+    // A hint is being looked for.
+    bool hintThinking() const { return thinking_ == Thinking::Hint; }
+    // Positions searched so far by the running search.
+    uint64_t thinkingNodes() const { return thinker_.nodes(); }
+    // Called by the front end over and over while something is thinking:
+    // once the search has returned, the computer's move is played (and the
+    // turn goes on as always) or the hint is shown.
+    void thinkingTick();
+    // The squares of the hinted move (cell indices: its start, then every
+    // landing square); empty when no hint is shown.
+    const std::vector<int>& hint() const { return hint_; }
 
     void refreshProtocol();
 
@@ -103,6 +133,19 @@ private:
     // One move of the computer and what follows it; true when the human
     // cannot move (and has been told so) and the computer moves again.
     bool computerMoveOnce(int side);
+    // The rest of computerMoveOnce once the move is chosen (null: none).
+    bool completeComputerMove(CMoves& list, CMove* move, bool portrait);
+    // While the human cannot move, the computer moves again (bounded).
+    void keepComputerMoving(bool humanBlocked);
+    // Input state once the computer's turn is over and the human moves.
+    void settleAfterComputerTurn();
+    // The Master's position for the side to move.
+    master::Position masterPosition() const;
+    // Ends any thinking and forgets it; a computer's turn given up this way
+    // hands the move back to the human.
+    void abandonThinking();
+    // The computer always opens a Russian game with F6:E5 (null otherwise).
+    CMove* openingMove(const CMoves& list) const;
     void playComputerMove(MovePtr move);
     void reportComputerBlocked();
     void announce(ResultPicture picture, const std::string& message, bool takeBack);
@@ -127,6 +170,16 @@ private:
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.
     bool humanMoveUnrecorded_ = false;
+
+    enum class Thinking { None, Move, Hint };
+    Thinking thinking_ = Thinking::None;
+    MasterThinker thinker_;
+    bool thinkingPortrait_ = false;  // the portrait slid in for this search
+    int humanPasses_ = 0;            // computer moves in a row the human sat out
+    // The human's landing square, selected again when the turn comes back
+    // and the same side's piece stands there.
+    std::optional<BoardSquare> reselect_;
+    std::vector<int> hint_;
 };
 
 }  // namespace shashki

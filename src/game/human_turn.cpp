@@ -38,6 +38,8 @@ ClickResult Game::formMouseDown(int x, int y) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
+    // A hint is for the position before this hop.
+    abandonThinking();
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
     auto copy = std::make_unique<CMove>();
     copy->copyFrom(*found, nullptr);
@@ -74,20 +76,14 @@ void Game::finishHumanMove(int landCol, int landRow) {
     sideToMove_ = otherSide(sideToMove_);
     selection_.inputEnabled = false;
     blockedStreak_ = 0;
+    reselect_ = BoardSquare{landCol, landRow};
     computerTurn(sideToMove_);
-    selection_.hasSelection = false;
-    if (noWinner_) {
-        // Neither side can move: the game is over until a new game or a load.
-        selection_.canStartMove = false;
+    if (computerThinking()) {
+        // The turn goes on in thinkingTick() once the Master has its move.
+        selection_.hasSelection = false;
         return;
     }
-    selection_.canStartMove = true;
-    selection_.inputEnabled = true;
-    if (sideOf(board_[cellIndex(landCol, landRow)]) == sideToMove_) {
-        selection_.col = landCol;
-        selection_.row = landRow;
-        selection_.hasSelection = true;
-    }
+    settleAfterComputerTurn();
 }
 
 }  // namespace shashki

@@ -10,6 +10,7 @@
 namespace shashki {
 
 void Game::navigate(bool backward, bool toEnd) {
+    abandonThinking();
     if (backward && !selection_.canStartMove) {
         host_.playSound(SND_ERROR);
         return;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ai/search.h"
+#include "game/master_thinker.h"
 #include "record/notation.h"
 #include "rules/make.h"
 
@@ -35,17 +36,9 @@ Winner winnerWhenStuck(int side, bool hasPieces, const GameSetup& setup) {
 }
 
 const CMove* findChain(const CMoves& list, const std::vector<std::pair<int, int>>& squares) {
-    if (squares.size() < 2) return nullptr;
-    for (int i = 0; i < list.count(); ++i) {
-        const CMove* move = list.at(i);
-        if (!move || move->fromCol != squares[0].first || move->fromRow != squares[0].second) continue;
-        size_t k = 1;
-        const CMove* hop = move;
-        for (; hop && k < squares.size(); hop = hop->next.get(), ++k)
-            if (hop->toCol != squares[k].first || hop->toRow != squares[k].second) break;
-        if (!hop && k == squares.size()) return move;
-    }
-    return nullptr;
+    std::vector<int> path;
+    for (auto [col, row] : squares) path.push_back(cellIndex(col, row));
+    return moveForPath(list, path);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "ai/search.h"
+#include "game/master_thinker.h"
+#include "master/engine.h"
 
 namespace shashki::match {
 
@@ -38,6 +40,35 @@ private:
     SearchState state_;
 };
 
+// The Master engine, searching on the calling thread with its own table,
+// which it keeps from move to move and clears between games.
+class MasterPlayer : public Player {
+public:
+    MasterPlayer(const PlayerSpec& spec, const GameSetup& setup) : setup_(setup) {
+        if (spec.kind == PlayerSpec::Kind::MasterDepth)
+            limits_.depth = spec.depth;
+        else
+            limits_.seconds = spec.seconds;
+    }
+    void newGame() override { engine_.clear(); }
+    int choose(const Board& board, int side, const CMoves& moves, uint32_t&) override {
+        master::Position pos;
+        pos.board = board;
+        pos.sideToMove = side;
+        pos.variant = setup_.gameType == GAME_STANDARD ? GAME_STANDARD : GAME_GIVEAWAY;
+        pos.rules = setup_.rules;
+        const master::Result result = engine_.search(pos, limits_);
+        const CMove* move = result.hasMove ? moveForPath(moves, result.path) : nullptr;
+        if (!move) throw std::logic_error("the Master chose a move the game does not list");
+        return moves.indexOf(move);
+    }
+
+private:
+    GameSetup setup_;
+    master::Limits limits_;
+    master::Engine engine_;
+};
+
 }  // namespace
 
 std::optional<PlayerSpec> parsePlayer(const std::string& text) {
@@ -68,9 +99,9 @@ std::optional<PlayerSpec> parsePlayer(const std::string& text) {
     return spec;
 }
 
-std::unique_ptr<Player> makePlayer(const PlayerSpec& spec, const GameSetup&) {
+std::unique_ptr<Player> makePlayer(const PlayerSpec& spec, const GameSetup& setup) {
     if (spec.kind == PlayerSpec::Kind::Level) return std::make_unique<LevelPlayer>(spec.level);
-    throw std::invalid_argument("the Master engine is not part of this build");
+    return std::make_unique<MasterPlayer>(spec, setup);
 }
 
 }  // namespace shashki::match
