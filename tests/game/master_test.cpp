@@ -219,7 +219,7 @@ TEST_F(MasterGame, ClosingWhileThinkingStopsTheSearch) {
     other.reset();
 }
 
-TEST(MoveForPath, MatchesTheWholeChain) {
+TEST(MoveForPath, MatchesTheChainOrItsEnds) {
     // Lower man a1 takes b2 and d4: the list holds a1-c3-e5 only.
     Board board;
     clearBoard(board);
@@ -234,8 +234,9 @@ TEST(MoveForPath, MatchesTheWholeChain) {
         std::vector<int> path;
         bool found;
     };
-    const Case cases[] = {{{a1, c3, e5}, true}, {{a1, c3}, false}, {{a1, c3, e5, g7}, false},
-                          {{a1}, false},        {{}, false},       {{c3, e5}, false}};
+    // Start and end alone name the move too when only one move has them.
+    const Case cases[] = {{{a1, c3, e5}, true}, {{a1, e5}, true},  {{a1, c3}, false},
+                          {{a1, c3, e5, g7}, false}, {{a1}, false}, {{}, false}, {{c3, e5}, false}};
     for (const Case& c : cases) {
         const CMove* move = moveForPath(list, c.path);
         EXPECT_EQ(move != nullptr, c.found) << c.path.size();
