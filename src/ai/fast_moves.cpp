@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "ai/fast_official.h"
 #include "rules/move.h"
 
 namespace shashki::fast {
@@ -168,14 +169,17 @@ void eachChain(const Chain& c, uint64_t kings, uint64_t promotion, const Koefs& 
 
 }  // namespace
 
-void generateMoves(const Pos& pos, int side, const Koefs& koefs, std::vector<FastMove>& out) {
+void generateMoves(const Pos& pos, int side, const Koefs& koefs, std::vector<FastMove>& out,
+                   RuleSet rules, Paths paths) {
     uint64_t own = pos.side(side), opp = pos.side(otherSide(side));
     uint64_t occupied = own | opp;
     auto add = [&](int from, int to, uint64_t captured, bool king, uint32_t score) {
         out.push_back({captured, score, static_cast<uint8_t>(from), static_cast<uint8_t>(to), king});
     };
     uint64_t promotion = promotionRow(side);
-    if (uint64_t pieces = capturers(own & ~pos.kings, own & pos.kings, opp, occupied)) {
+    if (rulesOf(rules).capturedLeaveAfterMove) {
+        if (officialCaptures(pos, side, koefs, paths, out)) return;
+    } else if (uint64_t pieces = capturers(own & ~pos.kings, own & pos.kings, opp, occupied)) {
         Chain first[OrderedChains::kMaxHops];
         int count = 0;
         for (uint64_t p = pieces; p; p &= p - 1) {
@@ -210,13 +214,22 @@ void generateMoves(const Pos& pos, int side, const Koefs& koefs, std::vector<Fas
     }
 }
 
-MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs) {
+MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs, RuleSet rules) {
     uint64_t own = pos.side(side), opp = pos.side(otherSide(side));
     uint64_t occupied = own | opp;
     uint64_t men = own & ~pos.kings, kingSet = own & pos.kings;
     MoveSummary summary;
     BestValue best;
-    if (uint64_t pieces = capturers(men, kingSet, opp, occupied)) {
+    if (rulesOf(rules).capturedLeaveAfterMove) {
+        thread_local std::vector<FastMove> captures;
+        captures.clear();
+        if (officialCaptures(pos, side, koefs, Paths::Distinct, captures)) {
+            for (const FastMove& move : captures) best.add(static_cast<int32_t>(move.score));
+            summary.count = static_cast<uint32_t>(captures.size());
+            summary.value = best.value();
+            return summary;
+        }
+    } else if (uint64_t pieces = capturers(men, kingSet, opp, occupied)) {
         auto add = [&](uint32_t score) {
             ++summary.count;
             best.add(static_cast<int32_t>(score));
@@ -260,12 +273,17 @@ MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs) {
     return summary;
 }
 
-uint32_t countMoves(const Pos& pos, int side) {
+uint32_t countMoves(const Pos& pos, int side, RuleSet rules, Paths paths) {
     uint64_t own = pos.side(side), opp = pos.side(otherSide(side));
     uint64_t occupied = own | opp;
     uint64_t men = own & ~pos.kings, kingSet = own & pos.kings;
     uint32_t count = 0;
-    if (uint64_t pieces = capturers(men, kingSet, opp, occupied)) {
+    if (rulesOf(rules).capturedLeaveAfterMove) {
+        thread_local std::vector<FastMove> captures;
+        captures.clear();
+        if (officialCaptures(pos, side, Koefs{}, paths, captures))
+            return static_cast<uint32_t>(captures.size());
+    } else if (uint64_t pieces = capturers(men, kingSet, opp, occupied)) {
         auto add = [&](uint32_t) { ++count; };
         for (uint64_t p = pieces; p; p &= p - 1) {
             int sq = std::countr_zero(p);

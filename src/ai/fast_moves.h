@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ai/bitboard.h"
+#include "rules/official.h"
+#include "rules/rules.h"
 
 namespace shashki::fast {
 
@@ -32,8 +34,10 @@ struct FastMove {
 };
 
 // Appends the side's complete moves; the first one appended is the list's
-// slot 0.
-void generateMoves(const Pos& pos, int side, const Koefs& koefs, std::vector<FastMove>& out);
+// slot 0. Under the official rules capture paths are merged as the move
+// list merges them unless every path is asked for.
+void generateMoves(const Pos& pos, int side, const Koefs& koefs, std::vector<FastMove>& out,
+                   RuleSet rules = RuleSet::House, Paths paths = Paths::Distinct);
 
 // What a list of moves scored only by their own chains gives the search:
 // how many there are, and the value `best` would pick (the highest score
@@ -42,10 +46,12 @@ struct MoveSummary {
     uint32_t count = 0;
     int32_t value = 0;
 };
-MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs);
+MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs,
+                           RuleSet rules = RuleSet::House);
 
 // Number of complete moves of the side.
-uint32_t countMoves(const Pos& pos, int side);
+uint32_t countMoves(const Pos& pos, int side, RuleSet rules = RuleSet::House,
+                    Paths paths = Paths::Distinct);
 
 Pos applyMove(const Pos& pos, int side, const FastMove& move);
 

@@ -10,15 +10,17 @@ struct Walk {
     std::vector<uint64_t>& counts;
     std::vector<std::vector<fast::FastMove>> buffers;
     int depth;
+    RuleSet rules;
+    Paths paths;
 
     void visit(const fast::Pos& pos, int side, int ply) {
         if (ply + 1 == depth) {
-            counts[ply] += fast::countMoves(pos, side);
+            counts[ply] += fast::countMoves(pos, side, rules, paths);
             return;
         }
         std::vector<fast::FastMove>& moves = buffers[ply];
         moves.clear();
-        fast::generateMoves(pos, side, fast::Koefs{}, moves);
+        fast::generateMoves(pos, side, fast::Koefs{}, moves, rules, paths);
         counts[ply] += moves.size();
         for (const fast::FastMove& move : moves)
             visit(fast::applyMove(pos, side, move), otherSide(side), ply + 1);
@@ -27,10 +29,11 @@ struct Walk {
 
 }  // namespace
 
-std::vector<uint64_t> fastPerft(const Board& board, int side, int depth) {
+std::vector<uint64_t> fastPerft(const Board& board, int side, int depth, RuleSet rules,
+                                Paths paths) {
     std::vector<uint64_t> counts(depth > 0 ? depth : 0, 0);
     if (depth <= 0) return counts;
-    Walk walk{counts, std::vector<std::vector<fast::FastMove>>(depth), depth};
+    Walk walk{counts, std::vector<std::vector<fast::FastMove>>(depth), depth, rules, paths};
     walk.visit(fast::toPos(board), side, 0);
     return counts;
 }

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "rules/board.h"
+#include "rules/official.h"
+#include "rules/rules.h"
 
 namespace shashki {
 
-std::vector<uint64_t> fastPerft(const Board& board, int side, int depth);
+// Counts as perft() does, for the same rule set and path counting.
+std::vector<uint64_t> fastPerft(const Board& board, int side, int depth,
+                                RuleSet rules = RuleSet::House, Paths paths = Paths::Every);
 
 }  // namespace shashki

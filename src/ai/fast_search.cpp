@@ -86,6 +86,7 @@ private:
     std::vector<std::vector<FastMove>> buffers_;
     uint32_t generation_ = 0;
     Koefs koefs_;
+    RuleSet rules_ = RuleSet::House;
     SearchState* state_ = nullptr;
     int64_t tick_ = 0;
     uint32_t nodes_ = 0;
@@ -131,7 +132,7 @@ void Searcher::store(const Pos& pos, uint32_t tag, uint64_t index, const NodeInf
 NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
     NodeInfo info;
     if (height <= 1) {
-        MoveSummary summary = summarizeMoves(pos, side, koefs_);
+        MoveSummary summary = summarizeMoves(pos, side, koefs_, rules_);
         nodes_ += summary.count;
         info.nodes = summary.count;
         info.hasMoves = summary.count != 0;
@@ -149,7 +150,7 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
     }
     std::vector<FastMove>& moves = buffers_[height];
     moves.clear();
-    generateMoves(pos, side, koefs_, moves);
+    generateMoves(pos, side, koefs_, moves, rules_);
     uint32_t n = static_cast<uint32_t>(moves.size());
     nodes_ += n;
     call();
@@ -180,6 +181,7 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
 void Searcher::run(SearchState& state, int side, int depth, CMoves& candidates,
                    const Board& board) {
     koefs_ = Koefs::current();
+    rules_ = state.rules;
     if (++generation_ == kGenerationLimit) {
         std::fill(table_.begin(), table_.end(), Entry{});
         generation_ = 1;

@@ -1,30 +1,38 @@
 #include "ai/perft.h"
 
-#include "ai/search.h"
+#include "rules/generate.h"
 #include "rules/make.h"
 
 namespace shashki {
 
 namespace {
 
-void walk(const Board& board, int side, int ply, std::vector<uint64_t>& counts) {
+struct Walk {
+    RuleSet rules;
+    Paths paths;
+    std::vector<uint64_t>& counts;
+};
+
+void walk(const Board& board, int side, int ply, Walk& w) {
+    std::vector<uint64_t>& counts = w.counts;
     CMoves moves;
-    listMoves(board, moves, side);
+    listMoves(board, moves, side, w.rules, w.paths);
     counts[ply] += static_cast<uint64_t>(moves.count());
     if (ply + 1 >= static_cast<int>(counts.size())) return;
     Board next;
     for (int i = 0; i < moves.count(); ++i) {
         copyBoard(next, board);
         doMove(next, *moves.at(i));
-        walk(next, otherSide(side), ply + 1, counts);
+        walk(next, otherSide(side), ply + 1, w);
     }
 }
 
 }  // namespace
 
-std::vector<uint64_t> perft(const Board& board, int side, int depth) {
+std::vector<uint64_t> perft(const Board& board, int side, int depth, RuleSet rules, Paths paths) {
     std::vector<uint64_t> counts(depth > 0 ? depth : 0, 0);
-    if (depth > 0) walk(board, side, 0, counts);
+    Walk w{rules, paths, counts};
+    if (depth > 0) walk(board, side, 0, w);
     return counts;
 }
 

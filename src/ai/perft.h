@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "rules/board.h"
+#include "rules/official.h"
+#include "rules/rules.h"
 
 namespace shashki {
 
 // counts[d - 1] = number of move sequences of length d from the position,
-// for d = 1 .. depth, with `side` to move first.
-std::vector<uint64_t> perft(const Board& board, int side, int depth);
+// for d = 1 .. depth, with `side` to move first. Under the official rules
+// every capture path is a move of its own unless `paths` is Distinct, when
+// paths with the same start, end and captured pieces count (and are
+// followed) once.
+std::vector<uint64_t> perft(const Board& board, int side, int depth,
+                            RuleSet rules = RuleSet::House, Paths paths = Paths::Every);
 
 }  // namespace shashki

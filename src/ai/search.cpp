@@ -7,11 +7,6 @@
 
 namespace shashki {
 
-void listMoves(const Board& board, CMoves& list, int side) {
-    generateForSide(board, list, side);
-    list.extendCaptures(board);
-}
-
 void scoreMoves(SearchState& state, int side, int depth, CMoves& candidates, const Board& board) {
     if (++state.tickCount == 1000) {
         if (state.onProgress) state.onProgress(state.nodeCount);
@@ -23,7 +18,7 @@ void scoreMoves(SearchState& state, int side, int depth, CMoves& candidates, con
         CMove& candidate = *candidates.at(i);
         copyBoard(local, board);
         doMove(local, candidate);
-        listMoves(local, replies, side);
+        listMoves(local, replies, side, state.rules);
         state.nodeCount = wrapAdd(state.nodeCount, replies.count());
         if (depth + 1 < state.searchDepth)
             scoreMoves(state, otherSide(side), depth + 1, replies, local);
@@ -36,13 +31,13 @@ void scoreMoves(SearchState& state, int side, int depth, CMoves& candidates, con
 }
 
 CMove* chooseMove(SearchState& state, const Board& board, CMoves& list, int side) {
-    listMoves(board, list, side);
+    listMoves(board, list, side, state.rules);
     if (list.count() != 1) fastScoreMoves(state, otherSide(side), 0, list, board);
     return list.best();
 }
 
 CMove* chooseMoveReference(SearchState& state, const Board& board, CMoves& list, int side) {
-    listMoves(board, list, side);
+    listMoves(board, list, side, state.rules);
     if (list.count() != 1) scoreMoves(state, otherSide(side), 0, list, board);
     return list.best();
 }

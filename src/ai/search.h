@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "rules/board.h"
+#include "rules/generate.h"
 #include "rules/move.h"
 
 namespace shashki {
@@ -15,6 +16,7 @@ struct SearchState {
     int32_t searchDepth = 4;  // level of play 1..8
     int32_t nodeCount = 0;    // replies listed in the current turn
     int32_t tickCount = 0;    // scoreMoves calls since start-up, wraps at 1000
+    RuleSet rules = RuleSet::House;  // the rules the moves are listed under
     // Called on every 1000th call of scoreMoves with the replies listed so
     // far; the window draws its progress frame here.
     std::function<void(int32_t nodeCount)> onProgress;
@@ -24,9 +26,6 @@ struct SearchState {
 // side's best answer, recursively down to state.searchDepth. `board` is
 // left unchanged.
 void scoreMoves(SearchState& state, int side, int depth, CMoves& candidates, const Board& board);
-
-// Lists and extends the complete legal moves of `side`.
-void listMoves(const Board& board, CMoves& list, int side);
 
 // The computer's choice without the opening rule: list and extend the side's
 // moves, search them unless exactly one exists, then best(). Returns the

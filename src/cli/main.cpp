@@ -14,13 +14,18 @@ const char* const kHelp = R"(usage: shashki-engine COMMAND [OPTIONS]
 
 Commands:
   perft DEPTH [--board B] [--side lower|upper] [--reference] [--time]
+        [--rules house|official] [--distinct]
       Prints "perft d N" for d = 1..DEPTH (1..20): the number of complete
       moves (every capture chain counted) at each ply. Default: the start
       position with the lower side to move. --reference counts with the
       game's own move lists (slow, same counts); --time adds the speed.
+      --rules picks the rule set (default house, the game's own; official:
+      the federation's, with long-range kings and captured pieces leaving
+      after the move). --distinct merges capture paths with the same start,
+      end and captured pieces into one move, as the move list does.
 
   search --board B --side lower|upper --level N [--variant russian|giveaway]
-         [--rng STATE] [--tick T] [--reference]
+         [--rng STATE] [--tick T] [--reference] [--rules house|official]
       Lists and extends the side's moves, searches them at level N (1..8)
       unless there is exactly one, and picks the best, as the computer's turn
       does (without its opening rule). Prints one line
@@ -30,7 +35,8 @@ Commands:
       state after start-up), --tick the starting call counter 0..999
       (default 0). --variant sets the signs of the scoring coefficients.
       --reference searches with the straightforward full-tree search instead
-      of the fast one; both print the same lines.
+      of the fast one; both print the same lines. --rules lists the moves
+      under that rule set (default house).
 
   bench [--levels L1,L2,...] [--cap SECONDS] [--repeat N]
       Times perft 9 from the start, then the fast and the reference search

@@ -33,4 +33,10 @@ int variantOption(const Args& args) {
     throw UsageError("--variant must be russian or giveaway, got '" + variant + "'");
 }
 
+RuleSet rulesOption(const Args& args) {
+    std::string name = args.get("--rules", "house");
+    if (auto rules = parseRuleSet(name)) return *rules;
+    throw UsageError("--rules must be house or official, got '" + name + "'");
+}
+
 }  // namespace shashki::cli

@@ -5,6 +5,7 @@
 
 #include "cli/args.h"
 #include "rules/board.h"
+#include "rules/rules.h"
 
 namespace shashki::cli {
 
@@ -14,5 +15,7 @@ Board boardOption(const Args& args);
 int sideOption(const Args& args, const std::string& fallback);
 // --variant russian|giveaway, as GAME_STANDARD / GAME_GIVEAWAY.
 int variantOption(const Args& args);
+// --rules house|official; the house rules when absent.
+RuleSet rulesOption(const Args& args);
 
 }  // namespace shashki::cli

@@ -11,11 +11,14 @@ namespace shashki::cli {
 
 namespace {
 const char* const kUsage = R"(usage: shashki-engine perft DEPTH [--board B] [--side lower|upper] [--reference] [--time]
+         [--rules house|official] [--distinct]
   Counts complete moves (every capture chain once) at each ply 1..DEPTH on bit
   masks, counting the last ply's moves without making them. --reference walks
   the tree with the game's own move lists instead (slow; the counts are the
   same). --time adds a line "time Ss nps N" (N: moves on the last ply per
-  second).
+  second). --rules chooses the rule set (default house). --distinct, under
+  the official rules, counts capture paths with the same start, end and
+  captured pieces as one move, as the move list offers them.
 )";
 }  // namespace
 
@@ -24,13 +27,16 @@ int runPerft(const Words& words, std::ostream& out) {
         out << kUsage;
         return 0;
     }
-    Args args(words, {"--board", "--side"}, {"--reference", "--time"});
+    Args args(words, {"--board", "--side", "--rules"}, {"--reference", "--time", "--distinct"});
     if (args.positional().size() != 1) throw UsageError("perft needs one DEPTH");
     int depth = static_cast<int>(parseInteger(args.positional()[0], 1, 20, "DEPTH"));
     Board board = boardOption(args);
     int side = sideOption(args, "lower");
     auto start = std::chrono::steady_clock::now();
-    auto counts = args.has("--reference") ? perft(board, side, depth) : fastPerft(board, side, depth);
+    RuleSet rules = rulesOption(args);
+    Paths paths = args.has("--distinct") ? Paths::Distinct : Paths::Every;
+    auto counts = args.has("--reference") ? perft(board, side, depth, rules, paths)
+                                          : fastPerft(board, side, depth, rules, paths);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (int d = 1; d <= depth; ++d) out << "perft " << d << ' ' << counts[d - 1] << '\n';
     if (args.has("--time")) {

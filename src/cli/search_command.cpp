@@ -11,9 +11,11 @@ namespace shashki::cli {
 namespace {
 const char* const kUsage = R"(usage: shashki-engine search --board B --side lower|upper --level N
          [--variant russian|giveaway] [--rng STATE] [--tick T] [--reference]
+         [--rules house|official]
   The computer's choice as its turn makes it (without the opening rule), with
   the fast search. --reference uses the straightforward full-tree search; both
-  print the same lines.
+  print the same lines. --rules lists the moves under that rule set (default
+  house).
 )";
 }  // namespace
 
@@ -22,7 +24,7 @@ int runSearch(const Words& words, std::ostream& out) {
         out << kUsage;
         return 0;
     }
-    Args args(words, {"--board", "--side", "--level", "--variant", "--rng", "--tick"},
+    Args args(words, {"--board", "--side", "--level", "--variant", "--rng", "--tick", "--rules"},
               {"--reference"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     if (!args.has("--board")) throw UsageError("search needs --board");
@@ -33,6 +35,7 @@ int runSearch(const Words& words, std::ostream& out) {
     SearchState state;
     state.searchDepth = static_cast<int32_t>(parseInteger(args.get("--level", ""), 1, 8, "--level"));
     state.tickCount = static_cast<int32_t>(parseInteger(args.get("--tick", "0"), 0, 999, "--tick"));
+    state.rules = rulesOption(args);
     applyVariantSigns(variantOption(args));
     setRandomState(static_cast<uint32_t>(parseInteger(
         args.get("--rng", std::to_string(RANDOM_START_STATE)), 0, UINT32_MAX, "--rng")));

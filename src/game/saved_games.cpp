@@ -27,7 +27,7 @@ bool Game::saveGame(const std::string& path) {
 bool Game::loadGame(const std::string& path) {
     constexpr size_t limit = SAVE_HEADER_BYTES + static_cast<size_t>(SAVE_MAX_HOPS) * SAVE_HOP_BYTES;
     auto bytes = readFileLimited(path, limit);
-    auto loaded = bytes ? parseSavedGame(*bytes) : nullptr;
+    auto loaded = bytes ? loadSavedGame(*bytes, static_cast<GameType>(gameType_)) : nullptr;
     if (!loaded) {
         showMessage("Не удалось загрузить партию из файла «" + path +
                     "»: файл не читается или не является сохранённой партией.");

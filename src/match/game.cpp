@@ -6,14 +6,13 @@
 #include "ai/search.h"
 #include "game/master_thinker.h"
 #include "record/notation.h"
+#include "rules/draws.h"
 #include "rules/make.h"
 
 namespace shashki::match {
 
 void legalMoves(const Board& board, int side, const GameSetup& setup, CMoves& list) {
-    if (setup.rules != RuleSet::House)
-        throw std::invalid_argument("this build plays only the house rules");
-    listMoves(board, list, side);
+    listMoves(board, list, side, setup.rules);
 }
 
 const char* endingName(Ending ending) {
@@ -24,6 +23,7 @@ const char* endingName(Ending ending) {
     case Ending::Repetition: return "repetition";
     case Ending::Quiet: return "no progress";
     case Ending::MoveCap: return "move cap";
+    case Ending::RulesDraw: return "draw by the rules";
     }
     return "?";
 }
@@ -68,6 +68,8 @@ GameRecord playGame(const Position& start, Player& lower, Player& upper, const G
     int passesInRow = 0;
     lower.newGame();
     upper.newGame();
+    DrawWatch official;
+    official.reset(board, side);
     for (;;) {
         CMoves list;
         legalMoves(board, side, setup, list);
@@ -113,6 +115,10 @@ GameRecord playGame(const Position& start, Player& lower, Player& upper, const G
         record.moves.push_back(moveNotation(move));
         quiet = isQuiet(board, move) ? quiet + 1 : 0;
         doMove(board, move);
+        if (setup.rules == RuleSet::Official && official.afterMove(move, side, board) != DrawReason::None) {
+            record.ending = Ending::RulesDraw;
+            return record;
+        }
         side = otherSide(side);
     }
 }

@@ -38,7 +38,8 @@ public:
 // them for the player.
 void legalMoves(const Board& board, int side, const GameSetup& setup, CMoves& list);
 
-// When a game that nobody wins is stopped.
+// When a game that nobody wins is stopped. Under the official rules their
+// own draws apply as well, as the game announces them.
 struct DrawRules {
     // The same position with the same side to move for the n-th time.
     int repetitions = 3;
@@ -58,6 +59,7 @@ enum class Ending {
     Repetition,
     Quiet,
     MoveCap,
+    RulesDraw,      // a draw of the official rules (see rules/draws.h)
 };
 
 const char* endingName(Ending ending);

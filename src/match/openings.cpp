@@ -22,10 +22,11 @@ std::vector<std::pair<int, int>> squaresOf(const std::string& text) {
 
 // The material balance, for the side to move, that a level-5 search finds:
 // its best move's score. The generator state is kept as it was.
-int32_t searchedBalance(const Position& pos) {
+int32_t searchedBalance(const Position& pos, RuleSet rules) {
     const uint32_t saved = randomState();
     SearchState state;
     state.searchDepth = 5;
+    state.rules = rules;
     CMoves list;
     const CMove* best = chooseMove(state, pos.board, list, pos.sideToMove);
     setRandomState(saved);
@@ -64,7 +65,7 @@ std::vector<Opening> builtinOpenings(const GameSetup& setup) {
         CMoves list;
         legalMoves(pos.board, pos.sideToMove, setup, list);
         if (line.size() == 3) {
-            if (!list.hasCapture() && searchedBalance(pos) == 0) found.push_back(line);
+            if (!list.hasCapture() && searchedBalance(pos, setup.rules) == 0) found.push_back(line);
             return;
         }
         if (list.hasCapture()) return;

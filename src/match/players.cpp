@@ -23,10 +23,11 @@ std::optional<long> wholeNumber(const std::string& text) {
 // draws from the generator, which here is the game's own.
 class LevelPlayer : public Player {
 public:
-    explicit LevelPlayer(int level) : level_(level) {}
+    LevelPlayer(int level, RuleSet rules) : level_(level), rules_(rules) {}
     void newGame() override { state_ = SearchState{}; }
     int choose(const Board& board, int side, const CMoves&, uint32_t& rng) override {
         state_.searchDepth = level_;
+        state_.rules = rules_;
         state_.nodeCount = 0;
         setRandomState(rng);
         CMoves list;
@@ -37,6 +38,7 @@ public:
 
 private:
     int level_;
+    RuleSet rules_;
     SearchState state_;
 };
 
@@ -100,7 +102,7 @@ std::optional<PlayerSpec> parsePlayer(const std::string& text) {
 }
 
 std::unique_ptr<Player> makePlayer(const PlayerSpec& spec, const GameSetup& setup) {
-    if (spec.kind == PlayerSpec::Kind::Level) return std::make_unique<LevelPlayer>(spec.level);
+    if (spec.kind == PlayerSpec::Kind::Level) return std::make_unique<LevelPlayer>(spec.level, setup.rules);
     return std::make_unique<MasterPlayer>(spec, setup);
 }
 

@@ -1,11 +1,14 @@
 #include "record/save_file.h"
 
-#include <cctype>
-#include <cstdio>
-#include <fstream>
-#include <memory>
+#include "record/history_check.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <memory>
 
 namespace shashki {
 
@@ -96,43 +99,42 @@ std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes) {
     return game;
 }
 
+std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, GameType variant, RuleSet rules) {
+    auto game = parseSavedGame(bytes);
+    if (game && !historyFitsBoard(game->board, game->list, variant, rules)) return nullptr;
+    return game;
+}
+
 std::string withSaveExtension(const std::string& name) {
     std::string tail = name.size() >= 3 ? name.substr(name.size() - 3) : name;
     for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return tail == ".dv" ? name : name + ".dv";
 }
 
-bool writeFileAtomically(const std::string& path, const Bytes& bytes) {
-    std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+bool writeFileAtomically(const std::string& path, const Bytes& bytes, const FileCalls& calls) {
+    return replaceFileContent(path, bytes.data(), bytes.size(), calls);
 }
 
 std::optional<Bytes> readFileLimited(const std::string& path, size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    // Anything but a regular file is refused before it is opened, and once
+    // more on the open descriptor, which cannot block: a FIFO opened for
+    // reading would otherwise wait for a writer for ever.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::unique_ptr<int, void (*)(int*)> closer(&fd, [](int* f) { ::close(*f); });
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     Bytes bytes;
-    char buffer[4096];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    uint8_t buffer[4096];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
         if (bytes.size() > limit) return std::nullopt;
     }
-    if (in.bad()) return std::nullopt;
     return bytes;
 }
 

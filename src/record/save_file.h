@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "record/file_replace.h"
 #include "record/move_list.h"
 #include "rules/board.h"
+#include "rules/rules.h"
 
 namespace shashki {
 
@@ -34,16 +36,23 @@ struct LoadedGame {
 // Null when the bytes are not a well-formed saved game (wrong length, bad
 // counts, cell codes, coordinates, flags or current index).
 std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes);
+// What the game loads: a well-formed saved game whose history is a legal
+// game leading to its board (see historyFitsBoard) under the variant and
+// rules in force; null otherwise.
+std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, GameType variant,
+                                          RuleSet rules = RuleSet::House);
 
 // The file name the save command writes to: ".dv" appended unless the name
 // already ends in it (compared without regard to case).
 std::string withSaveExtension(const std::string& name);
 
-// Writes the whole file under a temporary name beside it and renames it over
-// the target, so that a failed save never leaves a half-written game.
-bool writeFileAtomically(const std::string& path, const Bytes& bytes);
-// Reads at most `limit` bytes; nothing when the file cannot be read or is
-// longer than that.
+// Writes the whole file all or nothing (see replaceFileContent): a failed or
+// interrupted save leaves the old file as it was and no temporary file, and
+// a save onto a symbolic link updates the file it leads to.
+bool writeFileAtomically(const std::string& path, const Bytes& bytes,
+                         const FileCalls& calls = FileCalls());
+// Reads at most `limit` bytes of a regular file; nothing when the path names
+// anything else (a FIFO, a device, a folder), cannot be read or holds more.
 std::optional<Bytes> readFileLimited(const std::string& path, size_t limit);
 
 }  // namespace shashki

@@ -98,6 +98,18 @@ void generateForSide(const Board& board, CMoves& list, int side) {
             if (sideOf(board[cellIndex(col, row)]) == side) generateForPiece(board, list, col, row);
 }
 
+void listMoves(const Board& board, CMoves& list, int side) {
+    generateForSide(board, list, side);
+    list.extendCaptures(board);
+}
+
+void listMoves(const Board& board, CMoves& list, int side, RuleSet rules, Paths paths) {
+    if (rulesOf(rules).capturedLeaveAfterMove)
+        generateOfficial(board, list, side, paths);
+    else
+        listMoves(board, list, side);
+}
+
 MovePtr createMove(const Board& board, int fromCol, int fromRow, int toCol, int toRow, int code) {
     auto hop = std::make_unique<CMove>();
     int span = std::abs(toCol - fromCol);

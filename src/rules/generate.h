@@ -4,8 +4,18 @@
 
 #include "rules/board.h"
 #include "rules/move.h"
+#include "rules/official.h"
+#include "rules/rules.h"
 
 namespace shashki {
+
+// The complete legal moves of `side`: under the house rules the single hops
+// of generateForSide extended into capture chains; under the official rules
+// generateOfficial, with paths merged into distinct moves unless every path
+// is asked for.
+void listMoves(const Board& board, CMoves& list, int side);
+void listMoves(const Board& board, CMoves& list, int side, RuleSet rules,
+               Paths paths = Paths::Distinct);
 
 // Forgets the list's old entries, then lists every hop of `side`, squares
 // column by column and row by row; only captures if any capture exists.

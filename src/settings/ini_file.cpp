@@ -1,12 +1,8 @@
 #include "settings/ini_file.h"
 
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cstdio>
 #include <utility>
 
 namespace shashki {
@@ -58,58 +54,14 @@ void IniFile::writeInteger(const std::string& section, const std::string& key, i
     store->ini.SetValue(section.c_str(), key.c_str(), std::to_string(value).c_str());
 }
 
-bool IniFile::updateFile() {
+bool IniFile::updateFile(const FileCalls& calls) {
     std::string content;
     if (store->ini.Save(content) < 0) return false;
-    return replaceFileContent(filePath, content);
+    return replaceFileContent(filePath, content, calls);
 }
 
-namespace {
-
-bool writeAll(int fd, const std::string& content) {
-    size_t done = 0;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
-bool replaceThroughTemporary(const std::string& path, const std::string& content) {
-    struct stat st {};
-    bool exists = ::lstat(path.c_str(), &st) == 0;
-    // Renaming over a link would replace the link, not the file it names.
-    if (exists && !S_ISREG(st.st_mode)) return false;
-    mode_t mode;
-    if (exists) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content);
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
-}
-
-bool replaceInPlace(const std::string& path, const std::string& content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, content);
-    return ::close(fd) == 0 && ok;
-}
-
-}  // namespace
-
-bool replaceFileContent(const std::string& path, const std::string& content) {
-    return replaceThroughTemporary(path, content) || replaceInPlace(path, content);
+bool replaceFileContent(const std::string& path, const std::string& content, const FileCalls& calls) {
+    return shashki::replaceFileContent(path, content.data(), content.size(), calls);
 }
 
 }  // namespace shashki

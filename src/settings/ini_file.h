@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "record/file_replace.h"
+
 namespace shashki {
 
 // "42", "-7", "0x1F" (hexadecimal); nothing else, and nothing outside 32 bits.
@@ -25,7 +27,7 @@ class IniFile {
     // Kept in memory until updateFile().
     void writeInteger(const std::string& section, const std::string& key, int32_t value);
     // Puts the whole file on disk; false when it could not be written.
-    bool updateFile();
+    bool updateFile(const FileCalls& calls = FileCalls());
 
     const std::string& path() const { return filePath; }
 
@@ -35,9 +37,10 @@ class IniFile {
     std::unique_ptr<Store> store;
 };
 
-// Replaces the file's content as one step where the folder allows it (a
-// temporary file beside it, renamed over it), so that a crash leaves either
-// the old or the new content; otherwise rewrites the file in place.
-bool replaceFileContent(const std::string& path, const std::string& content);
+// Replaces the file's content all or nothing (see record/file_replace.h): a
+// crash or a full disk leaves either the old or the new content, never a
+// file cut short. A folder that takes no new file means failure.
+bool replaceFileContent(const std::string& path, const std::string& content,
+                        const FileCalls& calls = FileCalls());
 
 }  // namespace shashki

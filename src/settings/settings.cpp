@@ -1,6 +1,9 @@
 #include "settings/settings.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "settings/ini_file.h"
 
@@ -10,12 +13,13 @@ namespace {
 
 constexpr StartSettings DEFAULTS{};
 
-// Opening for appending creates a missing file and leaves an existing one
-// untouched, which is exactly the check the close handler needs.
+// A file the player made read-only stays as it is, even though the folder
+// would let a new file take its name. A missing file is no obstacle: the
+// writer creates it, or fails without leaving anything behind.
 bool canWrite(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (f == nullptr) return false;
-    std::fclose(f);
+    int fd = ::open(path.c_str(), O_WRONLY);
+    if (fd < 0) return errno == ENOENT;
+    ::close(fd);
     return true;
 }
 
@@ -53,24 +57,24 @@ StartSettings readSettings(const std::string& workDir) {
 }
 
 bool writeSettings(const std::string& workDir, const ClosingOptions& options,
-                   const SettingsMessageFn& tell) {
+                   const SettingsMessageFn& tell, const FileCalls& calls) {
     const std::string path = settingsPath(workDir);
-    if (!canWrite(path)) {
-        if (tell)
-            tell("Невозможно записать файл настройки",
-                 options.gameType == 1 ? "Шашки" : "Поддавки");
-        return false;
+    bool written = false;
+    if (canWrite(path)) {
+        IniFile ini(path);
+        ini.writeInteger(SETTINGS_SECTION, "midi", options.music ? 1 : 0);
+        ini.writeInteger(SETTINGS_SECTION, "wav", options.effects ? 1 : 0);
+        ini.writeInteger(SETTINGS_SECTION, "anim", options.anim);
+        ini.writeInteger(SETTINGS_SECTION, "level", options.level);
+        ini.writeInteger(SETTINGS_SECTION, "type", options.gameType);
+        // A file that never had "Мастер" chosen stays as the older game wrote it.
+        if (options.master != DEFAULTS.master || hasKey(ini, "master"))
+            ini.writeInteger(SETTINGS_SECTION, "master", options.master);
+        written = ini.updateFile(calls);
     }
-    IniFile ini(path);
-    ini.writeInteger(SETTINGS_SECTION, "midi", options.music ? 1 : 0);
-    ini.writeInteger(SETTINGS_SECTION, "wav", options.effects ? 1 : 0);
-    ini.writeInteger(SETTINGS_SECTION, "anim", options.anim);
-    ini.writeInteger(SETTINGS_SECTION, "level", options.level);
-    ini.writeInteger(SETTINGS_SECTION, "type", options.gameType);
-    // A file that never had "Мастер" chosen stays as the older game wrote it.
-    if (options.master != DEFAULTS.master || hasKey(ini, "master"))
-        ini.writeInteger(SETTINGS_SECTION, "master", options.master);
-    return ini.updateFile();
+    if (!written && tell)
+        tell("Невозможно записать файл настройки", options.gameType == 1 ? "Шашки" : "Поддавки");
+    return written;
 }
 
 }  // namespace shashki

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "record/file_replace.h"
+
 namespace shashki {
 
 // Shows a message to the player in a modal box (text, caption).
@@ -53,12 +55,13 @@ struct ClosingOptions {
     int32_t master = 0;  // "Мастер"'s seconds per move when it plays, else 0
 };
 
-// The close handler's part: when the file cannot be opened for writing,
-// tells "Невозможно записать файл настройки" (caption "Шашки" for gameType 1,
-// else "Поддавки") and writes nothing; otherwise writes midi, wav, anim,
-// level and type in that order, then master when it is not 0 or the file
-// already has it, keeping every other key. False on failure.
+// The close handler's part: writes midi, wav, anim, level and type in that
+// order, then master when it is not 0 or the file already has it, keeping
+// every other key, all or nothing. When the file is read-only
+// or could not be written whole, the old file stays as it was and the player
+// is told "Невозможно записать файл настройки" (caption "Шашки" for
+// gameType 1, else "Поддавки"). False on failure.
 bool writeSettings(const std::string& workDir, const ClosingOptions& options,
-                   const SettingsMessageFn& tell);
+                   const SettingsMessageFn& tell, const FileCalls& calls = FileCalls());
 
 }  // namespace shashki

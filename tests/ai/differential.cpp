@@ -18,7 +18,7 @@ std::string SearchCase::describe() const {
          << " --tick " << tick << " depth=" << depth << " startNodes=" << startNodes
          << " koefEatShashka=" << eatMan << " variant="
          << (gameType == GAME_STANDARD ? "russian" : "giveaway")
-         << " progress=" << progress;
+         << " progress=" << progress << " --rules " << ruleSetName(rules);
     return text.str();
 }
 
@@ -33,6 +33,7 @@ SearchResult runSearch(const SearchCase& c, bool fast) {
     state.searchDepth = c.level;
     state.tickCount = c.tick;
     state.nodeCount = c.startNodes;
+    state.rules = c.rules;
     if (c.progress) state.onProgress = [&](int32_t nodes) { result.progress.push_back(nodes); };
     CMoves list;
     if (c.depth == 0) {
@@ -40,7 +41,7 @@ SearchResult runSearch(const SearchCase& c, bool fast) {
                            : chooseMoveReference(state, c.board, list, c.side);
         result.chosen = best ? list.indexOf(best) : -1;
     } else {
-        listMoves(c.board, list, c.side);
+        listMoves(c.board, list, c.side, c.rules);
         if (fast)
             fastScoreMoves(state, otherSide(c.side), c.depth, list, c.board);
         else
@@ -70,13 +71,13 @@ bool fitLevel(SearchCase& c, int32_t maxNodes) {
     return true;
 }
 
-Board playout(std::mt19937& random, int plies) {
+Board playout(std::mt19937& random, int plies, RuleSet rules) {
     Board board;
     setStartPosition(board);
     int side = SIDE_LOWER;
     for (int ply = 0; ply < plies; ++ply) {
         CMoves moves;
-        listMoves(board, moves, side);
+        listMoves(board, moves, side, rules);
         if (moves.empty()) break;
         int pick = std::uniform_int_distribution<int>(0, moves.count() - 1)(random);
         doMove(board, *moves.at(pick));

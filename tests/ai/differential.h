@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules/board.h"
+#include "rules/rules.h"
 
 namespace shashki::testing {
 
@@ -24,6 +25,7 @@ struct SearchCase {
     int32_t eatMan = 1;  // koefEatShashka before the variant signs
     int gameType = 1;    // GAME_STANDARD
     bool progress = false;
+    RuleSet rules = RuleSet::House;
 
     std::string describe() const;
 };
@@ -49,7 +51,7 @@ bool fitLevel(SearchCase& c, int32_t maxNodes);
 
 // A position reached by `plies` random moves from the start (fewer if a
 // side runs out of moves).
-Board playout(std::mt19937& random, int plies);
+Board playout(std::mt19937& random, int plies, RuleSet rules = RuleSet::House);
 // Random pieces: `kings` kings and up to `men` men a side, men never on
 // their own promotion row.
 Board scatter(std::mt19937& random, int kings, int men);

@@ -45,13 +45,15 @@ void expectSame(const SearchCase& c, uint32_t seed) {
 // level up to maxLevel that keeps the reference under maxNodes replies.
 // Returns how many cases were compared.
 template <class MakeBoard>
-int compareMany(uint32_t firstSeed, int count, int maxLevel, int32_t maxNodes, MakeBoard makeBoard) {
+int compareMany(uint32_t firstSeed, int count, int maxLevel, int32_t maxNodes, MakeBoard makeBoard,
+                RuleSet rules = RuleSet::House) {
     int compared = 0;
     for (int i = 0; i < count; ++i) {
         uint32_t seed = firstSeed + static_cast<uint32_t>(i);
         std::mt19937 random(seed);
         Board board = makeBoard(random);
         SearchCase c = randomSettings(random, board, maxLevel);
+        c.rules = rules;
         if (!fitLevel(c, maxNodes)) continue;
         expectSame(c, seed);
         ++compared;
@@ -82,6 +84,22 @@ TEST(FastSearch, MatchesReferenceWithSeveralKings) {
         return scatter(r, std::uniform_int_distribution<int>(2, 4)(r), 5);
     });
     EXPECT_GT(compared, 400);
+}
+
+// Under the official rules long-range captures and merged paths change
+// what is listed; both searches must still agree on everything.
+TEST(FastSearch, MatchesReferenceUnderOfficialRules) {
+    int compared = compareMany(
+        40000, 400, 6, 4000,
+        [](std::mt19937& r) {
+            return playout(r, std::uniform_int_distribution<int>(0, 70)(r), RuleSet::Official);
+        },
+        RuleSet::Official);
+    compared += compareMany(
+        41000, 300, 6, 4000,
+        [](std::mt19937& r) { return scatter(r, std::uniform_int_distribution<int>(1, 4)(r), 6); },
+        RuleSet::Official);
+    EXPECT_GT(compared, 600);
 }
 
 TEST(FastSearch, MatchesReferenceWhenCapturesBranch) {

@@ -19,6 +19,24 @@ TEST(Perft, UpperSideOpensWithSevenMoves) {
     EXPECT_EQ(perft(start, SIDE_UPPER, 2), (std::vector<uint64_t>{7, 49}));
 }
 
+// Published counts under the official rules: every capture path counted,
+// and at depth 8 the count with paths of equal start, end and captured
+// pieces merged, which is what the move list offers.
+TEST(Perft, OfficialRulesFromStartMatchPublishedCounts) {
+    const std::vector<uint64_t> expected = {7, 49, 302, 1469, 7482, 37986};
+    Board start;
+    setStartPosition(start);
+    EXPECT_EQ(perft(start, SIDE_LOWER, 6, RuleSet::Official), expected);
+    EXPECT_EQ(perft(start, SIDE_LOWER, 6, RuleSet::Official, Paths::Distinct), expected);
+}
+
+TEST(PerftSlow, OfficialDepthEightReference) {
+    Board start;
+    setStartPosition(start);
+    EXPECT_EQ(perft(start, SIDE_LOWER, 8, RuleSet::Official)[7], 929905u);
+    EXPECT_EQ(perft(start, SIDE_LOWER, 8, RuleSet::Official, Paths::Distinct)[7], 929899u);
+}
+
 TEST(PerftSlow, DepthEightAndNineFromStart) {
     Board start;
     setStartPosition(start);

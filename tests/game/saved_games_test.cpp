@@ -1,8 +1,17 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
+#include <optional>
 
 #include "game/fixture.h"
+#include "ai/search.h"
 #include "record/save_file.h"
+#include "rules/make.h"
 
 namespace shashki {
 namespace {
@@ -169,6 +178,196 @@ TEST_F(SavedGames, MalformedFilesAreRejected) {
     EXPECT_TRUE(game.loadGame(path("good.dv")));
 }
 
+// One hop given by square names, with what it captures and whether it
+// crowns, as a history entry holds it.
+struct HopSpec {
+    const char* from;
+    const char* to;
+    const char* captured = nullptr;
+    int capturedCode = CELL_EMPTY;
+    bool promotion = false;
+};
+
+MovePtr makeHop(const HopSpec& h) {
+    auto col = [](const char* sq) { return sq[0] - 'a'; };
+    auto row = [](const char* sq) { return 8 - (sq[1] - '0'); };
+    return std::make_unique<CMove>(col(h.from), row(h.from), col(h.to), row(h.to),
+                                   h.captured ? col(h.captured) : 0, h.captured ? row(h.captured) : 0, 0,
+                                   h.captured != nullptr, nullptr, h.capturedCode, h.promotion);
+}
+
+// A history whose entries are single hops, and the board they lead to from
+// `start` when played up to and including entry `upTo`.
+struct Record {
+    Board board;
+    CMoveList list;
+};
+std::unique_ptr<Record> recordOf(Board start, std::initializer_list<HopSpec> hops, int current, int upTo) {
+    auto r = std::make_unique<Record>();
+    r->board = start;
+    int i = 0;
+    for (const HopSpec& h : hops) {
+        MovePtr hop = makeHop(h);
+        if (i++ <= upTo) doHop(r->board, *hop);
+        r->list.addMove(std::move(hop));
+    }
+    r->list.setCurrent(current);
+    return r;
+}
+
+Board startBoard() {
+    Board b;
+    setStartPosition(b);
+    return b;
+}
+
+// Each file below is well formed field by field, but its history is not a
+// game that leads to its board. Loading must refuse it like any bad file.
+TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
+    const HopSpec c3d4{"c3", "d4"}, f6e5{"f6", "e5"};
+    const HopSpec d4f6{"d4", "f6", "e5", MAN_UPPER};
+    Board thirteen = startBoard();
+    thirteen[cellIndex(3, 4)] = MAN_LOWER;  // d4, one man more than a side has
+    struct Case {
+        const char* name;
+        std::unique_ptr<Record> record;
+    };
+    Case cases[] = {
+        {"board not reached by the moves", [&] {
+             auto r = recordOf(startBoard(), {c3d4, f6e5, d4f6}, 2, 2);
+             r->board = startBoard();
+             return r;
+         }()},
+        {"stepping back puts a man on a light square",
+         [&] {
+             auto r = recordOf(startBoard(), {c3d4}, 0, 0);
+             r->list.entry(0)->fromCol = 2;  // c4: a light square
+             r->list.entry(0)->fromRow = 4;
+             return r;
+         }()},
+        {"stepping back conjures a thirteenth piece",
+         [&] {
+             auto r = recordOf(startBoard(), {c3d4}, 0, 0);
+             r->list.entry(0)->capturedCol = 4;  // "captures" e5, which was empty
+             r->list.entry(0)->capturedRow = 3;
+             r->list.entry(0)->capturedCode = MAN_UPPER;
+             r->list.entry(0)->isCapture = true;
+             return r;
+         }()},
+        {"a capture recorded as a step loses a piece", [&] {
+             auto r = recordOf(startBoard(), {c3d4, f6e5, d4f6}, 2, 2);
+             CMove* capture = r->list.entry(2);
+             capture->capturedCol = capture->capturedRow = 0;
+             capture->capturedCode = CELL_EMPTY;
+             capture->isCapture = false;
+             return r;
+         }()},
+        {"a step while a capture is compulsory",
+         recordOf(startBoard(), {c3d4, f6e5, {"a3", "b4"}}, 2, 2)},
+        {"a crowned man on an ordinary step",
+         recordOf(startBoard(), {{"c3", "d4", nullptr, CELL_EMPTY, true}}, 0, 0)},
+        {"a man stepping backwards",
+         recordOf(boardWith({{"d4", MAN_LOWER}, {"h8", MAN_UPPER}}), {{"d4", "c3"}}, 0, 0)},
+        {"a move after the current one breaks the rules",
+         recordOf(startBoard(), {c3d4, f6e5, {"d4", "d6"}}, 1, 1)},
+        {"the current index names another position",
+         recordOf(startBoard(), {c3d4, f6e5, d4f6}, 1, 2)},
+        {"thirteen men on one side", recordOf(thirteen, {}, -1, -1)},
+        {"a hop from an empty square", recordOf(startBoard(), {c3d4, {"c3", "d4"}}, 1, 1)},
+    };
+
+    play({"c3", "d4"});
+    const Board board = game.board();
+    const Strings record = history();
+    for (Case& c : cases) {
+        ASSERT_NE(c.record, nullptr) << c.name;
+        write(path("bad.dv"), saveGameBytes(c.record->board, c.record->list));
+        host.clear();
+        EXPECT_FALSE(game.loadGame(path("bad.dv"))) << c.name;
+        EXPECT_EQ(host.messages.size(), 1u) << c.name;
+        EXPECT_EQ(game.board(), board) << c.name;
+        EXPECT_EQ(history(), record) << c.name;
+    }
+}
+
+// Whole games the game plays itself, with captures, crownings and kings,
+// in both variants: every few moves, and once more after stepping back, the
+// saved file loads into a fresh game unchanged and saves again byte for byte.
+TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
+    for (bool giveaway : {false, true}) {
+        SCOPED_TRACE(giveaway ? "giveaway" : "russian");
+        giveaway ? game.mnPoddavkyClick() : game.mnDamvarClick();
+        game.searchDepth = 2;
+        game.mnFirstClick();
+        int captures = 0, crownings = 0;
+        auto square = [](int col, int row) {
+            return std::string{static_cast<char>('a' + col), static_cast<char>('8' - row)};
+        };
+        auto roundTrip = [&](const std::string& name) {
+            ASSERT_TRUE(game.saveGame(path(name)));
+            testing::RecordingHost otherHost;
+            Game other(otherHost);
+            giveaway ? other.mnPoddavkyClick() : other.mnDamvarClick();
+            ASSERT_TRUE(other.loadGame(path(name))) << name;
+            EXPECT_EQ(other.board(), game.board());
+            EXPECT_EQ(other.moveList().current(), game.moveList().current());
+            ASSERT_EQ(other.moveList().count(), game.moveList().count());
+            for (int i = 0; i < game.moveList().count(); ++i)
+                EXPECT_EQ(moveNotation(*other.moveList().entry(i)), moveNotation(*game.moveList().entry(i)));
+            EXPECT_EQ(saveGameBytes(other.board(), other.moveList()), bytesOf(path(name)));
+        };
+        for (int turn = 0; turn < 150 && game.selection().inputEnabled; ++turn) {
+            CMoves list;
+            listMoves(game.board(), list, SIDE_LOWER);
+            if (list.empty()) break;
+            // A spread of choices rather than always the first.
+            const CMove& move = *list.at((turn * 7) % list.count());
+            ASSERT_EQ(click(square(move.fromCol, move.fromRow)), ClickResult::Selected);
+            for (const CMove* hop = &move; hop; hop = hop->next.get()) {
+                captures += hop->capturedCol != 0;
+                crownings += hop->isPromotion;
+                ASSERT_EQ(click(square(hop->toCol, hop->toRow)), ClickResult::Hopped);
+            }
+            if (turn % 10 == 0) roundTrip("turn" + std::to_string(turn) + ".dv");
+        }
+        for (int i = 0; i < game.moveList().count(); ++i)
+            for (const CMove* hop = game.moveList().entry(i); hop; hop = hop->next.get()) {
+                captures += hop->capturedCol != 0;
+                crownings += hop->isPromotion;
+            }
+        EXPECT_GT(captures, 0);
+        EXPECT_GT(crownings, 0);
+        roundTrip("end.dv");
+        for (int i = 0; i < 7; ++i) game.mnMoveBackClick();
+        roundTrip("back.dv");
+    }
+}
+
+// Only a regular file is read. A FIFO would block the game for ever waiting
+// for a writer, a device could stream without end.
+TEST_F(SavedGames, NonRegularFilesAreRefusedWithoutReading) {
+    play({"c3", "d4"});
+    const Board board = game.board();
+    const Strings record = history();
+    ASSERT_EQ(::mkfifo(path("pipe.dv").c_str(), 0600), 0);
+    fs::create_directory(path("folder.dv"));
+    for (const std::string& name : {path("pipe.dv"), path("folder.dv"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(name);
+        host.clear();
+        auto loading = std::async(std::launch::async, [&] { return game.loadGame(name); });
+        if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "loading blocked";
+            // Give the blocked reader a writer that closes at once.
+            int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_FALSE(loading.get());
+        EXPECT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(game.board(), board);
+        EXPECT_EQ(history(), record);
+    }
+}
+
 // The protocol of C3:D4, F6:E5 and D4+F6, before the computer answers.
 TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
     CMoveList list;
@@ -177,6 +376,7 @@ TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
     list.addMove(std::make_unique<CMove>(3, 4, 5, 2, 4, 3, 1, true, nullptr, MAN_UPPER, false));
     Board board;
     setStartPosition(board);
+    for (int i = 0; i < list.count(); ++i) doMove(board, *list.entry(i));
     write(path("example.dv"), saveGameBytes(board, list));
     ASSERT_TRUE(game.loadGame(path("example.dv")));
     EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3:D4", "F6:E5", "3", "D4+F6"}));
@@ -199,39 +399,49 @@ TEST(SaveExtension, AppendsDvUnlessPresentInAnyCase) {
 // move that could not be recorded is not "taken back" through another entry.
 class FullHistory : public SavedGames {
 protected:
-    void loadFull(Board board) {
+    // Fills the history from `start`, which must hold lower kings on a1 and
+    // h2: they step to and fro (a1:b2, h2:g3, b2:a1, g3:h2, ...; no entry
+    // starts where the one before ends), then `last` if given, 500 entries
+    // in all. Loads the result; the board is `start` after those moves.
+    void loadFull(Board start, std::optional<HopSpec> last = std::nullopt) {
+        const HopSpec cycle[] = {{"a1", "b2"}, {"h2", "g3"}, {"b2", "a1"}, {"g3", "h2"}};
         CMoveList list;
-        // A1:B2 over and over: no entry starts where the one before ends.
-        for (int i = 0; i < CMoveList::CAPACITY; ++i)
-            ASSERT_EQ(list.addMove(std::make_unique<CMove>(0, 7, 1, 6, 0, 0, 0, false, nullptr,
-                                                           CELL_EMPTY, false)),
-                      nullptr);
+        Board board = start;
+        for (int i = 0; i < CMoveList::CAPACITY; ++i) {
+            MovePtr hop = makeHop(last && i == CMoveList::CAPACITY - 1 ? *last : cycle[i % 4]);
+            doHop(board, *hop);
+            ASSERT_EQ(list.addMove(std::move(hop)), nullptr);
+        }
         write(path("full.dv"), saveGameBytes(board, list));
         ASSERT_TRUE(game.loadGame(path("full.dv")));
         ASSERT_EQ(game.moveList().count(), CMoveList::CAPACITY);
+        ASSERT_EQ(game.board(), board);
         host.clear();
     }
 };
 
 TEST_F(FullHistory, MovesArePlayedButNotRecorded) {
-    loadFull(boardWith({{"c3", MAN_LOWER}, {"h8", MAN_UPPER}}));
+    loadFull(boardWith({{"c3", MAN_LOWER}, {"h8", MAN_UPPER}, {"a1", KING_LOWER}, {"h2", KING_LOWER}}));
     play({"c3", "d4"});
     EXPECT_EQ(cell("d4"), MAN_LOWER);
     EXPECT_EQ(cell("h8"), CELL_EMPTY);  // the computer moved too
     EXPECT_EQ(game.moveList().count(), CMoveList::CAPACITY);
     EXPECT_EQ(game.moveList().current(), CMoveList::CAPACITY - 1);
     EXPECT_EQ(host.protocol.totalText, "500");
-    EXPECT_EQ(moveNotation(*game.moveList().entry(CMoveList::CAPACITY - 1)), "A1:B2");
+    EXPECT_EQ(moveNotation(*game.moveList().entry(CMoveList::CAPACITY - 1)), "G3:H2");
 }
 
 TEST_F(FullHistory, UnrecordedWinningMoveIsNotTakenBack) {
-    loadFull(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}}));
+    // The last recorded move brings the computer's man from c5 to d4.
+    loadFull(boardWith({{"c3", MAN_LOWER}, {"c5", MAN_UPPER}, {"a1", KING_LOWER}, {"h2", KING_LOWER}}),
+             HopSpec{"c5", "d4"});
     play({"c3", "e5"});
     EXPECT_EQ(host.messages, Strings{"Вы победили."});
     EXPECT_EQ(cell("e5"), MAN_LOWER);
     EXPECT_EQ(cell("d4"), CELL_EMPTY);
-    EXPECT_EQ(cell("a1"), CELL_EMPTY);  // no stray A1:B2 taken back
+    EXPECT_EQ(cell("c5"), CELL_EMPTY);  // the computer's last move is not taken back
     EXPECT_EQ(game.moveList().count(), CMoveList::CAPACITY);
+    EXPECT_EQ(moveNotation(*game.moveList().entry(CMoveList::CAPACITY - 1)), "C5:D4");
 }
 
 }  // namespace

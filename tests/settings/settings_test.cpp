@@ -4,7 +4,13 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +134,62 @@ TEST_F(SettingsFile, UnwritableFileIsReportedAndNothingIsWritten) {
         EXPECT_EQ(messages[0].second, gameType == 1 ? "Шашки" : "Поддавки");
     }
     EXPECT_TRUE(std::filesystem::is_empty(path));
+}
+
+// A disk that fails part-way: every step of writing the file in turn, with
+// the errors a full or failing disk gives. The old file must survive byte for
+// byte, the player must be told, and no temporary file may be left behind.
+TEST_F(SettingsFile, FailedWriteKeepsTheOldFileAndTellsThePlayer) {
+    struct Fault {
+        const char* name;
+        std::function<void(FileCalls&)> inject;
+    };
+    auto failWith = [](int error) {
+        errno = error;
+        return -1;
+    };
+    const Fault faults[] = {
+        {"disk full at once",
+         [&](FileCalls& c) { c.write = [&](int, const void*, size_t) { return ssize_t(failWith(ENOSPC)); }; }},
+        {"disk full after a few bytes",
+         [&](FileCalls& c) {
+             auto written = std::make_shared<size_t>(0);
+             c.write = [&, written](int fd, const void* data, size_t size) -> ssize_t {
+                 if (*written >= 7) return failWith(ENOSPC);
+                 size_t n = std::min<size_t>(size, 7 - *written);
+                 *written += n;
+                 return ::write(fd, data, n);
+             };
+         }},
+        {"data never reaches the disk",
+         [&](FileCalls& c) { c.fsync = [&](int) { return failWith(EIO); }; }},
+        {"close reports a lost write",
+         [&](FileCalls& c) {
+             c.close = [&](int fd) {
+                 ::close(fd);
+                 return failWith(EIO);
+             };
+         }},
+        {"rename refused",
+         [&](FileCalls& c) { c.rename = [&](const char*, const char*) { return failWith(EACCES); }; }},
+    };
+    const std::string before = "[start]\n; chosen by hand\nlevel=2\nabout=0\n";
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        writeText(path, before);
+        messages.clear();
+        FileCalls calls;
+        fault.inject(calls);
+        EXPECT_FALSE(writeSettings(folder.path(), {false, false, 3, 7, 0}, tell, calls));
+        EXPECT_EQ(readText(path), before);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].first, "Невозможно записать файл настройки");
+        EXPECT_EQ(messages[0].second, "Поддавки");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"damvar.ini"});
+    }
 }
 
 TEST_F(SettingsFile, ReadOnlyFileIsLeftAlone) {
