@@ -45,6 +45,7 @@ Commands:
       the cap (default 60 s, 0 skips it). Prints a deterministic node count.
 
   play [--variant russian|giveaway] [--level N] [--first human|computer]
+       [--rules house|official]
       Plays a whole game through the game's own click handler. The human's
       moves are read from standard input, one per line, in the game's
       notation ("C3:D4", "C3+E5+G3"); blank lines are ignored. Prints
@@ -54,6 +55,9 @@ Commands:
       with the history's moves and "end board=B history=COUNT
       current=CURRENT rng=R tick=T". A move the game refuses ends the run
       with "error: illegal move NOTATION" and exit status 2. Level default 4.
+      --rules plays under that rule set (default house); under the official
+      rules a blocked side loses, draws are declared and nothing is taken
+      back.
 
   render [--board B] [--selected C,R] [--pointer X,Y] [--hop C,R,C2,R2 --step S --frame N]
          [--progress NODES [--brain]] [--result computer|human] [--data DIR] -o FILE.png

@@ -50,9 +50,10 @@ int center(int index) { return index * 64 + 32; }
 }  // namespace
 
 int runPlay(const Words& words, std::ostream& out) {
-    Args args(words, {"--variant", "--level", "--first"});
+    Args args(words, {"--variant", "--level", "--first", "--rules"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     int variant = variantOption(args);
+    RuleSet rules = rulesOption(args);
     int level = static_cast<int>(parseInteger(args.get("--level", "4"), 1, 8, "--level"));
     std::string first = args.get("--first", "human");
     if (first != "human" && first != "computer")
@@ -66,6 +67,7 @@ int runPlay(const Words& words, std::ostream& out) {
     game.showFinal = 1;
     game.showBrain = 1;
     game.searchDepth = level;
+    game.setRules(rules);
     if (variant == GAME_STANDARD)
         game.mnDamvarClick();
     else

@@ -53,9 +53,10 @@ CMove* Game::openingMove(const CMoves& list) const {
 bool Game::computerMoveOnce(int side) {
     search_.nodeCount = 0;
     search_.searchDepth = searchDepth;
+    search_.rules = rules_;
     host_.playSound(turnSound(sideToMove_));
     CMoves list;
-    listMoves(board_, list, side);
+    listMoves(board_, list, side, rules_);
     if (masterSeconds > 0) {
         CMove* opening = openingMove(list);
         if (!opening && list.count() > 1) {
@@ -94,6 +95,14 @@ bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
         if (portrait) host_.thinkSlideOut();
         blockedStreak_ = 0;
         playComputerMove(list.take(move));
+    } else if (rulesOf(rules_).blockedSideLoses) {
+        // The computer cannot move at all (a loaded or edited position).
+        gameOver_ = true;
+        selection_.inputEnabled = false;
+        if (gameType_ == GAME_STANDARD)
+            announceHumanWin();
+        else
+            announceComputerWin();
     } else if (survivingSide(board_) == sideToMove_) {
         if (gameType_ == GAME_STANDARD)
             announceComputerWin();
@@ -104,6 +113,8 @@ bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
     }
     sideToMove_ = otherSide(sideToMove_);
     host_.playSound(turnSound(sideToMove_));
+    // Nobody passes under the official rules: a blocked side has lost.
+    if (rulesOf(rules_).blockedSideLoses) return false;
     if (blockedStreak_ >= 2) {
         endWithNoWinner(kNobodyCanMove);
         return false;
@@ -124,6 +135,12 @@ void Game::playComputerMove(MovePtr owned) {
     host_.computerMoved(move, search_.nodeCount);
     // A full history does not take the move; it is still played.
     MovePtr unrecorded = moveList_.addMove(std::move(owned));
+    if (rulesOf(rules_).capturedLeaveAfterMove) {
+        makeOfficialMove(move);
+        refreshProtocol();
+        officialMoveEnds(sideToMove_, move);
+        return;
+    }
     if (animStep != 0) {
         for (const CMove* hop = &move; hop; hop = hop->next.get()) {
             host_.animateHop(*hop, board_, animStep);
@@ -141,6 +158,52 @@ void Game::playComputerMove(MovePtr owned) {
     }
 }
 
+void Game::makeOfficialMove(const CMove& move) {
+    for (const CMove* hop = &move; hop; hop = hop->next.get()) {
+        if (animStep != 0) {
+            // Taken pieces stay until the move is over; the last hop's fades
+            // out with it and the others go at the same moment.
+            CMove shown;
+            shown.copyFrom(*hop, nullptr);
+            if (hop->next) {
+                shown.capturedCol = shown.capturedRow = 0;
+                shown.isCapture = false;
+            }
+            host_.animateHop(shown, board_, animStep);
+        }
+        doHopKeepingCaptured(board_, *hop);
+    }
+    removeCaptured(board_, move);
+}
+
+bool Game::officialMoveEnds(int mover, const CMove& move) {
+    CMoves replies;
+    listMoves(board_, replies, otherSide(mover), rules_);
+    if (replies.empty()) {
+        // No pieces, or every piece blocked: that side has lost Russian
+        // draughts and won giveaway.
+        gameOver_ = true;
+        selection_.inputEnabled = false;
+        bool moverWins = gameType_ == GAME_STANDARD;
+        bool humanWins = (mover == SIDE_LOWER) == moverWins;
+        if (humanWins)
+            announceHumanWin();
+        else
+            announceComputerWin();
+        return true;
+    }
+    DrawReason draw = draws_.afterMove(move, mover, board_);
+    if (draw == DrawReason::None) return false;
+    gameOver_ = true;
+    selection_.inputEnabled = false;
+    host_.redraw();
+    host_.stopMelody();
+    host_.playSound(SND_WIN_LOSE);
+    showMessage(drawMessage(draw));
+    refreshProtocol();
+    return true;
+}
+
 void Game::reportComputerBlocked() {
     host_.playSound(SND_PAT);
     showMessage("Мне некуда ходить");
@@ -155,12 +218,16 @@ void Game::endWithNoWinner(const std::string& message) {
     showMessage(message);
 }
 
+// The house rules take the human's winning move back; the official rules
+// let every move stand.
 void Game::announceComputerWin() {
-    announce(ResultPicture::ComputerWon, "Я победил.", gameType_ == GAME_GIVEAWAY);
+    announce(ResultPicture::ComputerWon, "Я победил.",
+             gameType_ == GAME_GIVEAWAY && !rulesOf(rules_).blockedSideLoses);
 }
 
 void Game::announceHumanWin() {
-    announce(ResultPicture::HumanWon, "Вы победили.", gameType_ == GAME_STANDARD);
+    announce(ResultPicture::HumanWon, "Вы победили.",
+             gameType_ == GAME_STANDARD && !rulesOf(rules_).blockedSideLoses);
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {

@@ -27,6 +27,7 @@ void Game::mnFirstClick() {
     sideToMove_ = SIDE_LOWER;
     noWinner_ = false;
     blockedStreak_ = 0;
+    startWatching();
     refreshProtocol();
 }
 
@@ -38,14 +39,15 @@ void Game::mnSecondClick() {
     blockedStreak_ = 0;
     sideToMove_ = SIDE_UPPER;
     reselect_.reset();
+    startWatching();
     computerTurn(SIDE_UPPER);
     selection_.hasSelection = false;
     if (computerThinking()) {
         selection_.inputEnabled = false;
         return;
     }
-    selection_.inputEnabled = !noWinner_;
-    selection_.canStartMove = !noWinner_;
+    selection_.inputEnabled = !isOver();
+    selection_.canStartMove = !isOver();
     sideToMove_ = SIDE_LOWER;
 }
 
@@ -57,6 +59,18 @@ void Game::mnDamvarClick() {
 void Game::mnPoddavkyClick() {
     applyVariantSigns(GAME_GIVEAWAY);
     gameType_ = GAME_GIVEAWAY;
+}
+
+void Game::setRules(RuleSet rules) {
+    rules_ = rules;
+    search_.rules = rules;
+    draws_.reset(board_, sideToMove_);
+}
+
+void Game::startWatching() {
+    gameOver_ = false;
+    pendingMove_.reset();
+    draws_.reset(board_, sideToMove_);
 }
 
 void Game::menuDifficultClick(int tag) {

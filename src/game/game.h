@@ -13,6 +13,8 @@
 #include "game/master_thinker.h"
 #include "record/move_list.h"
 #include "rules/board.h"
+#include "rules/draws.h"
+#include "rules/rules.h"
 
 namespace shashki {
 
@@ -49,6 +51,10 @@ public:
     const CMoveList& moveList() const { return moveList_; }
     int sideToMove() const { return sideToMove_; }
     int gameType() const { return gameType_; }
+    RuleSet rules() const { return rules_; }
+    // The game is over (a win or a draw under the official rules, or nobody
+    // able to move) until a new game starts or one is loaded.
+    bool isOver() const { return noWinner_ || gameOver_; }
     const SearchState& search() const { return search_; }
     // The main window's caption, also the caption of every message box.
     std::string caption() const;
@@ -90,6 +96,8 @@ public:
     void menuDifficultClick(int tag);
     // "Мастер" with 1, 3 or 10 seconds per move; other values are ignored.
     void masterLevelClick(int seconds);
+    // "Тип игры → Правила": the game goes on under the other rule set.
+    void setRules(RuleSet rules);
     void mnAnimeLevel(int tag);
     // The hidden debugging command; false (with a message) when the text is
     // not a whole number.
@@ -152,6 +160,13 @@ private:
     void navigate(bool backward, bool toEnd);
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
+    ClickResult tryOfficialHop(int col, int row);
+    void makeOfficialMove(const CMove& move);
+    // After a complete move of `mover` under the official rules: a side
+    // left without a move loses (wins, in giveaway), or a draw rule ends the
+    // game. True when the game is over.
+    bool officialMoveEnds(int mover, const CMove& move);
+    void startWatching();
 
     GameHost& host_;
     Board board_{};
@@ -180,6 +195,13 @@ private:
     // and the same side's piece stands there.
     std::optional<BoardSquare> reselect_;
     std::vector<int> hint_;
+    RuleSet rules_ = RuleSet::House;
+    bool gameOver_ = false;
+    DrawWatch draws_;
+    // The human's official move in progress: the position it started from
+    // and the hops made so far (taken pieces still stand on the board).
+    Board moveStart_{};
+    MovePtr pendingMove_;
 };
 
 }  // namespace shashki

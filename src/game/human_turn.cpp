@@ -31,6 +31,7 @@ ClickResult Game::formMouseDown(int x, int y) {
         host_.playSound(SND_SELECT);
         return ClickResult::Selected;
     }
+    if (rulesOf(rules_).capturedLeaveAfterMove) return tryOfficialHop(col, row);
     CMoves list;
     generateForSide(board_, list, sideToMove_);
     CMove* found = list.find(selection_.col, selection_.row, col, row);
@@ -62,7 +63,86 @@ ClickResult Game::formMouseDown(int x, int y) {
     return ClickResult::Hopped;
 }
 
+namespace {
+bool sameSquares(const CMove& a, const CMove& b) {
+    return a.fromCol == b.fromCol && a.fromRow == b.fromRow && a.toCol == b.toCol &&
+           a.toRow == b.toRow;
+}
+}  // namespace
+
+// Under the official rules a hop is looked up among every capture path of
+// the position the move started from, after the hops already made; pieces
+// it takes stay on the board until the last hop.
+ClickResult Game::tryOfficialHop(int col, int row) {
+    if (selection_.canStartMove) {
+        moveStart_ = board_;
+        pendingMove_.reset();
+    }
+    CMoves list;
+    listMoves(moveStart_, list, sideToMove_, rules_, Paths::Every);
+    const CMove* found = nullptr;
+    bool goesOn = false;
+    for (int i = 0; i < list.count(); ++i) {
+        const CMove* hop = list.at(i);
+        const CMove* done = pendingMove_.get();
+        for (; done && hop && sameSquares(*hop, *done); done = done->next.get()) hop = hop->next.get();
+        if (done || !hop) continue;
+        if (hop->fromCol != selection_.col || hop->fromRow != selection_.row || hop->toCol != col ||
+            hop->toRow != row)
+            continue;
+        if (!found) found = hop;
+        goesOn |= hop->next != nullptr;
+    }
+    if (!found) {
+        host_.playSound(SND_ERROR);
+        return ClickResult::Refused;
+    }
+    // A hint is for the position before this hop.
+    abandonThinking();
+    if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    auto copy = std::make_unique<CMove>();
+    copy->copyFrom(*found, nullptr);
+    if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
+    // Until the last hop the taken piece is only jumped over, not removed.
+    CMove shown;
+    shown.copyFrom(*found, nullptr);
+    if (goesOn) {
+        shown.capturedCol = shown.capturedRow = 0;
+        shown.isCapture = false;
+    }
+    host_.animateHop(shown, board_, animStep);
+    doHopKeepingCaptured(board_, *found);
+    auto hop = std::make_unique<CMove>();
+    hop->copyFrom(*found, nullptr);
+    if (pendingMove_)
+        pendingMove_->lastHop()->next = std::move(hop);
+    else
+        pendingMove_ = std::move(hop);
+    if (!goesOn) removeCaptured(board_, *pendingMove_);
+    selection_.inputEnabled = false;
+    host_.redraw();
+    selection_.inputEnabled = true;
+    refreshProtocol();
+    if (goesOn) {
+        selection_.col = col;
+        selection_.row = row;
+        selection_.hasSelection = true;
+        selection_.canStartMove = false;
+        return ClickResult::Hopped;
+    }
+    finishHumanMove(col, row);
+    return ClickResult::Hopped;
+}
+
 void Game::finishHumanMove(int landCol, int landRow) {
+    if (pendingMove_) {
+        MovePtr move = std::move(pendingMove_);
+        if (officialMoveEnds(sideToMove_, *move)) {
+            selection_.hasSelection = false;
+            selection_.canStartMove = false;
+            return;
+        }
+    }
     if (survivingSide(board_) == sideToMove_) {
         selection_.inputEnabled = false;
         selection_.hasSelection = false;

@@ -20,7 +20,7 @@ master::Position Game::masterPosition() const {
     pos.board = board_;
     pos.sideToMove = sideToMove_;
     pos.variant = gameType_ == GAME_STANDARD ? GAME_STANDARD : GAME_GIVEAWAY;
-    pos.rules = RuleSet::House;
+    pos.rules = rules_;
     return pos;
 }
 
@@ -34,7 +34,7 @@ void Game::thinkingTick() {
     }
     thinking_ = Thinking::None;
     CMoves list;
-    listMoves(board_, list, sideToMove_);
+    listMoves(board_, list, sideToMove_, rules_);
     CMove* move = result.hasMove ? moveForPath(list, result.path) : nullptr;
     // The engine and the game list the same moves; should they ever differ,
     // the game's own choice keeps the turn from stalling.
@@ -49,8 +49,8 @@ void Game::thinkingTick() {
 
 void Game::settleAfterComputerTurn() {
     selection_.hasSelection = false;
-    if (noWinner_) {
-        // Neither side can move: the game is over until a new game or a load.
+    if (isOver()) {
+        // The game is over until a new game or a load.
         selection_.canStartMove = false;
         selection_.inputEnabled = false;
         reselect_.reset();
@@ -87,7 +87,7 @@ void Game::mnMoveNowClick() {
 }
 
 void Game::mnHintClick() {
-    if (thinking_ != Thinking::None || noWinner_ || !selection_.inputEnabled || !selection_.canStartMove)
+    if (thinking_ != Thinking::None || isOver() || !selection_.inputEnabled || !selection_.canStartMove)
         return;
     if (sideHasNoMoves(sideToMove_)) return;
     hint_.clear();

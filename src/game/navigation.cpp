@@ -50,6 +50,9 @@ void Game::navigate(bool backward, bool toEnd) {
             }
         }
     }
+    // Positions stepped over are not known to have stood in this game, so
+    // the draw counts start again from here.
+    draws_.reset(board_, sideToMove_);
     refreshProtocol();
 }
 

@@ -42,6 +42,7 @@ bool Game::loadGame(const std::string& path) {
     selection_.canStartMove = true;
     noWinner_ = false;
     blockedStreak_ = 0;
+    startWatching();
     return true;
 }
 

@@ -13,6 +13,18 @@ void doHop(Board& board, const CMove& hop) {
     board[cellIndex(hop.fromCol, hop.fromRow)] = CELL_EMPTY;
 }
 
+void doHopKeepingCaptured(Board& board, const CMove& hop) {
+    int piece = board[cellIndex(hop.fromCol, hop.fromRow)];
+    if (hop.isPromotion) piece = sideOf(piece) == SIDE_LOWER ? KING_LOWER : KING_UPPER;
+    board[cellIndex(hop.fromCol, hop.fromRow)] = CELL_EMPTY;
+    board[cellIndex(hop.toCol, hop.toRow)] = piece;
+}
+
+void removeCaptured(Board& board, const CMove& move) {
+    for (const CMove* hop = &move; hop; hop = hop->next.get())
+        if (hop->capturedCol != 0) board[cellIndex(hop->capturedCol, hop->capturedRow)] = CELL_EMPTY;
+}
+
 void doMove(Board& board, const CMove& move) {
     for (const CMove* hop = &move; hop; hop = hop->next.get()) doHop(board, *hop);
 }

@@ -13,4 +13,10 @@ void doMove(Board& board, const CMove& move);
 void undoHop(Board& board, const CMove& hop);
 void undoMove(Board& board, const CMove& move);
 
+// The hop with the piece it captures left standing: under the official
+// rules taken pieces leave the board only when the whole move is over.
+void doHopKeepingCaptured(Board& board, const CMove& hop);
+// Takes off every piece the chain captured.
+void removeCaptured(Board& board, const CMove& move);
+
 }  // namespace shashki
