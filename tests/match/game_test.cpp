@@ -149,6 +149,54 @@ TEST(MatchGame, WinnerOfAStuckSide) {
     }
 }
 
+TEST(MatchGame, AWedgedSideByRuleSet) {
+    // After the king's first step the upper man cannot move: the house rules
+    // let it pass (and the shuffle repeats), the official ones end the game.
+    struct Case {
+        int gameType;
+        RuleSet rules;
+        Winner winner;
+        Ending ending;
+        int plies;
+    };
+    const Case cases[] = {
+        {GAME_STANDARD, RuleSet::House, Winner::Nobody, Ending::Repetition, 8},
+        {GAME_GIVEAWAY, RuleSet::House, Winner::Nobody, Ending::Repetition, 8},
+        {GAME_STANDARD, RuleSet::Official, Winner::Lower, Ending::Blocked, 1},
+        {GAME_GIVEAWAY, RuleSet::Official, Winner::Upper, Ending::Blocked, 1},
+    };
+    for (const Case& c : cases) {
+        applyVariantSigns(c.gameType);
+        Scripted lower = kingShuffle(), upper = firstMove();
+        const GameRecord r = playGame(wedged(), lower, upper, {c.gameType, c.rules}, 1);
+        EXPECT_EQ(r.winner, c.winner) << ruleSetName(c.rules) << c.gameType;
+        EXPECT_EQ(r.ending, c.ending) << ruleSetName(c.rules) << c.gameType;
+        EXPECT_EQ(r.plies, c.plies) << ruleSetName(c.rules) << c.gameType;
+    }
+    applyVariantSigns(GAME_STANDARD);
+}
+
+TEST(MatchGame, OfficialDrawRulesEndTheGame) {
+    // Two kings each, far apart, shuffling: under the official rules the
+    // position repeats a third time and the rules call the draw before the
+    // match's own repetition limit (set out of reach here) could.
+    const Position pos = positionOf({{"h8", KING_LOWER}, {"a7", KING_UPPER}}, SIDE_LOWER);
+    auto shuffle = [](const char* home, const char* away) {
+        return Scripted([home, away](const Board& board, const CMoves& moves) {
+            const int code = board[at(home)];
+            const int target = code == KING_LOWER || code == KING_UPPER ? at(away) : at(home);
+            for (int i = 0; i < moves.count(); ++i)
+                if (cellIndex(moves.at(i)->toCol, moves.at(i)->toRow) == target) return i;
+            return -1;
+        });
+    };
+    Scripted lower = shuffle("h8", "g7"), upper = shuffle("a7", "b8");
+    const GameRecord r = playGame(pos, lower, upper, {GAME_STANDARD, RuleSet::Official}, 1, {100, 1000, 1000});
+    EXPECT_EQ(r.winner, Winner::Nobody);
+    EXPECT_EQ(r.ending, Ending::RulesDraw);
+    EXPECT_EQ(r.plies, 8);
+}
+
 TEST(MatchGame, AChoiceOutsideTheListIsRefused) {
     Scripted lower([](const Board&, const CMoves& moves) { return moves.count(); });
     Scripted upper = firstMove();

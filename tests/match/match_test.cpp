@@ -61,6 +61,24 @@ TEST(Match, TinyMatchIsReproducibleOnAnyNumberOfThreads) {
     EXPECT_EQ(one.tally.draws, two.tally.draws);
 }
 
+TEST(Match, MastersAtAFixedDepthPlayReproducibleGamesUnderEitherRuleSet) {
+    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        MatchConfig config;
+        config.a = *parsePlayer("master:d2");
+        config.b = *parsePlayer("level1");
+        config.games = 2;
+        config.setup.rules = rules;
+        config.openings = {{"C3:D4", "F6:E5"}};
+        const MatchResult first = runMatch(config);
+        config.jobs = 2;
+        const MatchResult second = runMatch(config);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_GT(first.games[i].record.plies, 2) << ruleSetName(rules);
+            EXPECT_EQ(first.games[i].record.moves, second.games[i].record.moves) << ruleSetName(rules);
+        }
+    }
+}
+
 TEST(Match, ProgressHearsEveryGameWithTheTallySoFar) {
     int calls = 0;
     const MatchResult result = runMatch(tinyMatch(2), [&](const GameOutcome&, const Tally& tally) {
