@@ -31,13 +31,6 @@ const char* const kUsage = R"(usage: shashki-engine analyse [--board B] [--side 
   N depends only on the engine's code, so it signs the search's behaviour.
 )";
 
-RuleSet rulesOption(const Args& args) {
-    std::string name = args.get("--rules", "house");
-    auto rules = parseRuleSet(name);
-    if (!rules) throw UsageError("--rules must be house or official, got '" + name + "'");
-    return *rules;
-}
-
 double secondsOption(const std::string& text) {
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);

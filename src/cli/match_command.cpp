@@ -77,10 +77,7 @@ int runMatch(const Words& words, std::ostream& out) {
     config.jobs = static_cast<int>(parseInteger(args.get("--jobs", "1"), 1, 64, "--jobs"));
     config.seed = static_cast<uint32_t>(parseInteger(args.get("--seed", "1"), 0, UINT32_MAX, "--seed"));
     config.setup.gameType = variantOption(args);
-    const std::string rulesText = args.get("--rules", "house");
-    auto rules = parseRuleSet(rulesText);
-    if (!rules) throw UsageError("--rules must be house or official, got '" + rulesText + "'");
-    config.setup.rules = *rules;
+    config.setup.rules = rulesOption(args);
 
     try {
         if (args.has("--openings")) {
