@@ -11,6 +11,9 @@ packages=(
   libsimpleini-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  qt6-translations-l10n
+  desktop-file-utils appstream shared-mime-info
+  dpkg-dev file
 )
 
 missing=()

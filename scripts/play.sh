@@ -6,12 +6,11 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 build=build
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j"$(nproc)"
+# Only what the game needs: the window, the engine and the generated
+# pictures and sounds; the tests and benchmarks are left for scripts/test.sh.
+cmake --build "$build" -j"$(nproc)" --target shashki shashki-engine shashki_data
 
-# The game reads its pictures and sounds from ./data and keeps its settings
-# in the directory it starts in: the build directory holds both.
-cd "$build"
-if [ -x ./src/frm_main/shashki ]; then
-  exec ./src/frm_main/shashki "$@"
-fi
-exec ./src/cli/shashki-engine "${@:---help}"
+# The game finds its data in the build folder from wherever it starts; it
+# keeps its settings in ~/.config/shashki and saved games in the documents
+# folder.
+exec "$build/src/frm_main/shashki" "$@"

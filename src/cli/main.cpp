@@ -54,16 +54,20 @@ Commands:
       for every message box, and at the end of input the line "protocol"
       with the history's moves and "end board=B history=COUNT
       current=CURRENT rng=R tick=T". A move the game refuses ends the run
-      with "error: illegal move NOTATION" and exit status 2. Level default 4.
+      with "error: illegal move NOTATION" and exit status 2; so does a line
+      that is not exactly one legal move of the side to move (a capture chain
+      is one move, written whole). Bad lines are echoed up to 80 characters.
+      Level default 4.
       --rules plays under that rule set (default house); under the official
       rules a blocked side loses, draws are declared and nothing is taken
       back.
 
   render [--board B] [--selected C,R] [--pointer X,Y] [--hop C,R,C2,R2 --step S --frame N]
          [--progress NODES [--brain]] [--result computer|human] [--data DIR] -o FILE.png
-      Writes one frame of the board (pictures from DIR, default $SHASHKI_DATA_DIR
-      or ./data) as PNG: selection and pointer, frame N of a hop, a progress
-      frame, or the end of the result fade.
+      Writes one frame of the board as PNG: selection and pointer, frame N of
+      a hop, a progress frame, or the end of the result fade. The pictures
+      come from DIR, else $SHASHKI_DATA_DIR, else the first of ./data, the
+      build tree's data folder and the installed share/shashki that exists.
 
   analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
           [--rules house|official] (--time SEC | --depth D) [--hash MB]
@@ -86,8 +90,35 @@ B is 64 digits 0..5, the cell codes in index order (index = column*8 + row,
 column 0 at the left, row 0 at the top): 0 light square, 1 empty dark square,
 2 lower man, 3 upper man, 4 lower king, 5 upper king.
 
-Bad input prints one error line and exits with status 2.
+Bad input prints one error line and exits with status 2. Output that
+cannot be written (a full disk, a closed pipe) prints one error line and
+exits with status 1.
 )";
+
+// Output that never arrived (a full disk, a closed pipe) must not pass for
+// success: the report is flushed and checked before the status is given.
+int finish(int status) {
+    std::cout.flush();
+    if (std::cout) return status;
+    std::cerr << "shashki-engine: cannot write the output\n";
+    return status != 0 ? status : 1;
+}
+
+int run(const std::string& command, const std::vector<std::string>& words) {
+    using namespace shashki::cli;
+    if (command == "--help" || command == "help" || command == "-h") {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (command == "perft") return runPerft(words, std::cout);
+    if (command == "search") return runSearch(words, std::cout);
+    if (command == "bench") return runBench(words, std::cout);
+    if (command == "play") return runPlay(words, std::cout);
+    if (command == "render") return runRender(words, std::cout);
+    if (command == "analyse") return runAnalyse(words, std::cout);
+    if (command == "match") return runMatch(words, std::cout);
+    throw UsageError("unknown command '" + command + "'");
+}
 
 }  // namespace
 
@@ -101,19 +132,9 @@ int main(int argc, char** argv) {
     std::string command = words.front();
     words.erase(words.begin());
     try {
-        if (command == "--help" || command == "help" || command == "-h") {
-            std::cout << kHelp;
-            return 0;
-        }
-        if (command == "perft") return runPerft(words, std::cout);
-        if (command == "search") return runSearch(words, std::cout);
-        if (command == "bench") return runBench(words, std::cout);
-        if (command == "play") return runPlay(words, std::cout);
-        if (command == "render") return runRender(words, std::cout);
-        if (command == "analyse") return runAnalyse(words, std::cout);
-        if (command == "match") return runMatch(words, std::cout);
-        throw UsageError("unknown command '" + command + "'");
+        return finish(run(command, words));
     } catch (const UsageError& e) {
+        std::cout.flush();
         std::cerr << "shashki-engine: " << e.what() << '\n';
         return 2;
     }

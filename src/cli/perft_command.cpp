@@ -15,10 +15,11 @@ const char* const kUsage = R"(usage: shashki-engine perft DEPTH [--board B] [--s
   Counts complete moves (every capture chain once) at each ply 1..DEPTH on bit
   masks, counting the last ply's moves without making them. --reference walks
   the tree with the game's own move lists instead (slow; the counts are the
-  same). --time adds a line "time Ss nps N" (N: moves on the last ply per
-  second). --rules chooses the rule set (default house). --distinct, under
-  the official rules, counts capture paths with the same start, end and
-  captured pieces as one move, as the move list offers them.
+  same). Each depth is counted on its own and printed as soon as it is done.
+  --time adds a line "time Ss nps N" for the deepest count (N: moves on the
+  last ply per second). --rules chooses the rule set (default house).
+  --distinct, under the official rules, counts capture paths with the same
+  start, end and captured pieces as one move, as the move list offers them.
 )";
 }  // namespace
 
@@ -32,17 +33,25 @@ int runPerft(const Words& words, std::ostream& out) {
     int depth = static_cast<int>(parseInteger(args.positional()[0], 1, 20, "DEPTH"));
     Board board = boardOption(args);
     int side = sideOption(args, "lower");
-    auto start = std::chrono::steady_clock::now();
     RuleSet rules = rulesOption(args);
     Paths paths = args.has("--distinct") ? Paths::Distinct : Paths::Every;
-    auto counts = args.has("--reference") ? perft(board, side, depth, rules, paths)
-                                          : fastPerft(board, side, depth, rules, paths);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (int d = 1; d <= depth; ++d) out << "perft " << d << ' ' << counts[d - 1] << '\n';
-    if (args.has("--time")) {
-        out << "time " << seconds << "s nps "
-            << static_cast<uint64_t>(static_cast<double>(counts[depth - 1]) / seconds) << '\n';
+    // Each depth is counted on its own and shown as soon as it is done, so a
+    // deep run shows its progress (every ply costs several times the one
+    // before, so the shallower runs add only a fraction). --time reports the
+    // deepest run alone, the same work as one walk to that depth.
+    uint64_t last = 0;
+    double seconds = 0;
+    for (int d = 1; d <= depth; ++d) {
+        auto start = std::chrono::steady_clock::now();
+        auto counts = args.has("--reference") ? perft(board, side, d, rules, paths)
+                                              : fastPerft(board, side, d, rules, paths);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        last = counts[d - 1];
+        out << "perft " << d << ' ' << last << '\n' << std::flush;
+        if (!out) return 1;  // nobody is reading: stop counting
     }
+    if (args.has("--time"))
+        out << "time " << seconds << "s nps " << static_cast<uint64_t>(static_cast<double>(last) / seconds) << '\n';
     return 0;
 }
 

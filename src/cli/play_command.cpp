@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "ai/search.h"
 #include "game/game.h"
 #include "record/board_text.h"
 #include "record/notation.h"
@@ -47,6 +48,25 @@ private:
 
 int center(int index) { return index * 64 + 32; }
 
+// A bad line is echoed, but only so much of it.
+std::string shown(const std::string& line) { return line.size() > 80 ? line.substr(0, 80) : line; }
+
+// True when the squares name exactly one complete legal move of `side`: its
+// start and every landing square in order, a capture chain to its end.
+bool isOneLegalMove(const Board& board, int side, const std::vector<Square>& squares) {
+    CMoves list;
+    listMoves(board, list, side);
+    for (int i = 0; i < list.count(); ++i) {
+        const CMove* hop = list.at(i);
+        if (hop->fromCol != squares[0].col || hop->fromRow != squares[0].row) continue;
+        size_t k = 1;
+        for (; hop && k < squares.size(); hop = hop->next.get(), ++k)
+            if (hop->toCol != squares[k].col || hop->toRow != squares[k].row) break;
+        if (!hop && k == squares.size()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int runPlay(const Words& words, std::ostream& out) {
@@ -82,14 +102,19 @@ int runPlay(const Words& words, std::ostream& out) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
         if (line.empty()) continue;
         auto squares = parseNotation(line);
-        if (!squares) throw UsageError("cannot read move '" + line + "'");
-        for (const Square& sq : *squares) {
+        if (!squares) throw UsageError("cannot read move '" + shown(line) + "'");
+        // A line is one whole move: "C3:C3" or two moves on one line are
+        // refused, not played as clicks that happen to do something else.
+        bool played = isOneLegalMove(game.board(), game.sideToMove(), *squares);
+        for (size_t i = 0; played && i < squares->size(); ++i) {
+            const Square& sq = (*squares)[i];
             ClickResult result = game.formMouseDown(center(sq.col), center(sq.row));
-            if (result != ClickResult::Selected && result != ClickResult::Hopped) {
-                out.flush();
-                std::cerr << "error: illegal move " << line << '\n';
-                return 2;
-            }
+            played = result == ClickResult::Selected || result == ClickResult::Hopped;
+        }
+        if (!played) {
+            out.flush();
+            std::cerr << "error: illegal move " << shown(line) << '\n';
+            return 2;
         }
     }
     out << "protocol";

@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "gfx/qt/qt_image_io.h"
+#include "locate/data_folder.h"
 #include "view/animation.h"
 #include "view/scene.h"
 #include "view/thinking.h"
@@ -97,8 +98,16 @@ int runRender(const Words& words, std::ostream& out) {
               {"--brain"});
     if (!args.has("--output")) throw UsageError("render needs -o FILE.png");
     const Board board = boardOption(args);
-    const char* envDir = std::getenv("SHASHKI_DATA_DIR");
-    const std::string dataDir = args.get("--data", envDir ? envDir : "data");
+    std::string dataDir;
+    if (args.has("--data")) {
+        dataDir = args.get("--data", "");
+    } else {
+        try {
+            dataDir = locate::findDataFolder(locate::currentSearch());
+        } catch (const locate::DataNotFound& e) {
+            throw UsageError(locate::notFoundText(e.places, true));
+        }
+    }
 
     VRG::installQtImageDecoder();
     std::unique_ptr<view::Scene> scene;

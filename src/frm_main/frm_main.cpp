@@ -11,7 +11,9 @@
 #include <QWindowStateChangeEvent>
 #include <exception>
 
+#include "frm_main/coord_frame.h"
 #include "frm_main/look.h"
+#include "frm_main/user_folders.h"
 #include "settings/settings.h"
 #include "sound/sdl_audio.h"
 #include "view/scene.h"
@@ -55,12 +57,18 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     client_->setFixedSize(view::kBoardPixels, view::kBoardPixels);
     client_->setMouseTracking(true);
     client_->setAutoFillBackground(true);
+    // Coordinates need this much frame around the board.
+    constexpr int kCoordMargin = 20;
+    coordFrame_ = new CoordFrame(client_, view::kBoardPixels, kCoordMargin);
+    coordFrame_->hide();
     board_ = new BoardView(client_);
     board_->move(0, 0);
     buildPanel(client_);
     setCentralWidget(client_);
     buildMenu();
     connectMenu();
+    connectViewMenu();
+    addKeyboardAccess();
     // The window follows the client area: fixed, not resizable.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     board_->installEventFilter(this);
@@ -86,7 +94,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     connect(&idleTimer_, &QTimer::timeout, this, [this] {
         // The Master thinks on its own thread; once it is done, its move
         // (or the hint) is taken up like any other command.
-        if (!busy_ && (game_.computerThinking() || game_.hintThinking()))
+        if (!busy_ && (game_.masterMovePending() || game_.hintThinking()))
             handle([this] { game_.thinkingTick(); });
         if (!busy_ || aboutOpen_) process();
     });
@@ -136,6 +144,9 @@ void TfrmMain::buildPanel(QWidget* client) {
     memoColours.setColor(QPalette::Base, Qt::white);
     memoColours.setColor(QPalette::Text, QColor(0, 0, 128));
     memoList_->setPalette(memoColours);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblMoveLabel_, lblMoveCurr_, lblMoveLabel2_, lblMoveMax_,
+                                                      lblPos_, memoList_})
+        panelPlaces_.emplace_back(w, w->pos());
 }
 
 void TfrmMain::handle(const std::function<void()>& body) {
@@ -145,6 +156,8 @@ void TfrmMain::handle(const std::function<void()>& body) {
     busy_ = true;
     try {
         body();
+        refreshPlayerItems();
+        refreshStatus();
     } catch (const WindowClosing&) {
         // The close request is carried out below.
     } catch (const std::exception& e) {
@@ -152,6 +165,13 @@ void TfrmMain::handle(const std::function<void()>& body) {
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
     }
     busy_ = false;
+    // Clicks on the board that waited in the queue while the handler ran
+    // were aimed at a position the player no longer sees: drop them before
+    // anything else is handled. Other input (menus, keys) goes on as usual.
+    const bool wasDropping = droppingClicks_;
+    droppingClicks_ = true;
+    QCoreApplication::processEvents();
+    droppingClicks_ = wasDropping;
     if (closeRequested_) close();
 }
 
@@ -174,15 +194,19 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        if (droppingClicks_) return true;
         // Every button acts alike, and the second press of a double click
         // is a click like the first.
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        // Beside the board the point is taken from the board's corner.
+        if (watched == client_) at -= QPoint(boardLeft(), boardLeft());
         handle([this, at] { game_.formMouseDown(at.x(), at.y()); });
         return true;
     }
     case QEvent::MouseMove: {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        lblPos_->setText(QString::fromStdString(Game::squareLabel(at.x(), at.y())));
+        QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == client_) at -= QPoint(boardLeft(), boardLeft());
+        lblPos_->setText(QString::fromStdString(game_.squareLabelAt(at.x(), at.y())));
         return true;
     }
     default:
@@ -202,7 +226,9 @@ void TfrmMain::formActivate() {
     try {
         idleTimer_.start();
         process();
-        game_.workDir = QDir::currentPath().toStdString();
+        const UserFolders folders = userFolders(QDir::currentPath());
+        game_.workDir = folders.settingsDir.toStdString();
+        game_.gamesDir = folders.gamesDir.toStdString();
         const StartSettings settings = readSettings(game_.workDir);
         menu_.mnSoundMidi->setChecked(settings.midi != 0);
         menu_.mnSoundWav->setChecked(settings.wav != 0);
@@ -220,10 +246,20 @@ void TfrmMain::formActivate() {
         }
         checkAnimItem(settings.anim);
         game_.animStep = animSteps[settings.anim];
-        game_.mnFirstClick();
+        const ViewOptions view = readViewOptions(game_.workDir);
+        applyViewOptions(view);
+        if (view.color != 0)
+            game_.mnPlayAsClick(SIDE_UPPER);
+        else
+            game_.mnFirstClick();
+        refreshPlayerItems();
         game_.refreshProtocol();
         audio_->player.Open();
         process();
+        if (!startFile_.isEmpty()) {
+            game_.loadGame(startFile_.toStdString());
+            process();
+        }
     } catch (const WindowClosing&) {
     }
     busy_ = false;
@@ -242,13 +278,23 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TfrmMain::mnExitClick() {
+    // Leaving by the menu keeps the options exactly as closing the window.
+    formClose();
+    dialogs_.terminate();
+}
+
 void TfrmMain::formClose() {
     if (!activated_) return;
+    // The configuration folder may not exist before the first close.
+    QDir().mkpath(QString::fromStdString(game_.workDir));
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
                                  game_.searchDepth, game_.gameType(), game_.masterSeconds};
-    writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
-        dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
-    });
+    const bool written =
+        writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
+            dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
+        });
+    if (written) writeViewOptions(game_.workDir, viewOptions());
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
@@ -263,8 +309,21 @@ void TfrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void TfrmMain::setProtocolShown(bool shown) {
-    client_->setFixedSize(shown ? kProtocolClientWidth : view::kBoardPixels, view::kBoardPixels);
+void TfrmMain::setProtocolShown(bool /*shown*/) { layoutClient(); }
+
+int TfrmMain::boardLeft() const { return coordFrame_->isVisible() ? coordFrame_->margin() : 0; }
+
+void TfrmMain::layoutClient() {
+    const bool coords = menu_.mnCoords && menu_.mnCoords->isChecked();
+    coordFrame_->setVisible(coords);
+    const int margin = coords ? coordFrame_->margin() : 0;
+    coordFrame_->move(0, 0);
+    board_->move(margin, margin);
+    // The panel keeps its distance from the board's right edge.
+    for (auto& [widget, place] : panelPlaces_) widget->move(place + QPoint(2 * margin, margin));
+    const bool protocol = menu_.mnProtocol && menu_.mnProtocol->isChecked();
+    const int width = (protocol ? kProtocolClientWidth : view::kBoardPixels) + 2 * margin;
+    client_->setFixedSize(width, view::kBoardPixels + 2 * margin);
 }
 
 }  // namespace shashki::ui

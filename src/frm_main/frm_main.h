@@ -4,17 +4,21 @@
 // click runs to its end inside its handler, as the game logic expects; the
 // frames drawn meanwhile keep the window alive (see WindowPresenter).
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "frm_main/board_view.h"
 #include "frm_main/main_menu.h"
 #include "frm_main/start_up.h"
 #include "game/game.h"
+#include "settings/view_options.h"
 #include "sound/media_player.h"
 #include "sound/sound_table.h"
 #include "view/paced_presenter.h"
@@ -23,8 +27,11 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QStatusBar;
 
 namespace shashki::ui {
+
+class CoordFrame;
 
 // Everything the window asks of the person or of the desktop; the window
 // fills in the real dialogs, tests put their own answers in.
@@ -34,8 +41,11 @@ struct Dialogs {
     // exists by the time this is called; nothing when cancelled.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> chooseGameFile;
     std::function<QString(const QString& caption, const QString& prompt, const QString& text)> inputBox;
-    // "Выход": leave the event loop without closing the window.
+    // Leave the event loop without closing the window ("Выход", after the
+    // settings have been written).
     std::function<void()> terminate;
+    // A question with "Да" and "Нет"; true for "Да".
+    std::function<bool(const QString& text, const QString& caption)> ask;
 };
 
 // The sound devices; null members mean SDL_mixer's real ones.
@@ -60,14 +70,23 @@ public:
     CSound& sounds();
     const std::string& workDir() const { return game_.workDir; }
 
+    // A saved game to load once the first game is set up (the file the
+    // game was opened with); set before the activation.
+    void setStartFile(const QString& path) { startFile_ = path; }
     // The first activation: settings, options and the first game. Runs
     // once; later calls do nothing.
     void formActivate();
+    bool activated() const { return activated_; }
     // The idle redraw: a frame of the scene, then the music step.
     void process();
     // The about command (also run at activation).
     void mnHelpClick();
     bool busy() const { return busy_; }
+    // The board aids as the "Вид" and "Начать" items stand now.
+    ViewOptions viewOptions() const;
+    void applyViewOptions(const ViewOptions& options);
+    // The status line's text ("" while it is hidden).
+    QString statusText() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -81,6 +100,7 @@ private:
     void buildPanel(QWidget* client);
     void buildMenu();
     void connectMenu();
+    void addKeyboardAccess();
     Dialogs platformDialogs();
 
     // Runs a command or click to its end; clicks and keys wait meanwhile.
@@ -88,9 +108,19 @@ private:
     // Lets non-input events through during a handler (see WindowPresenter).
     void keepAlive();
     void formClose();
+    // "Выход": writes the settings as closing does, then leaves.
+    void mnExitClick();
 
     void setVariant(bool standard);
     void setProtocolShown(bool shown);
+    void buildViewMenu();
+    void connectViewMenu();
+    // Places the board, its coordinate frame and the panel for the options
+    // in force, and sizes the client area to hold them.
+    void layoutClient();
+    void refreshStatus();
+    void refreshPlayerItems();
+    int boardLeft() const;
     void checkLevelItem(int level);
     void checkMasterItem(int seconds);
     void checkAnimItem(int index);
@@ -109,6 +139,7 @@ private:
     void stopMelody() override;
     void loopMelody() override;
     void showMessage(const std::string& text, const std::string& caption) override;
+    bool askYesNo(const std::string& text, const std::string& caption) override;
     std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) override;
     void protocolChanged(const ProtocolView& view) override;
 
@@ -126,17 +157,25 @@ private:
     QLabel* lblMoveMax_ = nullptr;
     QLabel* lblPos_ = nullptr;
     QPlainTextEdit* memoList_ = nullptr;
+    CoordFrame* coordFrame_ = nullptr;
+    // The panel's widgets where they stand beside a board without a frame.
+    std::vector<std::pair<QWidget*, QPoint>> panelPlaces_;
+    QLabel* statusLabel_ = nullptr;
+    QElapsedTimer thinkingClock_;
 
     view::SteadyFrameClock clock_;
     std::unique_ptr<WindowPresenter> presenter_;
     std::unique_ptr<view::PacedPresenter> paced_;
     QTimer idleTimer_;
 
+    QString startFile_;
     bool activated_ = false;
     bool busy_ = false;          // a handler is running
     bool aboutOpen_ = false;     // the about box is up: the board may idle
     bool closeRequested_ = false;
     bool minimized_ = false;
+    bool resultShown_ = false;   // the end-of-game fade is on the board
+    bool droppingClicks_ = false;  // board clicks made during a handler are dropped
 };
 
 }  // namespace shashki::ui

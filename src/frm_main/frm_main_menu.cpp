@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "frm_about/frm_about.h"
 #include "frm_main/frm_main.h"
@@ -47,6 +48,14 @@ void TfrmMain::buildMenu() {
     m.mnFirst->setIcon(ballIcon(QColor(40, 80, 230)));
     m.mnSecond = item(menuBegin, "mnSecond", "Вторым");
     m.mnSecond->setIcon(ballIcon(QColor(220, 40, 40)));
+    menuBegin->addSeparator();
+    // Check marks show the game being played; refreshPlayerItems sets all
+    // three after every command, also when the player kept the old game.
+    m.mnPlayIvory = item(menuBegin, "mnPlayIvory", "Играть &белыми");
+    m.mnPlayRed = item(menuBegin, "mnPlayRed", "Играть &красными");
+    m.mnTwoPlayers = item(menuBegin, "mnTwoPlayers", "&Два игрока");
+    for (QAction* player : {m.mnPlayIvory, m.mnPlayRed, m.mnTwoPlayers}) player->setCheckable(true);
+    m.mnPlayIvory->setChecked(true);
     m.mnSave = item(menuIgra, "mnSave", "Сохранить");
     m.mnLoad = item(menuIgra, "mnLoad", "Загрузить");
     m.mnExit = item(menuIgra, "mnExit", "Выход");
@@ -92,6 +101,8 @@ void TfrmMain::buildMenu() {
     m.mnProtocol = item(menuOption, "mnProtocol", "Протокол игры");
     m.mnProtocol->setCheckable(true);
 
+    buildViewMenu();
+
     QMenu* menuMoves = bar->addMenu("Ходы");
     menuMoves->setObjectName("menuMoves");
     m.mnMoveBack = item(menuMoves, "mnMoveBack", "Ход назад");
@@ -126,8 +137,14 @@ void TfrmMain::connectMenu() {
     on(m.mnSecond, [this] { game_.mnSecondClick(); });
     on(m.mnSave, [this] { game_.mnSaveClick(); });
     on(m.mnLoad, [this] { game_.mnLoadClick(); });
-    // No close handler on this path: the settings stay as they were.
-    connect(m.mnExit, &QAction::triggered, this, [this] { dialogs_.terminate(); });
+    on(m.mnPlayIvory, [this] { game_.mnPlayAsClick(SIDE_LOWER); });
+    on(m.mnPlayRed, [this] { game_.mnPlayAsClick(SIDE_UPPER); });
+    on(m.mnTwoPlayers, [this] { game_.mnTwoPlayersClick(); });
+    connect(m.mnExit, &QAction::triggered, this, [this] {
+        bool leave = false;
+        handle([this, &leave] { leave = game_.mayAbandonGame(); });
+        if (leave) mnExitClick();
+    });
     on(m.mnDamvar, [this] { setVariant(true); });
     on(m.mnPoddavky, [this] { setVariant(false); });
     for (QAction* level : m.levels) {
@@ -174,7 +191,8 @@ void TfrmMain::setVariant(bool standard) {
         game_.mnDamvarClick();
     else
         game_.mnPoddavkyClick();
-    (standard ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
+    // The player may have kept the game, and with it the variant.
+    (game_.gameType() == GAME_STANDARD ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
     setWindowTitle(QString::fromStdString(game_.caption()));
 }
 
@@ -217,8 +235,9 @@ Dialogs TfrmMain::platformDialogs() {
         QFileDialog chooser(this);
         chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        chooser.setWindowTitle(forSaving ? "Сохранить партию" : "Загрузить партию");
         chooser.setDefaultSuffix("dv");
-        chooser.setNameFilter("*.dv");
+        chooser.setNameFilters({"Сохранённые партии (*.dv)", "Все файлы (*)"});
         chooser.setDirectory(initialDir);
         if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
         return chooser.selectedFiles().first();
@@ -230,6 +249,13 @@ Dialogs TfrmMain::platformDialogs() {
         return ok ? answer : text;
     };
     d.terminate = [] { QCoreApplication::exit(0); };
+    d.ask = [this](const QString& text, const QString& caption) {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, this);
+        box.button(QMessageBox::Yes)->setText("Да");
+        box.button(QMessageBox::No)->setText("Нет");
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
     return d;
 }
 

@@ -13,6 +13,10 @@ namespace shashki::ui {
 struct MainMenuItems {
     QAction* mnFirst = nullptr;
     QAction* mnSecond = nullptr;
+    // "Начать": the colour against the computer, or two players.
+    QAction* mnPlayIvory = nullptr;
+    QAction* mnPlayRed = nullptr;
+    QAction* mnTwoPlayers = nullptr;
     QAction* mnSave = nullptr;
     QAction* mnLoad = nullptr;
     QAction* mnExit = nullptr;
@@ -29,6 +33,13 @@ struct MainMenuItems {
     QAction* mnSoundMidi = nullptr;
     QAction* mnSoundWav = nullptr;
     QAction* mnProtocol = nullptr;
+    // "Вид": the board aids, all checkable.
+    QAction* mnLastMove = nullptr;
+    QAction* mnHints = nullptr;
+    QAction* mnCoords = nullptr;
+    QAction* mnStatus = nullptr;
+    QAction* mnFlip = nullptr;
+    QAction* mnConfirm = nullptr;
     QAction* mnMoveBack = nullptr;
     QAction* mnMoveNext = nullptr;
     QAction* mnToBegin = nullptr;

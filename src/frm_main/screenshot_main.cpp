@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
         // answers at once, so the game below is the same in every run.
         QTemporaryDir scratch;
         QDir::setCurrent(scratch.path());
+        // A "data" folder beside the settings file keeps the game to this
+        // folder (the portable layout); the pictures come from dataDir.
+        QDir().mkdir("data");
         QFile settings("damvar.ini");
         if (!settings.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write damvar.ini");
         settings.write("[start]\nabout=0\nlevel=1\nanim=0\nmidi=0\nwav=0\n");

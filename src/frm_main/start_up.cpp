@@ -2,22 +2,42 @@
 
 #include <QApplication>
 #include <QFile>
-#include <cstdlib>
+#include <QLibraryInfo>
 
 #include "frm_main/look.h"
 #include "gfx/qt/qt_image_io.h"
+#include "locate/data_folder.h"
+#include "locate/install_dirs.h"
 #include "view/data_files.h"
 
 namespace shashki::ui {
 
 void setUpApplication() {
-    QCoreApplication::setApplicationName("Шашки");
+    // A plain ASCII name: it becomes the folder under ~/.config and the
+    // window's class; the player sees the captions, never this name.
+    QCoreApplication::setApplicationName("shashki");
+    QGuiApplication::setDesktopFileName(locate::kAppId);
     QApplication::setFont(QFont(kFormFontFamily, 8));
 }
 
+QTranslator* installQtTranslations(const QLocale& locale) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, "qtbase", "_", folder) ||
+        translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_", folder)) {
+        QCoreApplication::installTranslator(translator);
+        return translator;
+    }
+    delete translator;
+    return nullptr;
+}
+
 std::string dataDirectory() {
-    const char* fromEnv = std::getenv("SHASHKI_DATA_DIR");
-    return fromEnv && *fromEnv ? std::string(fromEnv) : std::string("data");
+    try {
+        return locate::findDataFolder(locate::currentSearch());
+    } catch (const locate::DataNotFound& e) {
+        throw StartupError(e.what());
+    }
 }
 
 namespace {
@@ -25,7 +45,7 @@ namespace {
 QImage readPicture(const std::string& dataDir, const char* name) {
     const QString path = QString::fromStdString(dataDir + "/" + name);
     QImage image(path);
-    if (image.isNull()) throw StartupError("cannot load picture " + path.toStdString());
+    if (image.isNull()) throw StartupError("Не читается картинка " + path.toStdString());
     return image;
 }
 
@@ -38,7 +58,7 @@ StartupData loadStartupData(const std::string& dataDir) {
     try {
         data.scene = view::loadScene(dataDir);
     } catch (const view::SceneLoadError& e) {
-        throw StartupError(e.what());
+        throw StartupError("Файлы игры в папке «" + dataDir + "» не читаются:\n" + e.what());
     }
     data.aboutPicture = readPicture(dataDir, view::files::kAbout);
     data.icon = QIcon(QPixmap::fromImage(readPicture(dataDir, view::files::kIcon)));

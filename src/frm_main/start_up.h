@@ -5,6 +5,8 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
+#include <QTranslator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,7 +16,7 @@
 namespace shashki::ui {
 
 class StartupError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -25,11 +27,20 @@ struct StartupData {
     QIcon icon;
 };
 
-// The application's name and the forms' font (DejaVu Sans 8 pt for MS Sans
+// The application's name (which names its configuration folder), its link
+// to the desktop launcher and the forms' font (DejaVu Sans 8 pt for MS Sans
 // Serif); call once the application object exists.
 void setUpApplication();
 
-// SHASHKI_DATA_DIR when set, else "data" below the working directory.
+// Qt's own texts (file dialogs, message box buttons, context menus) in the
+// system's language when Qt has a translation for it, else in Russian like
+// the rest of the game. The translator installed (owned by the
+// application), or null when Qt's translations are not there.
+QTranslator* installQtTranslations(const QLocale& locale);
+
+// The data folder (see locate/data_folder.h): SHASHKI_DATA_DIR when set,
+// else the first of ./data, the build tree's and the installed one that
+// exists; throws StartupError naming every place looked at.
 std::string dataDirectory();
 
 // Installs the picture decoder and reads everything; throws StartupError.

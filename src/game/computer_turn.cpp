@@ -1,6 +1,8 @@
 // The computer's turn: list, search, pick, record, show and make its move,
 // then notice a side that cannot move or the end of the game.
 
+#include <map>
+
 #include "ai/fast_search.h"
 #include "game/game.h"
 #include "rules/generate.h"
@@ -23,17 +25,20 @@ bool Game::sideHasNoMoves(int side) const {
 }
 
 void Game::computerTurn(int side) {
-    humanPasses_ = 0;
+    blockedBoards_.clear();
     keepComputerMoving(computerMoveOnce(side));
 }
 
 void Game::keepComputerMoving(bool humanBlocked) {
-    // While the human cannot move, the computer moves again. This is a loop,
-    // not a recursion, and it is bounded: a human blocked for good (say a
-    // man wedged in while a computer king roams) would otherwise never get
-    // the board back.
+    // While the human cannot move, the computer moves again, for as long as
+    // that lasts: a blocked human is often freed or beaten many moves later.
+    // This is a loop, not a recursion. Only a true endless loop is cut short:
+    // when the same board with the human blocked comes back for the
+    // MAX_BLOCKED_REPEATS-th time, the computer is going round in circles.
+    // The boards are kept in the game, since the Master's moves come back
+    // through thinkingTick() and carry the loop on from there.
     while (humanBlocked) {
-        if (++humanPasses_ >= MAX_HUMAN_PASSES) {
+        if (++blockedBoards_[board_] >= MAX_BLOCKED_REPEATS) {
             endWithNoWinner("Вы так и не можете сделать ход: партия окончена вничью. "
                             "Начните новую игру или загрузите сохранённую.");
             return;
@@ -43,11 +48,11 @@ void Game::keepComputerMoving(bool humanBlocked) {
     }
 }
 
-CMove* Game::openingMove(const CMoves& list) const {
+CMove* Game::openingMove(const CMoves& list, int side) const {
     // Should that step not exist (a loaded position without history), the
     // searched move stands rather than the computer claiming it cannot move.
-    if (gameType_ == GAME_STANDARD && moveList_.count() == 0) return list.find(5, 2, 4, 3);
-    return nullptr;
+    if (gameType_ != GAME_STANDARD || moveList_.count() != 0) return nullptr;
+    return side == SIDE_UPPER ? list.find(5, 2, 4, 3) : list.find(2, 5, 3, 4);
 }
 
 bool Game::computerMoveOnce(int side) {
@@ -58,7 +63,7 @@ bool Game::computerMoveOnce(int side) {
     CMoves list;
     listMoves(board_, list, side, rules_);
     if (masterSeconds > 0) {
-        CMove* opening = openingMove(list);
+        CMove* opening = openingMove(list, side);
         if (!opening && list.count() > 1) {
             // The Master thinks on its own thread; thinkingTick() takes
             // the turn up again when it has its move.
@@ -70,7 +75,7 @@ bool Game::computerMoveOnce(int side) {
             else
                 limits.seconds = masterSeconds;
             thinker_.start(masterPosition(), limits);
-            thinking_ = Thinking::Move;
+            masterThinking_ = MasterWork::Move;
             return false;
         }
         return completeComputerMove(list, opening ? opening : list.best(), false);
@@ -81,11 +86,17 @@ bool Game::computerMoveOnce(int side) {
             host_.thinkSlideIn();
             portrait = true;
         }
+        struct Thinking {
+            bool& flag;
+            explicit Thinking(bool& f) : flag(f) { flag = true; }
+            ~Thinking() { flag = false; }
+        } during(thinking_);
         fastScoreMoves(search_, otherSide(side), 0, list, board_);
     }
     CMove* move = list.best();
-    // The computer always opens a Russian game with F6:E5.
-    if (CMove* opening = openingMove(list)) move = opening;
+    // The computer always opens a Russian game with F6:E5, or with ivory
+    // its mirror image C3:D4.
+    if (CMove* opening = openingMove(list, side)) move = opening;
     return completeComputerMove(list, move, portrait);
 }
 
@@ -185,7 +196,11 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
         gameOver_ = true;
         selection_.inputEnabled = false;
         bool moverWins = gameType_ == GAME_STANDARD;
-        bool humanWins = (mover == SIDE_LOWER) == moverWins;
+        if (twoPlayers_) {
+            announce(ResultPicture::HumanWon, winnerMessage(moverWins ? mover : otherSide(mover)), false);
+            return true;
+        }
+        bool humanWins = (mover == humanSide_) == moverWins;
         if (humanWins)
             announceHumanWin();
         else
@@ -212,6 +227,7 @@ void Game::reportComputerBlocked() {
 
 void Game::endWithNoWinner(const std::string& message) {
     noWinner_ = true;
+    finished_ = true;
     selection_.inputEnabled = false;
     selection_.hasSelection = false;
     selection_.canStartMove = false;
@@ -231,11 +247,14 @@ void Game::announceHumanWin() {
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {
+    finished_ = true;
+    resultShowing_ = true;
     host_.redraw();
     host_.stopMelody();
     host_.playSound(SND_WIN_LOSE);
     if (showFinal != 0 && animStep >= 0) host_.fadeResult(picture, animStep);
     showMessage(message);
+    resultShowing_ = false;
     // Only the human's own move can be taken back, and only when the
     // history holds it.
     if (takeBack && !humanMoveUnrecorded_ && moveList_.current() >= 0) {

@@ -18,45 +18,60 @@ std::string Game::caption() const { return gameType_ == GAME_STANDARD ? "Шаш�
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 
 void Game::mnFirstClick() {
-    abandonThinking();
-    moveList_.truncate(0);
-    setStartPosition(board_);
+    if (mayAbandonGame()) startHumanFirst();
+}
+
+void Game::mnSecondClick() {
+    if (mayAbandonGame()) startComputerFirst();
+}
+
+void Game::startHumanFirst() {
+    twoPlayers_ = false;
+    startNewGame();
     selection_.hasSelection = false;
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
-    sideToMove_ = SIDE_LOWER;
-    noWinner_ = false;
-    blockedStreak_ = 0;
+    sideToMove_ = humanSide_;
     startWatching();
     refreshProtocol();
 }
 
-void Game::mnSecondClick() {
-    abandonThinking();
-    moveList_.truncate(0);
-    setStartPosition(board_);
-    noWinner_ = false;
-    blockedStreak_ = 0;
-    sideToMove_ = SIDE_UPPER;
-    reselect_.reset();
+void Game::startComputerFirst() {
+    twoPlayers_ = false;
+    startNewGame();
+    const int computer = otherSide(humanSide_);
+    sideToMove_ = computer;
     startWatching();
-    computerTurn(SIDE_UPPER);
+    computerTurn(computer);
     selection_.hasSelection = false;
-    if (computerThinking()) {
+    if (masterMovePending()) {
         selection_.inputEnabled = false;
         return;
     }
     selection_.inputEnabled = !isOver();
     selection_.canStartMove = !isOver();
-    sideToMove_ = SIDE_LOWER;
+    sideToMove_ = humanSide_;
+}
+
+void Game::startNewGame() {
+    abandonThinking();
+    reselect_.reset();
+    moveList_.truncate(0);
+    setStartPosition(board_);
+    noWinner_ = false;
+    blockedStreak_ = 0;
+    finished_ = false;
+    mustCaptureShown_ = false;
 }
 
 void Game::mnDamvarClick() {
+    if (gameType_ != GAME_STANDARD && !mayAbandonGame()) return;
     applyVariantSigns(GAME_STANDARD);
     gameType_ = GAME_STANDARD;
 }
 
 void Game::mnPoddavkyClick() {
+    if (gameType_ != GAME_GIVEAWAY && !mayAbandonGame()) return;
     applyVariantSigns(GAME_GIVEAWAY);
     gameType_ = GAME_GIVEAWAY;
 }

@@ -4,6 +4,7 @@
 // option commands. It knows nothing of windows; see GameHost.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "ai/search.h"
 #include "game/host.h"
 #include "game/master_thinker.h"
+#include "game/overlay.h"
 #include "record/move_list.h"
 #include "rules/board.h"
 #include "rules/draws.h"
@@ -45,6 +47,11 @@ class Game {
 public:
     explicit Game(GameHost& host);
 
+    // How often the same board may come back with the human unable to move
+    // before the game is called off without a winner. Low values would end
+    // games that the computer goes on to win.
+    static constexpr int MAX_BLOCKED_REPEATS = 20;
+
     // --- state, read by the window and the scene
     const Board& board() const { return board_; }
     const Select& selection() const { return selection_; }
@@ -69,7 +76,9 @@ public:
     int animStep = 1;      // pixels per animation frame, 0 = none
     int showFinal = 1;     // fade in the result picture
     int showBrain = 0;     // slide in the thinking portrait above level 6
-    std::string workDir;   // where the settings and the games folder live
+    std::string workDir;   // where the settings file lives
+    // Where the save and load choosers open; workDir + "/games" when empty.
+    std::string gamesDir;
 
     // --- the board
     ClickResult formMouseDown(int x, int y);
@@ -116,9 +125,9 @@ public:
 
     // --- the Master thinking on its own thread
     // The computer's turn is waiting for the Master's move.
-    bool computerThinking() const { return thinking_ == Thinking::Move; }
+    bool masterMovePending() const { return masterThinking_ == MasterWork::Move; }
     // A hint is being looked for.
-    bool hintThinking() const { return thinking_ == Thinking::Hint; }
+    bool hintThinking() const { return masterThinking_ == MasterWork::Hint; }
     // Positions searched so far by the running search.
     uint64_t thinkingNodes() const { return thinker_.nodes(); }
     // Called by the front end over and over while something is thinking:
@@ -130,6 +139,33 @@ public:
     const std::vector<int>& hint() const { return hint_; }
 
     void refreshProtocol();
+
+    // --- board aids, colours and players (see board_aids.cpp, players.cpp)
+    bool showLastMove = false;    // mark the last move's squares
+    bool showHints = false;       // mark must-capture pieces and landing squares
+    bool confirmAbandon = true;   // ask before a command drops a game in progress
+    bool flipBoard = false;       // turn the board (two players: for the side to move)
+    BoardOverlay overlay() const;
+    // The board is drawn turned half a circle, red at the bottom; clicks
+    // are mapped through it.
+    bool boardTurned() const;
+    // squareLabel for a point of the board as it is drawn.
+    std::string squareLabelAt(int x, int y) const;
+    int humanSide() const { return humanSide_; }
+    bool twoPlayers() const { return twoPlayers_; }
+    // The computer is looking for its move, with either engine.
+    bool computerThinking() const { return thinking_ || masterMovePending(); }
+    // At least one move played and the game not yet decided.
+    bool gameInProgress() const;
+    // False when the player, asked, keeps the game in progress.
+    bool mayAbandonGame();
+    // New game against the computer with the human on `side`; ivory opens.
+    void mnPlayAsClick(int side);
+    // New game of two people at one board; ivory opens.
+    void mnTwoPlayersClick();
+    // Whose turn, level, variant and move number; while the computer
+    // thinks, that and for how long.
+    std::string statusText(double thinkingSeconds = 0) const;
 
     // Used by the front ends' start-up and by tests.
     void setBoard(const Board& board) { board_ = board; }
@@ -152,14 +188,31 @@ private:
     // Ends any thinking and forgets it; a computer's turn given up this way
     // hands the move back to the human.
     void abandonThinking();
-    // The computer always opens a Russian game with F6:E5 (null otherwise).
-    CMove* openingMove(const CMoves& list) const;
+    // The computer always opens a Russian game with F6:E5, or playing ivory
+    // with C3:D4 (null otherwise).
+    CMove* openingMove(const CMoves& list, int side) const;
     void playComputerMove(MovePtr move);
     void reportComputerBlocked();
     void announce(ResultPicture picture, const std::string& message, bool takeBack);
     void navigate(bool backward, bool toEnd);
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
+    void startNewGame();
+    void startHumanFirst();
+    void startComputerFirst();
+    void finishTwoPlayerMove();
+    void noteMustCapture();
+    int sideToMoveInHistory() const;
+    // The end-of-game message between two people: "Победили белые." or
+    // "Победили красные."
+    static std::string winnerMessage(int winner);
+    // The hops the side to move may make next (a move in progress goes on
+    // from where it stands), each with whether its move captures.
+    struct NextHop {
+        MarkedSquare from, to;
+        bool capture;
+    };
+    std::vector<NextHop> nextHops() const;
     ClickResult tryOfficialHop(int col, int row);
     void makeOfficialMove(const CMove& move);
     // After a complete move of `mover` under the official rules: a side
@@ -178,19 +231,25 @@ private:
     // Consecutive "cannot move" messages; two in a row (one for each side)
     // means neither side can ever move again.
     int blockedStreak_ = 0;
-    // How many computer moves in a row the human may sit out, unable to
-    // move, before the game is called off without a winner.
-    static constexpr int MAX_HUMAN_PASSES = 10;
     bool noWinner_ = false;
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.
     bool humanMoveUnrecorded_ = false;
+    int humanSide_ = SIDE_LOWER;
+    bool twoPlayers_ = false;
+    bool thinking_ = false;      // the computer's search is running
+    bool finished_ = false;      // the game has been decided
+    bool resultShowing_ = false; // the result picture is up: no marks
+    bool mustCaptureShown_ = false;
 
-    enum class Thinking { None, Move, Hint };
-    Thinking thinking_ = Thinking::None;
+    // What the Master, on its own thread, is thinking about.
+    enum class MasterWork { None, Move, Hint };
+    MasterWork masterThinking_ = MasterWork::None;
     MasterThinker thinker_;
     bool thinkingPortrait_ = false;  // the portrait slid in for this search
-    int humanPasses_ = 0;            // computer moves in a row the human sat out
+    // Boards on which the human could not move during this computer's turn,
+    // with how often each came back.
+    std::map<Board, int> blockedBoards_;
     // The human's landing square, selected again when the turn comes back
     // and the same side's piece stands there.
     std::optional<BoardSquare> reselect_;

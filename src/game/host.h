@@ -48,6 +48,9 @@ public:
 
     // A modal message with an OK button.
     virtual void showMessage(const std::string& text, const std::string& caption) = 0;
+    // A modal question with "Да" and "Нет"; true for "Да". Hosts with no
+    // one to ask go ahead.
+    virtual bool askYesNo(const std::string& /*text*/, const std::string& /*caption*/) { return true; }
     // A file chooser for saved games ("*.dv") starting in `initialDir`;
     // nothing when the player cancels.
     virtual std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) = 0;

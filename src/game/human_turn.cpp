@@ -15,7 +15,11 @@ ClickResult Game::formMouseDown(int x, int y) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
-    const int col = square->col, row = square->row;
+    // On a turned board the square drawn at a spot is the board's own
+    // square turned half a circle.
+    const bool turned = boardTurned();
+    const int col = turned ? 7 - square->col : square->col;
+    const int row = turned ? 7 - square->row : square->row;
     int side = sideOf(board_[cellIndex(col, row)]);
     if (side == otherSide(sideToMove_) || (side == SIDE_NONE && !selection_.hasSelection)) {
         host_.playSound(SND_ERROR);
@@ -27,6 +31,7 @@ ClickResult Game::formMouseDown(int x, int y) {
             selection_.col = col;
             selection_.row = row;
             selection_.hasSelection = true;
+            noteMustCapture();
         }
         host_.playSound(SND_SELECT);
         return ClickResult::Selected;
@@ -42,6 +47,8 @@ ClickResult Game::formMouseDown(int x, int y) {
     // A hint is for the position before this hop.
     abandonThinking();
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    mustCaptureShown_ = false;
+    finished_ = false;
     auto copy = std::make_unique<CMove>();
     copy->copyFrom(*found, nullptr);
     if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
@@ -100,6 +107,8 @@ ClickResult Game::tryOfficialHop(int col, int row) {
     // A hint is for the position before this hop.
     abandonThinking();
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    mustCaptureShown_ = false;
+    finished_ = false;
     auto copy = std::make_unique<CMove>();
     copy->copyFrom(*found, nullptr);
     if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
@@ -143,6 +152,10 @@ void Game::finishHumanMove(int landCol, int landRow) {
             return;
         }
     }
+    if (twoPlayers_) {
+        finishTwoPlayerMove();
+        return;
+    }
     if (survivingSide(board_) == sideToMove_) {
         selection_.inputEnabled = false;
         selection_.hasSelection = false;
@@ -158,7 +171,7 @@ void Game::finishHumanMove(int landCol, int landRow) {
     blockedStreak_ = 0;
     reselect_ = BoardSquare{landCol, landRow};
     computerTurn(sideToMove_);
-    if (computerThinking()) {
+    if (masterMovePending()) {
         // The turn goes on in thinkingTick() once the Master has its move.
         selection_.hasSelection = false;
         return;

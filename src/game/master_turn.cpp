@@ -25,14 +25,14 @@ master::Position Game::masterPosition() const {
 }
 
 void Game::thinkingTick() {
-    if (thinking_ == Thinking::None || !thinker_.finished()) return;
+    if (masterThinking_ == MasterWork::None || !thinker_.finished()) return;
     const master::Result result = thinker_.collect();
-    if (thinking_ == Thinking::Hint) {
-        thinking_ = Thinking::None;
+    if (masterThinking_ == MasterWork::Hint) {
+        masterThinking_ = MasterWork::None;
         if (result.hasMove) hint_ = result.path;
         return;
     }
-    thinking_ = Thinking::None;
+    masterThinking_ = MasterWork::None;
     CMoves list;
     listMoves(board_, list, sideToMove_, rules_);
     CMove* move = result.hasMove ? moveForPath(list, result.path) : nullptr;
@@ -44,7 +44,7 @@ void Game::thinkingTick() {
     const bool portrait = thinkingPortrait_;
     thinkingPortrait_ = false;
     keepComputerMoving(completeComputerMove(list, move, portrait));
-    if (!computerThinking()) settleAfterComputerTurn();
+    if (!masterMovePending()) settleAfterComputerTurn();
 }
 
 void Game::settleAfterComputerTurn() {
@@ -68,10 +68,10 @@ void Game::settleAfterComputerTurn() {
 
 void Game::abandonThinking() {
     hint_.clear();
-    if (thinking_ == Thinking::None) return;
+    if (masterThinking_ == MasterWork::None) return;
     thinker_.cancel();
-    const bool wasMove = thinking_ == Thinking::Move;
-    thinking_ = Thinking::None;
+    const bool wasMove = masterThinking_ == MasterWork::Move;
+    masterThinking_ = MasterWork::None;
     if (!wasMove) return;
     // The computer's turn is given up: the human is to move again.
     thinkingPortrait_ = false;
@@ -83,11 +83,11 @@ void Game::abandonThinking() {
 }
 
 void Game::mnMoveNowClick() {
-    if (thinking_ != Thinking::None) thinker_.stop();
+    if (masterThinking_ != MasterWork::None) thinker_.stop();
 }
 
 void Game::mnHintClick() {
-    if (thinking_ != Thinking::None || isOver() || !selection_.inputEnabled || !selection_.canStartMove)
+    if (masterThinking_ != MasterWork::None || isOver() || !selection_.inputEnabled || !selection_.canStartMove)
         return;
     if (sideHasNoMoves(sideToMove_)) return;
     hint_.clear();
@@ -97,7 +97,7 @@ void Game::mnHintClick() {
     else
         limits.seconds = 1;
     thinker_.start(masterPosition(), limits);
-    thinking_ = Thinking::Hint;
+    masterThinking_ = MasterWork::Hint;
 }
 
 }  // namespace shashki

@@ -16,6 +16,7 @@ void Game::navigate(bool backward, bool toEnd) {
         return;
     }
     selection_.hasSelection = false;
+    mustCaptureShown_ = false;
     int current = moveList_.current();
     int first = backward ? current : current + 1;
     int last = backward ? (toEnd ? 0 : current - 1) : (toEnd ? moveList_.count() - 1 : current + 2);
@@ -50,6 +51,9 @@ void Game::navigate(bool backward, bool toEnd) {
             }
         }
     }
+    // Between two people the side to move is whoever's turn it is in the
+    // position shown.
+    if (twoPlayers_) sideToMove_ = sideToMoveInHistory();
     // Positions stepped over are not known to have stood in this game, so
     // the draw counts start again from here.
     draws_.reset(board_, sideToMove_);

@@ -3,30 +3,42 @@
 
 #include "game/game.h"
 #include "record/save_file.h"
+#include "record/saved_players.h"
 
 namespace shashki {
 
+namespace {
+
+std::string gamesFolder(const Game& game) { return game.gamesDir.empty() ? game.workDir + "/games" : game.gamesDir; }
+
+}  // namespace
+
 void Game::mnSaveClick() {
-    auto chosen = host_.chooseGameFile(true, workDir + "/games");
+    auto chosen = host_.chooseGameFile(true, gamesFolder(*this));
     if (!chosen) return;
     saveGame(withSaveExtension(*chosen));
 }
 
 void Game::mnLoadClick() {
-    auto chosen = host_.chooseGameFile(false, workDir + "/games");
+    if (!mayAbandonGame()) return;
+    auto chosen = host_.chooseGameFile(false, gamesFolder(*this));
     if (!chosen) return;
     loadGame(*chosen);
 }
 
 bool Game::saveGame(const std::string& path) {
-    if (writeFileAtomically(path, saveGameBytes(board_, moveList_))) return true;
+    Bytes bytes = saveGameBytes(board_, moveList_);
+    appendSavedPlayers(bytes, SavedPlayers{humanSide_, twoPlayers_});
+    if (writeFileAtomically(path, bytes)) return true;
     showMessage("Не удалось сохранить партию в файл «" + path + "».");
     return false;
 }
 
 bool Game::loadGame(const std::string& path) {
-    constexpr size_t limit = SAVE_HEADER_BYTES + static_cast<size_t>(SAVE_MAX_HOPS) * SAVE_HOP_BYTES;
+    constexpr size_t limit =
+        SAVE_HEADER_BYTES + static_cast<size_t>(SAVE_MAX_HOPS) * SAVE_HOP_BYTES + SAVE_PLAYERS_BYTES;
     auto bytes = readFileLimited(path, limit);
+    const SavedPlayers players = bytes ? takeSavedPlayers(*bytes) : SavedPlayers{};
     auto loaded = bytes ? loadSavedGame(*bytes, static_cast<GameType>(gameType_)) : nullptr;
     if (!loaded) {
         showMessage("Не удалось загрузить партию из файла «" + path +
@@ -36,6 +48,11 @@ bool Game::loadGame(const std::string& path) {
     abandonThinking();
     board_ = loaded->board;
     moveList_ = std::move(loaded->list);
+    humanSide_ = players.humanSide;
+    twoPlayers_ = players.twoPlayers;
+    sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
+    finished_ = false;
+    mustCaptureShown_ = false;
     refreshProtocol();
     selection_.hasSelection = false;
     selection_.inputEnabled = true;

@@ -13,6 +13,15 @@ namespace shashki::master {
 
 constexpr uint64_t bit(int sq) { return uint64_t{1} << sq; }
 
+// Population count without the library call that the baseline instruction
+// set would otherwise get for std::popcount.
+constexpr int countBits(uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 // Side index: 0 is the lower side (men move towards row 0), 1 the upper.
 constexpr int sideIndex(int side) { return side == SIDE_UPPER ? 1 : 0; }
 constexpr int sideCode(int index) { return index == 1 ? SIDE_UPPER : SIDE_LOWER; }

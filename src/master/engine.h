@@ -75,7 +75,10 @@ public:
 
     Result search(const Position& position, const Limits& limits,
                   const std::function<void(const Info&)>& onDepth = {});
-    // Thread-safe: the running search returns soon with its best move so far.
+    // Thread-safe: the running search returns soon (within a few thousand
+    // nodes) with its best move so far. search() clears the request when it
+    // begins, so a stop sent before that is forgotten. The first iteration
+    // always completes, so a stopped search still has a move.
     void stop();
     // Thread-safe: the best move of the last completed iteration (or the
     // first legal move before any iteration completed).

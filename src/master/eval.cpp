@@ -56,14 +56,14 @@ int sideTerms(const Pos& pos, int side, int phase) {
     int score = 0;
     // Advancement: worth little while the board is full, more as it empties.
     for (int r = 1; r < 7; ++r)
-        score += std::popcount(men & kTables.rowOf[side][r]) * r * (2 + phase);
-    score += 5 * std::popcount(men & kTables.centre);
+        score += countBits(men & kTables.rowOf[side][r]) * r * (2 + phase);
+    score += 5 * countBits(men & kTables.centre);
     // Men at home keep the opponent from crowning, as long as it has no king.
-    if (!oppKings && phase < 4) score += 6 * std::popcount(men & kTables.rowOf[side][0]);
+    if (!oppKings && phase < 4) score += 6 * countBits(men & kTables.rowOf[side][0]);
     if (kings) {
         score += 3 * kingMobility(kings, pos.occupied());
-        score += 12 * std::popcount(kings & kTables.mainDiagonal);
-        score += 4 * std::popcount(kings & kTables.doubleDiagonal);
+        score += 12 * countBits(kings & kTables.mainDiagonal);
+        score += 4 * countBits(kings & kTables.doubleDiagonal);
     }
     uint64_t runaways = runawayMen(pos, side);
     for (uint64_t m = runaways; m; m &= m - 1) {
@@ -78,12 +78,26 @@ int giveaway(const Pos& pos) {
     int score[2];
     for (int side = 0; side < 2; ++side) {
         uint64_t own = pos.pieces[side], men = own & ~pos.kings;
-        int s = -kMan * std::popcount(men) - 2 * kMan * std::popcount(own & pos.kings);
-        // Advanced men meet the opponent sooner and are easier to give away.
-        for (int r = 1; r < 7; ++r) s += std::popcount(men & kTables.rowOf[side][r]) * r * 3;
+        // A king is a burden: it is hard to give away, and with its reach it
+        // is forced to take (and so to keep itself) more often than a man.
+        int s = -kMan * countBits(men) - 3 * kMan * countBits(own & pos.kings);
+        // Men in the middle meet the opponent sooner and are easier to give
+        // away; close to the last row they threaten to become kings.
+        for (int r = 1; r < 5; ++r) s += countBits(men & kTables.rowOf[side][r]) * r * 3;
+        s -= 10 * countBits(men & kTables.rowOf[side][6]);
         score[side] = s;
     }
     return score[pos.stm] - score[pos.stm ^ 1];
+}
+
+// Three or more kings against a lone king that does not hold the long
+// diagonal win by driving it into a corner: reward taking its squares away.
+int huntingBonus(const Pos& pos, int strong) {
+    uint64_t weak = pos.pieces[strong ^ 1], own = pos.pieces[strong];
+    if (countBits(weak) != 1 || !(weak & pos.kings) || countBits(own & pos.kings) < 3) return 0;
+    int bonus = 150 - 8 * kingMobility(weak, pos.occupied());
+    if (own & kTables.mainDiagonal) bonus += 40;
+    return bonus;
 }
 
 }  // namespace
@@ -108,7 +122,7 @@ uint64_t runawayMen(const Pos& pos, int side) {
 
 bool isDrawnKingEnding(const Pos& pos, RuleSet rules) {
     if ((pos.pieces[0] | pos.pieces[1]) & ~pos.kings) return false;  // men left
-    int n0 = std::popcount(pos.pieces[0]), n1 = std::popcount(pos.pieces[1]);
+    int n0 = countBits(pos.pieces[0]), n1 = countBits(pos.pieces[1]);
     if (n0 == 0 || n1 == 0) return false;
     int strong = n0 >= n1 ? 0 : 1;
     int ns = std::max(n0, n1), nw = std::min(n0, n1);
@@ -125,17 +139,18 @@ bool isDrawnKingEnding(const Pos& pos, RuleSet rules) {
 
 int evaluate(const Pos& pos, GameType variant, RuleSet rules) {
     if (variant == GAME_GIVEAWAY) return giveaway(pos);
-    int total = std::popcount(pos.occupied());
+    int total = countBits(pos.occupied());
     int phase = total >= 20 ? 0 : (24 - total) / 4;  // 0 (full board) .. 6
     int material[2], score[2];
     for (int side = 0; side < 2; ++side) {
         uint64_t own = pos.pieces[side];
-        material[side] = kMan * std::popcount(own & ~pos.kings) + kingValue(rules) * std::popcount(own & pos.kings);
+        material[side] = kMan * countBits(own & ~pos.kings) + kingValue(rules) * countBits(own & pos.kings);
         score[side] = material[side] + sideTerms(pos, side, phase);
     }
     int us = pos.stm, them = us ^ 1;
     int value = score[us] - score[them];
     if (isDrawnKingEnding(pos, rules)) return value / 16;
+    value += huntingBonus(pos, us) - huntingBonus(pos, them);
     // Ahead in material, trade down: the same lead counts for more on an
     // emptier board.
     int lead = material[us] - material[them];

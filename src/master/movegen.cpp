@@ -165,7 +165,7 @@ void mergeDuplicates(MoveList& list) {
     for (int i = 0; i < list.count; ++i) {
         const Move& m = list.moves[i];
         bool seen = false;
-        if (std::popcount(m.captured) >= 2)
+        if (countBits(m.captured) >= 2)
             for (int j = 0; j < kept && !seen; ++j) seen = list.moves[j].sameAs(m);
         if (!seen) list.moves[kept++] = m;
     }
@@ -218,20 +218,20 @@ void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSame
     uint64_t own = pos.own(), occupied = own | pos.opp();
     uint64_t empty = kTables.dark & ~occupied;
     uint64_t promotion = kTables.promotion[pos.stm];
-    for (uint64_t p = own; p; p &= p - 1) {
-        int sq = std::countr_zero(p);
-        if (pos.kings & bit(sq)) {
-            for (int d = 0; d < 4; ++d)
-                for (int t = sq; (kTables.canStep[d] & bit(t)) && (empty & bit(t + kDelta[d]));)
-                    t += kDelta[d], addPlain(list, sq, t, true);
-            continue;
+    uint64_t men = own & ~pos.kings;
+    // Men: every step in one forward direction at a time, by mask.
+    int first = pos.stm == 1 ? 0 : 2;
+    for (int d = first; d < first + 2; ++d) {
+        for (uint64_t t = shiftBy(men & kTables.canStep[d], kDelta[d]) & empty; t; t &= t - 1) {
+            int to = std::countr_zero(t);
+            addPlain(list, to - kDelta[d], to, (promotion & bit(to)) != 0);
         }
-        int first = pos.stm == 1 ? 0 : 2;
-        for (int d = first; d < first + 2; ++d) {
-            if (!(kTables.canStep[d] & bit(sq))) continue;
-            int t = sq + kDelta[d];
-            if (empty & bit(t)) addPlain(list, sq, t, (promotion & bit(t)) != 0);
-        }
+    }
+    for (uint64_t k = own & pos.kings; k; k &= k - 1) {
+        int sq = std::countr_zero(k);
+        for (int d = 0; d < 4; ++d)
+            for (int t = sq; (kTables.canStep[d] & bit(t)) && (empty & bit(t + kDelta[d]));)
+                t += kDelta[d], addPlain(list, sq, t, true);
     }
 }
 

@@ -14,6 +14,10 @@ constexpr int kInfinity = kWinScore + 1000;
 // Scores this close to a win are wins at a known distance; the table keeps
 // them relative to the node so they stay true wherever the node is reached.
 constexpr int kWinBound = kWinScore - 2 * kMaxPly;
+// How much one quiet move can change the static score, about.
+constexpr int kFutilityMargin = 120;
+// Half the width of the first window of an iteration.
+constexpr int kAspiration = 30;
 
 int toTable(int score, int ply) {
     if (score > kWinBound) return score + ply;
@@ -58,7 +62,7 @@ void Searcher::orderMoves(const Pos& pos, const MoveList& list, int ttMove, int 
         if (i == ttMove) {
             key = 1 << 30;
         } else if (m.isCapture()) {
-            key = (1 << 28) + 1000 * std::popcount(m.captured) + 300 * std::popcount(m.captured & pos.kings);
+            key = (1 << 28) + 1000 * countBits(m.captured) + 300 * countBits(m.captured & pos.kings);
         } else if (m.endsAsKing && !(pos.kings & bit(m.from))) {
             key = 1 << 27;
         } else if (m.sameAs(killers_[ply][0])) {
@@ -91,7 +95,6 @@ int Searcher::noMoves(const Pos& pos, int depth, int alpha, int beta, int ply) {
     MoveList& replies = lists_[ply];
     generateMoves(passed, rules_, replies);
     if (replies.count == 0) return 0;  // neither side can move: nothing will change
-    keys_[ply + 1] = positionKey(passed);
     quietRun_[ply + 1] = 0;
     int score = -search(passed, depth - 1, -beta, -alpha, ply + 1, false);
     pvLength_[ply] = ply;
@@ -103,32 +106,47 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     ++nodes_;
     if ((nodes_ & 4095) == 0) poll();
     if (ply >= kMaxPly - 2) return evaluate(pos, variant_, rules_);
-    // A position met again on the path (only king moves in between) is a
-    // draw by repetition as far as the search can tell.
-    for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
-        if (keys_[ply - back] == keys_[ply]) return 0;
-
     // Captures are compulsory: a position is only judged once they are over.
     if (depth <= 0 && !hasCapture(pos, rules_) && hasPlainMove(pos)) return evaluate(pos, variant_, rules_);
-    MoveList& list = lists_[ply];
-    generateMoves(pos, rules_, list);
-    if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
-    bool captures = list.moves[0].isCapture();
-    if (depth <= 0 && !captures) return evaluate(pos, variant_, rules_);
-
+    // A position met again on the path (only king moves in between) is a
+    // draw by repetition as far as the search can tell. Positions judged
+    // above never need their key.
+    keys_[ply] = positionKey(pos);
+    for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
+        if (keys_[ply - back] == keys_[ply]) return 0;
     // Capture resolution is left out of the table: those nodes are many,
-    // cheap to redo, and would push out the results that matter.
+    // cheap to redo, and would push out the results that matter. The table
+    // is asked first: a stored bound often ends the node before any move is
+    // generated.
     bool useTable = depth > 0;
     uint64_t key = keys_[ply];
     int ttMove = -1;
     if (const TableEntry* e = useTable ? table_.probe(key) : nullptr) {
-        if (e->move < list.count) ttMove = e->move;
         if (!pvNode && e->depth >= depth && ply > 0) {
             int score = fromTable(e->score, ply);
             if (e->bound == BOUND_EXACT || (e->bound == BOUND_LOWER && score >= beta) ||
                 (e->bound == BOUND_UPPER && score <= alpha))
                 return score;
         }
+        ttMove = e->move;
+    }
+
+    MoveList& list = lists_[ply];
+    generateMoves(pos, rules_, list);
+    if (list.count == 0) return noMoves(pos, depth, alpha, beta, ply);
+    bool captures = list.moves[0].isCapture();
+    if (depth <= 0 && !captures) return evaluate(pos, variant_, rules_);
+    if (ttMove >= list.count) ttMove = -1;
+
+    // Near the horizon, a quiet move that leaves the opponent nothing to
+    // take cannot lift a hopeless position: its score is the static one,
+    // give or take one move's worth. Moves that offer a capture stay, since
+    // forced captures are searched out and may end in a shot.
+    int staticEval = 0;
+    bool futile = false;
+    if (!pvNode && !captures && depth <= 2 && std::abs(alpha) < kWinBound) {
+        staticEval = evaluate(pos, variant_, rules_);
+        futile = staticEval + kFutilityMargin * depth <= alpha;
     }
 
     int order[kMaxMoves], keys[kMaxMoves];
@@ -140,8 +158,11 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         int index = order[i];
         const Move m = lists_[ply].moves[index];
         Pos next = makeMove(pos, m);
-        keys_[ply + 1] = positionKey(next);
-        if (depth > 1) table_.prefetch(keys_[ply + 1]);
+        if (futile && i > 0 && !hasCapture(next, rules_)) {
+            best = std::max(best, staticEval);
+            continue;
+        }
+        if (depth > 1) table_.prefetch(positionKey(next));
         bool kingMove = (pos.kings & bit(m.from)) != 0;
         quietRun_[ply + 1] = (m.isCapture() || !kingMove) ? 0 : quietRun_[ply] + 1;
         // A forced reply costs no depth: it changes nothing to choose from.
@@ -151,7 +172,8 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             score = -search(next, newDepth, -beta, -alpha, ply + 1, pvNode);
         } else {
             int reduction = 0;
-            if (!captures && depth >= 3 && i >= 3 && keys[index] < (1 << 26)) reduction = i >= 8 ? 2 : 1;
+            if (!captures && depth >= 3 && i >= 2 && keys[index] < (1 << 26))
+                reduction = 1 + (i >= 6) + (depth >= 8 && i >= 12);
             score = -search(next, newDepth - reduction, -alpha - 1, -alpha, ply + 1, false);
             if (score > alpha && reduction)
                 score = -search(next, newDepth, -alpha - 1, -alpha, ply + 1, false);
@@ -221,14 +243,28 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
     publish(result);
     if (timed_ && rootMoves.count == 1) maxDepth = 1;
 
-    keys_[0] = positionKey(root);
     quietRun_[0] = 0;
     for (int depth = 1; depth <= maxDepth; ++depth) {
         mayAbort_ = depth > 1;
         rootBestSet_ = false;
         int score;
         try {
-            score = search(root, depth, -kInfinity, kInfinity, 0, true);
+            // A window around the last score, widened on the side it fails.
+            int window = kAspiration;
+            bool narrow = depth >= 5 && std::abs(result.score) < kWinBound;
+            int low = narrow ? result.score - window : -kInfinity;
+            int high = narrow ? result.score + window : kInfinity;
+            for (;;) {
+                score = search(root, depth, low, high, 0, true);
+                if (score <= low) {
+                    low = std::max(-kInfinity, low - 4 * window);
+                } else if (score >= high) {
+                    high = std::min(kInfinity, high + 4 * window);
+                } else {
+                    break;
+                }
+                window *= 4;
+            }
         } catch (const Aborted&) {
             // A move that already beat the last iteration's choice in this
             // one is the better guess.

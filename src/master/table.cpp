@@ -25,8 +25,10 @@ Table::Table(size_t megabytes) {
     size_t wanted = std::max<size_t>(megabytes, 1) * 1024 * 1024 / sizeof(TableEntry);
     size_t n = 1024;
     while (n * 2 <= wanted) n *= 2;
-    entries_ = std::make_unique<TableEntry[]>(n);
+    // Buckets of four 16-byte entries, each on one cache line.
+    entries_.reset(static_cast<TableEntry*>(::operator new[](n * sizeof(TableEntry), std::align_val_t{64})));
     mask_ = n - 1;
+    clear();
 }
 
 void Table::clear() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "master/bitboard.h"
 
@@ -39,7 +40,10 @@ public:
 
 private:
     static constexpr size_t kBucket = 4;
-    std::unique_ptr<TableEntry[]> entries_;
+    struct Free {
+        void operator()(TableEntry* p) const { ::operator delete[](p, std::align_val_t{64}); }
+    };
+    std::unique_ptr<TableEntry[], Free> entries_;
     size_t mask_ = 0;  // entries - 1; buckets start at multiples of kBucket
     uint8_t age_ = 0;
 };

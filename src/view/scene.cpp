@@ -4,6 +4,7 @@
 
 #include "gfx/blit.h"
 #include "view/data_files.h"
+#include "view/overlay.h"
 
 namespace shashki::view {
 
@@ -79,6 +80,7 @@ void drawCursor(Scene& scene) {
 
 void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row) {
     drawBoard(scene, board);
+    drawOverlay(scene, scene.overlay, kSquare);
     drawSelection(scene, hasSelection, inputEnabled, col, row);
     drawCursor(scene);
 }

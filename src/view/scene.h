@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gfx/bitmap.h"
+#include "game/overlay.h"
 #include "gfx/font.h"
 #include "rules/board.h"
 
@@ -49,6 +50,9 @@ struct Scene {
     int selectPulse = 0;
     int selectPulseDir = 1;
     const PointerSource* pointer = nullptr;  // not owned; null draws no pointer
+    // The board aids' marks for the frames composed from now on, in the
+    // squares as drawn; empty unless an aid is switched on.
+    BoardOverlay overlay;
 };
 
 // A picture of the data folder that could not be read or used; the message
@@ -70,7 +74,8 @@ void drawSelection(Scene& scene, bool hasSelection, bool inputEnabled, int col, 
 // The pointer picture at the mouse position, when the pointer is over the
 // board of the active window.
 void drawCursor(Scene& scene);
-// drawBoard + drawSelection + drawCursor, without presenting.
+// drawBoard + the overlay's marks + drawSelection + drawCursor, without
+// presenting.
 void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row);
 // composeFrame, then backBuffer is presented: the idle redraw.
 void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row);

@@ -6,8 +6,9 @@ status=$1 pattern=$2
 shift 2
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-# EXPECT_STDIN, with escapes such as \n expanded, is the command's input.
-printf '%b' "${EXPECT_STDIN-}" | "$@" >"$out" 2>"$err"
+# EXPECT_STDIN, with escapes such as \n expanded, is the command's input;
+# EXPECT_STDOUT, when set, is where its output goes instead (/dev/full).
+printf '%b' "${EXPECT_STDIN-}" | "$@" >"${EXPECT_STDOUT:-$out}" 2>"$err"
 got=$?
 if [ "$got" -ne "$status" ]; then
   echo "exit status $got, expected $status"; cat "$out" "$err"; exit 1

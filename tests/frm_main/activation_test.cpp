@@ -53,7 +53,9 @@ TEST_P(Activation, AppliesTheSettings) {
     EXPECT_EQ(action(standard ? "mnDamvar" : "mnPoddavky")->isChecked(), true);
     EXPECT_EQ(window->game().showFinal, c.showFinal);
     EXPECT_EQ(window->game().showBrain, c.showBrain);
-    EXPECT_EQ(window->workDir(), QDir::currentPath().toStdString());
+    // Settings beside the data folder keep the game in the working folder;
+    // without them the game keeps its settings in the configuration folder.
+    EXPECT_EQ(window->workDir(), (c.settings ? QDir::currentPath() : configFolder()).toStdString());
     // The first game waits for the human's first click.
     const Select& s = window->game().selection();
     EXPECT_TRUE(s.inputEnabled);

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "frm_main/look.h"
+#include "frm_main/start_up.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (qgetenv("SDL_AUDIODRIVER").isEmpty()) qputenv("SDL_AUDIODRIVER", "dummy");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(shashki::ui::kFormFontFamily, 8));
+    shashki::ui::setUpApplication();
     return RUN_ALL_TESTS();
 }

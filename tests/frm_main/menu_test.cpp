@@ -170,16 +170,6 @@ TEST_F(WindowTest, MovesMenuFollowsTheHistory) {
     EXPECT_EQ(labelText("lblMoveCurr"), "2");
 }
 
-TEST_F(WindowTest, ExitLeavesTheSettingsFileAsItWas) {
-    writeSettings("about=0\nlevel=3\n");
-    open();
-    trigger("mnLevel7");
-    trigger("mnExit");
-    EXPECT_EQ(terminations, 1);
-    window.reset();
-    EXPECT_EQ(readSettingsFile(), "[start]\nabout=0\nlevel=3\n");
-}
-
 TEST_F(WindowTest, PointerOverTheBoardNamesTheSquare) {
     writeSettings("about=0\n");
     open();

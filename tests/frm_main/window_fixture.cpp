@@ -24,6 +24,13 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(folder.isValid());
     previousDir = QDir::currentPath();
     QDir::setCurrent(folder.path());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("data"));
+    // The user's folders are the test's own.
+    previousHome = qgetenv("HOME");
+    previousConfigHome = qgetenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(userHome.isValid());
+    qputenv("HOME", userHome.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", userHome.filePath(".config").toUtf8());
     // Every game of a run starts the tie-break generator afresh.
     setRandomState(RANDOM_START_STATE);
 }
@@ -31,6 +38,17 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() {
     window.reset();
     QDir::setCurrent(previousDir);
+    qputenv("HOME", previousHome);
+    if (previousConfigHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousConfigHome);
+}
+
+QString WindowTest::configFolder() const { return userHome.filePath(".config/shashki"); }
+
+QString WindowTest::settingsFile() const {
+    return portableAtOpen ? folder.filePath("damvar.ini") : configFolder() + "/damvar.ini";
 }
 
 void WindowTest::writeSettings(const std::string& lines) {
@@ -40,15 +58,18 @@ void WindowTest::writeSettings(const std::string& lines) {
 }
 
 std::string WindowTest::readSettingsFile() const {
-    QFile file(folder.filePath("damvar.ini"));
+    QFile file(settingsFile());
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll().toStdString();
 }
 
-bool WindowTest::settingsFileExists() const { return QFile::exists(folder.filePath("damvar.ini")); }
+bool WindowTest::settingsFileExists() const { return QFile::exists(settingsFile()); }
 
 TfrmMain& WindowTest::open(bool closeAboutBox) {
+    portableAtOpen = QFile::exists(folder.filePath("damvar.ini")) && QDir(folder.filePath("data")).exists();
     window = std::make_unique<TfrmMain>(loadStartupData(dataDirectory()), SoundDevices{&effects, &music});
+    if (!startFile.isEmpty()) window->setStartFile(startFile);
+    platform = window->dialogs();
     Dialogs& d = window->dialogs();
     d.message = [this](const QString& text, const QString& caption) { messages.push_back({text, caption}); };
     d.chooseGameFile = [this](bool, const QString& dir) {
@@ -57,6 +78,10 @@ TfrmMain& WindowTest::open(bool closeAboutBox) {
     };
     d.inputBox = [this](const QString&, const QString&, const QString&) { return inputAnswer; };
     d.terminate = [this] { ++terminations; };
+    d.ask = [this](const QString& text, const QString&) {
+        questions.push_back(text);
+        return answerYes;
+    };
     window->show();
     // The drawn pointer stays off the board unless a test puts it there.
     QCursor::setPos(window->mapToGlobal(QPoint(-200, -200)));

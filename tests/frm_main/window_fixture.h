@@ -55,8 +55,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Writes damvar.ini into the working folder ("[start]\n" + lines).
+    // Writes damvar.ini into the working folder ("[start]\n" + lines),
+    // which with the "data" folder the fixture makes there is the portable
+    // layout: settings and games stay in the working folder.
     void writeSettings(const std::string& lines);
+    // The settings file where the game should keep it: the working folder
+    // in the portable layout, else the configuration folder (decided by what
+    // the working folder held when the window was opened).
+    QString settingsFile() const;
+    QString configFolder() const;
     std::string readSettingsFile() const;
     bool settingsFileExists() const;
     // Makes the window, shows it and runs its activation. Without
@@ -73,8 +80,13 @@ protected:
     void play(const char* move);
     void trigger(const char* actionName);
 
-    QTemporaryDir folder;
+    QTemporaryDir folder;    // the working folder
+    QTemporaryDir userHome;  // HOME, with XDG_CONFIG_HOME at its .config
     QString previousDir;
+    QByteArray previousHome, previousConfigHome;
+    bool portableAtOpen = false;
+    QString startFile;      // the saved game the window opens with
+    Dialogs platform;       // the window's own dialogs, before the recorders replace them
     RecordingEffects effects;
     FakeMusic music;
     std::vector<Message> messages;
@@ -82,6 +94,9 @@ protected:
     std::vector<QString> chooserFolders;     // where it was opened
     QString inputAnswer = "1";               // what the input box answers
     int terminations = 0;
+    std::vector<QString> questions;          // every yes/no question asked
+    bool answerYes = true;                   // and the answer given
+
     int aboutBoxesClosed = 0;
     std::unique_ptr<TfrmMain> window;
 };

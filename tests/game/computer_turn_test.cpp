@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "ai/search.h"
 #include "game/fixture.h"
@@ -12,6 +13,23 @@ using Strings = std::vector<std::string>;
 
 int countOf(const Strings& events, const std::string& e) {
     return static_cast<int>(std::count(events.begin(), events.end(), e));
+}
+
+// Each "cannot move" message comes right after its sound.
+void expectPatSoundBeforeEachBlockedMessage(const Strings& events) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i] != "message Вам некуда ходить" && events[i] != "message Мне некуда ходить") continue;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(events[i - 1], "sound SND_PAT") << i;
+    }
+}
+
+// The computer's moves as it made them, from the recorded events.
+Strings computerMoves(const Strings& events) {
+    Strings out;
+    for (const auto& e : events)
+        if (e.rfind("computer ", 0) == 0) out.push_back(e.substr(9));
+    return out;
 }
 
 TEST_F(GameTest, RussianGameOpenedByTheComputerStartsWithF6E5AtEveryLevel) {
@@ -65,27 +83,77 @@ TEST_F(GameTest, BlockedComputerPassesTheTurnBack) {
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
     Strings sounds = host.sounds();
     EXPECT_EQ((Strings{sounds.end() - 3, sounds.end()}), (Strings{"SND_RED", "SND_PAT", "SND_BLUE"}));
+    expectPatSoundBeforeEachBlockedMessage(host.events);
     EXPECT_TRUE(game.selection().inputEnabled);
     play({"b6", "a7"});  // the human plays on
 }
 
-TEST_F(GameTest, BlockedHumanLetsTheComputerMoveAgainUntilTheGameIsCalledOff) {
-    // A lower man stuck on d8 can never move; the upper man walks on and,
-    // crowned, would roam for ever.
+// The human's man on g7 is wedged in; the computer needs many moves in a
+// row before it captures it, more than any small fixed limit on the
+// stretch would allow, and it must be allowed to finish.
+TEST_F(GameTest, LongBlockedStretchEndsInTheComputersWin) {
+    position(boardWith({{"g7", MAN_LOWER}, {"f8", MAN_UPPER}, {"h8", KING_UPPER}, {"h6", MAN_UPPER},
+                        {"f6", MAN_UPPER}, {"e5", MAN_UPPER}, {"g5", KING_UPPER}, {"g3", MAN_UPPER}}));
+    game.searchDepth = 4;
+    game.setSideToMove(SIDE_UPPER);
+    game.computerTurn(SIDE_UPPER);
+    const int blocked = countOf(host.messages, "Вам некуда ходить");
+    EXPECT_GT(blocked, 10);
+    EXPECT_EQ(host.messages.back(), "Я победил.");
+    EXPECT_EQ(countOf(host.messages, "Я победил."), 1);
+    EXPECT_EQ(survivingSide(game.board()), SIDE_UPPER);
+    // One computer move before each "cannot move" and the winning one.
+    EXPECT_EQ(static_cast<int>(computerMoves(host.events).size()), blocked + 1);
+    expectPatSoundBeforeEachBlockedMessage(host.events);
+}
+
+// A lower man stuck on a7 behind the upper man on b8 can never move and
+// never be taken; the computer's king walks about for ever. The game ends
+// without a winner when the same board with the human blocked comes back
+// for the MAX_BLOCKED_REPEATS-th time, and not before.
+TEST_F(GameTest, EndlessBlockedStretchEndsOnTheRepeatedBoard) {
+    position(boardWith({{"a7", MAN_LOWER}, {"b8", MAN_UPPER}, {"f4", KING_UPPER}}));
+    game.searchDepth = 4;
+    std::vector<Board> blockedBoards;
+    host.onMessage = [&](const std::string& text) {
+        if (text == "Вам некуда ходить") blockedBoards.push_back(game.board());
+    };
+    game.setSideToMove(SIDE_UPPER);
+    game.computerTurn(SIDE_UPPER);
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+    ASSERT_FALSE(blockedBoards.empty());
+    EXPECT_NE(host.messages.back().find("вничью"), std::string::npos);
+    std::map<Board, int> seen;
+    for (size_t i = 0; i + 1 < blockedBoards.size(); ++i)
+        EXPECT_LT(++seen[blockedBoards[i]], Game::MAX_BLOCKED_REPEATS) << i;
+    EXPECT_EQ(++seen[blockedBoards.back()], Game::MAX_BLOCKED_REPEATS);
+    expectPatSoundBeforeEachBlockedMessage(host.events);
+    EXPECT_FALSE(game.selection().inputEnabled);
+    EXPECT_EQ(click("a7"), ClickResult::Ignored);
+    game.mnFirstClick();  // only a new game goes on
+    EXPECT_TRUE(game.selection().inputEnabled);
+}
+
+// A lower man stuck on d8 can never move; the upper man walks on, crowned,
+// and roams. Every move starts where the one before ended, so the history
+// joins them all into one entry: the first move's text, then each later
+// move's text without its starting square.
+TEST_F(GameTest, BlockedHumanLetsTheComputerMoveAgainAndItsMovesJoin) {
     position(boardWith({{"d8", MAN_LOWER}, {"h4", MAN_UPPER}}));
     game.setSideToMove(SIDE_UPPER);
     game.computerTurn(SIDE_UPPER);
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
-    // The computer's moves in a row join into one entry where each starts
-    // where the one before ended.
-    ASSERT_GE(game.moveList().count(), 1);
-    EXPECT_EQ(history()[0].substr(0, 8), "H4:G3:H2");
-    EXPECT_EQ(countOf(host.messages, "Вам некуда ходить"), 10);
-    EXPECT_EQ(host.messages.back().find("вничью") != std::string::npos, true);
-    EXPECT_FALSE(game.selection().inputEnabled);
-    EXPECT_EQ(click("d8"), ClickResult::Ignored);
-    game.mnFirstClick();  // only a new game goes on
-    EXPECT_TRUE(game.selection().inputEnabled);
+    const Strings moves = computerMoves(host.events);
+    ASSERT_GT(moves.size(), 2u);
+    EXPECT_EQ(moves[0], "H4:G3");
+    std::string joined = moves[0];
+    for (size_t i = 1; i < moves.size(); ++i) joined += moves[i].substr(2);
+    EXPECT_EQ(history(), Strings{joined});
+    // The human never gets to move: every computer move leaves them blocked
+    // until the repeated board ends the game.
+    EXPECT_EQ(countOf(host.messages, "Вам некуда ходить"), static_cast<int>(moves.size()));
+    EXPECT_NE(host.messages.back().find("вничью"), std::string::npos);
+    expectPatSoundBeforeEachBlockedMessage(host.events);
 }
 
 TEST_F(GameTest, NeitherSideCanMoveEndsWithoutAWinner) {
@@ -95,6 +163,7 @@ TEST_F(GameTest, NeitherSideCanMoveEndsWithoutAWinner) {
     EXPECT_EQ(host.messages[0], "Мне некуда ходить");
     EXPECT_EQ(host.messages[1], "Вам некуда ходить");
     EXPECT_NE(host.messages[2].find("вничью"), std::string::npos);
+    expectPatSoundBeforeEachBlockedMessage(host.events);
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
     EXPECT_FALSE(game.selection().inputEnabled);
     EXPECT_EQ(history(), Strings{"H6:G7"});

@@ -117,6 +117,34 @@ TEST_F(MasterGame, OpeningRuleAndSingleMovesNeedNoThinking) {
     EXPECT_TRUE(game.selection().inputEnabled);
 }
 
+TEST_F(MasterGame, PlaysIvoryWhenTheHumanPlaysRedAndStaysOutOfTwoPlayerGames) {
+    game.flipBoard = true;  // red at the bottom: squares are clicked as named
+    game.mnPlayAsClick(SIDE_UPPER);
+    EXPECT_FALSE(game.computerThinking());
+    EXPECT_EQ(history(), Strings{"C3:D4"});  // ivory's opening needs no search
+    play({"h6", "g5"});
+    ASSERT_TRUE(game.computerThinking());
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+    const std::vector<int> expected = engineChoice(SIDE_LOWER, 4);
+    waitForThinking();
+    ASSERT_EQ(history().size(), 3u);
+    EXPECT_EQ(pathText(expected).substr(0, 2), history()[2].substr(0, 2));
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_TRUE(game.selection().inputEnabled);
+
+    // Between two people the Master never takes a turn; the hint still
+    // works, for whichever side is to move.
+    game.mnTwoPlayersClick();
+    play({"c3", "d4"});
+    EXPECT_FALSE(game.computerThinking());
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    game.mnHintClick();
+    ASSERT_TRUE(game.hintThinking());
+    waitForThinking();
+    EXPECT_EQ(game.hint(), engineChoice(SIDE_UPPER, 4));
+    EXPECT_EQ(history(), Strings{"C3:D4"});
+}
+
 TEST_F(MasterGame, CommandsDuringThinkingGiveTheMoveBackToTheHuman) {
     struct Case {
         const char* name;
@@ -175,6 +203,10 @@ TEST_F(MasterGame, HintMarksALegalMoveOfTheHumanUntilTheNextHop) {
         CMoves list;
         listMoves(game.board(), list, SIDE_LOWER);
         ASSERT_NE(moveForPath(list, hint), nullptr);
+        // The board's overlay marks the same squares, in the same order.
+        std::vector<MarkedSquare> marked;
+        for (int cell : hint) marked.push_back({cell / 8, cell % 8});
+        EXPECT_EQ(game.overlay().hint, marked);
         // Playing it clears the marks.
         const std::string from = squareName(hint[0] / 8, hint[0] % 8);
         const std::string to = squareName(hint[1] / 8, hint[1] % 8);
@@ -184,6 +216,7 @@ TEST_F(MasterGame, HintMarksALegalMoveOfTheHumanUntilTheNextHop) {
         };
         play({lower(from).c_str(), lower(to).c_str()});
         EXPECT_TRUE(game.hint().empty());
+        EXPECT_TRUE(game.overlay().hint.empty());
     }
 }
 

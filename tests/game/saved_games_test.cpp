@@ -57,6 +57,20 @@ TEST_F(SavedGames, NewGameSavesAsABareBoardAndLoadsBack) {
     EXPECT_EQ(game.moveList().count(), 0);
 }
 
+TEST_F(SavedGames, ChoosersOpenInTheGamesFolderWhenOneIsSet) {
+    // The settings may live elsewhere than the games: both choosers follow
+    // gamesDir, and a save goes where the chooser points.
+    game.gamesDir = path("Шашки");
+    host.nextFile = path("Шашки/first");
+    fs::create_directories(game.gamesDir);
+    game.mnSaveClick();
+    EXPECT_EQ(host.lastChooserDir, game.gamesDir);
+    EXPECT_TRUE(fs::exists(path("Шашки/first.dv")));
+    host.lastChooserDir.clear();
+    game.mnLoadClick();
+    EXPECT_EQ(host.lastChooserDir, game.gamesDir);
+}
+
 TEST_F(SavedGames, DoubleCaptureRoundTripsAsOneEntry) {
     position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
                         {"b8", MAN_UPPER}, {"h8", MAN_UPPER}}));

@@ -14,6 +14,7 @@
 #include "master/movegen.h"
 #include "master/notation.h"
 #include "rules/make.h"
+#include "rules/official.h"
 
 namespace shashki::master {
 namespace {
@@ -108,6 +109,50 @@ TEST(MasterMoves, HouseRandomPositionsMatchTheGamesGenerator) {
         }
     }
     EXPECT_GT(withCaptures, 1000);  // the sample really exercises capture chains
+}
+
+// Under the official rules the rules library's own generator is the
+// reference: every path alike, and the same distinct moves once merged (which
+// of the equal paths stands for a merged move may differ, so those are
+// compared by start and resulting board).
+TEST(MasterMoves, OfficialRandomPositionsMatchTheRulesLibrary) {
+    std::mt19937 rng(1417);
+    int merged = 0;
+    for (int i = 0; i < 3000; ++i) {
+        Board board = randomBoard(rng);
+        for (int side : {SIDE_LOWER, SIDE_UPPER}) {
+            for (Paths paths : {Paths::Every, Paths::Distinct}) {
+                bool distinct = paths == Paths::Distinct;
+                CMoves list;
+                generateOfficial(board, list, side, paths);
+                std::vector<Outcome> expected;
+                for (int j = 0; j < list.count(); ++j) {
+                    const CMove* hop = list.at(j);
+                    std::vector<int> path{cellIndex(hop->fromCol, hop->fromRow)};
+                    for (; hop && !distinct; hop = hop->next.get())
+                        path.push_back(cellIndex(hop->toCol, hop->toRow));
+                    Board after = board;
+                    doMove(after, *list.at(j));
+                    expected.emplace_back(path, after);
+                }
+                Pos pos = toPos(board, side);
+                MoveList mine;
+                generateMoves(pos, RuleSet::Official, mine, distinct);
+                std::vector<Outcome> got;
+                for (const Move& m : mine) {
+                    std::vector<int> path = movePath(m);
+                    if (distinct) path.resize(1);
+                    got.emplace_back(path, toBoard(makeMove(pos, m)));
+                }
+                std::sort(expected.begin(), expected.end());
+                std::sort(got.begin(), got.end());
+                ASSERT_EQ(got, expected) << "position " << i << " side " << side << " distinct " << distinct;
+                if (!distinct) merged -= mine.count;
+                else merged += mine.count;
+            }
+        }
+    }
+    EXPECT_LT(merged, 0);  // the sample holds some paths that merge
 }
 
 struct Piece {

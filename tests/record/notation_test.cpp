@@ -19,6 +19,15 @@ TEST(Notation, WorkedExamples) {
     EXPECT_EQ(moveNotation(*hop(2, 5, 3, 4, 0, 0, hop(3, 4, 4, 3))), "C3:D4:E5");
 }
 
+// Joined entries can mix quiet hops and captures (a computer that moves again
+// while the human is blocked): every hop is written with its own separator.
+TEST(Notation, MixedChainWritesEachHopsOwnSeparator) {
+    // C3:D4, then D4 over E5 to F6, then F6:G7.
+    EXPECT_EQ(moveNotation(*hop(2, 5, 3, 4, 0, 0, hop(3, 4, 5, 2, 4, 3, hop(5, 2, 6, 1)))), "C3:D4+F6:G7");
+    // C3 over D4 to E5, then E5:F6.
+    EXPECT_EQ(moveNotation(*hop(2, 5, 4, 3, 3, 4, hop(4, 3, 5, 2))), "C3+E5:F6");
+}
+
 TEST(Notation, ThreeHopChainHasElevenCharactersAndEdgeSquares) {
     auto chain = hop(2, 7, 4, 5, 3, 6, hop(4, 5, 6, 3, 5, 4, hop(6, 3, 4, 1, 5, 2)));
     EXPECT_EQ(moveNotation(*chain), "C1+E3+G5+E7");

@@ -3,6 +3,7 @@
 // as short text events: "sound SND_SELECT", "message Вы победили.",
 // "animate C3:D4", "fade human", "redraw", ...
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     std::vector<ProtocolView> protocols;  // every refresh, in order
     std::optional<std::string> nextFile;  // answer of the next file chooser
     std::string lastChooserDir;
+    bool answerYes = true;                // answer to every yes/no question
 
     void redraw() override { events.push_back("redraw"); }
     void animateHop(const CMove& hop, const Board&, int step) override {
@@ -44,6 +46,12 @@ public:
         events.push_back("message " + text);
         messages.push_back(text);
         captions.push_back(caption);
+        if (onMessage) onMessage(text);
+    }
+    bool askYesNo(const std::string& text, const std::string& caption) override {
+        events.push_back("ask " + text);
+        captions.push_back(caption);
+        return answerYes;
     }
     std::optional<std::string> chooseGameFile(bool, const std::string& dir) override {
         lastChooserDir = dir;
@@ -56,6 +64,9 @@ public:
     void computerMoved(const CMove& move, int32_t) override {
         events.push_back("computer " + moveNotation(move));
     }
+
+    // Called after each message is recorded, while the box would be open.
+    std::function<void(const std::string& text)> onMessage;
 
     int progressFrames = 0;
     int melodyLoops = 0;

@@ -47,5 +47,9 @@ QImage fontSheet();
 QImage resultPicture(bool computerWon);
 QImage aboutPicture();
 QImage windowIcon();
+// The same picture at `size` x `size` pixels, for the desktop's icon theme.
+QImage appIcon(int size);
+// The same picture in vector form (SVG), for the theme's scalable size.
+void saveSvgIcon(const QString& path);
 
 }  // namespace artgen

@@ -1,5 +1,6 @@
 // shashki_artgen OUTDIR: draws every picture the game reads and writes them
-// into OUTDIR. Runs at build time; needs no display (offscreen platform).
+// into OUTDIR; with --icons, the application icon at the desktop's sizes.
+// Runs at build time; needs no display (offscreen platform).
 
 #include <QDir>
 #include <QGuiApplication>
@@ -8,19 +9,36 @@
 
 #include "art.h"
 
+namespace {
+
+// The application icon at every size the desktop's icon theme asks for,
+// as OUTDIR/SIZE.png, and drawn as vectors in OUTDIR/scalable.svg.
+void writeIcons(const QString& dir) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        artgen::save(artgen::appIcon(size), dir + "/" + QString::number(size) + ".png", "PNG");
+    artgen::saveSvgIcon(dir + "/scalable.svg");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: shashki_artgen OUTDIR\n");
+    const bool icons = argc == 3 && QByteArray(argv[1]) == "--icons";
+    if (argc != 2 && !icons) {
+        std::fprintf(stderr, "usage: shashki_artgen OUTDIR | shashki_artgen --icons OUTDIR\n");
         return 2;
     }
     // Text rendering needs an application object; it must not need a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
-    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const QString dir = QString::fromLocal8Bit(argv[argc - 1]);
     QDir().mkpath(dir);
     try {
         using namespace artgen;
+        if (icons) {
+            writeIcons(dir);
+            return 0;
+        }
         save(figuresSheet(), dir + "/figures.bmp", "BMP");
         save(transFiguresSheet(), dir + "/trans_fig.bmp", "BMP");
         save(selectionMarker(), dir + "/select.bmp", "BMP");

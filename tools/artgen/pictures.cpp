@@ -138,10 +138,17 @@ QImage aboutPicture() {
     return image;
 }
 
-QImage windowIcon() {
-    QImage image = canvas(128, 128);
+QImage windowIcon() { return appIcon(128); }
+
+QImage appIcon(int size) {
+    QImage image = canvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 128-pixel grid; other sizes scale the same drawing.
+    if (size != 128) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(size / 128.0, size / 128.0);
+    }
     QPainterPath tile;
     tile.addRoundedRect(QRectF(4, 4, 120, 120), 18, 18);
     p.setClipPath(tile);

@@ -1,0 +1,112 @@
+// The menu "Вид" and what it switches: the board aids, the coordinates
+// frame, the status line, the board's turn; and the player items of
+// "Начать", whose check mark follows the game being played.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "frm_main/coord_frame.h"
+#include "frm_main/frm_main.h"
+
+namespace shashki::ui {
+
+namespace {
+
+QAction* toggle(QMenu* menu, const char* name, const QString& caption, bool checked) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+}  // namespace
+
+void TfrmMain::buildViewMenu() {
+    MainMenuItems& m = menu_;
+    const ViewOptions defaults;
+    QMenu* menuView = menuBar()->addMenu("&Вид");
+    menuView->setObjectName("menuView");
+    m.mnLastMove = toggle(menuView, "mnLastMove", "&Последний ход", defaults.lastmove != 0);
+    m.mnHints = toggle(menuView, "mnHints", "По&дсказки", defaults.hints != 0);
+    m.mnCoords = toggle(menuView, "mnCoords", "&Координаты", defaults.coords != 0);
+    m.mnStatus = toggle(menuView, "mnStatus", "&Строка состояния", defaults.status != 0);
+    m.mnFlip = toggle(menuView, "mnFlip", "П&еревернуть доску", defaults.flip != 0);
+    menuView->addSeparator();
+    m.mnConfirm = toggle(menuView, "mnConfirm", "Спр&ашивать, прежде чем прервать партию", defaults.confirm != 0);
+}
+
+void TfrmMain::connectViewMenu() {
+    // Switches act at once and need no handler of their own: the next
+    // frame shows them.
+    for (QAction* item : {menu_.mnLastMove, menu_.mnHints, menu_.mnCoords, menu_.mnStatus, menu_.mnFlip,
+                          menu_.mnConfirm})
+        connect(item, &QAction::toggled, this, [this] { applyViewOptions(viewOptions()); });
+}
+
+ViewOptions TfrmMain::viewOptions() const {
+    ViewOptions o;
+    o.lastmove = menu_.mnLastMove->isChecked() ? 1 : 0;
+    o.hints = menu_.mnHints->isChecked() ? 1 : 0;
+    o.coords = menu_.mnCoords->isChecked() ? 1 : 0;
+    o.status = menu_.mnStatus->isChecked() ? 1 : 0;
+    o.color = game_.humanSide() == SIDE_UPPER ? 1 : 0;
+    o.flip = menu_.mnFlip->isChecked() ? 1 : 0;
+    o.confirm = menu_.mnConfirm->isChecked() ? 1 : 0;
+    return o;
+}
+
+void TfrmMain::applyViewOptions(const ViewOptions& o) {
+    const QSignalBlocker a(menu_.mnLastMove), b(menu_.mnHints), c(menu_.mnCoords), d(menu_.mnStatus),
+        e(menu_.mnFlip), f(menu_.mnConfirm);
+    menu_.mnLastMove->setChecked(o.lastmove != 0);
+    menu_.mnHints->setChecked(o.hints != 0);
+    menu_.mnCoords->setChecked(o.coords != 0);
+    menu_.mnStatus->setChecked(o.status != 0);
+    menu_.mnFlip->setChecked(o.flip != 0);
+    menu_.mnConfirm->setChecked(o.confirm != 0);
+    game_.showLastMove = o.lastmove != 0;
+    game_.showHints = o.hints != 0;
+    game_.flipBoard = o.flip != 0;
+    game_.confirmAbandon = o.confirm != 0;
+    if (o.status != 0 && !statusLabel_) {
+        // Made only when first wanted, so a window without it is exactly
+        // the window it always was.
+        statusLabel_ = new QLabel(this);
+        statusLabel_->setObjectName("statusLine");
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->addWidget(statusLabel_, 1);
+    }
+    if (statusLabel_) statusBar()->setVisible(o.status != 0);
+    layoutClient();
+    refreshStatus();
+    if (activated_ && !busy_) redraw();
+}
+
+QString TfrmMain::statusText() const {
+    if (!statusLabel_ || !menu_.mnStatus->isChecked()) return QString();
+    return statusLabel_->text();
+}
+
+void TfrmMain::refreshStatus() {
+    coordFrame_->setTurned(game_.boardTurned());
+    if (!statusLabel_ || !menu_.mnStatus->isChecked()) return;
+    if (!game_.computerThinking())
+        thinkingClock_.invalidate();
+    else if (!thinkingClock_.isValid())
+        thinkingClock_.start();
+    const double seconds = thinkingClock_.isValid() ? thinkingClock_.elapsed() / 1000.0 : 0.0;
+    const QString text = QString::fromStdString(game_.statusText(seconds));
+    if (statusLabel_->text() != text) statusLabel_->setText(text);
+}
+
+void TfrmMain::refreshPlayerItems() {
+    const bool two = game_.twoPlayers();
+    menu_.mnTwoPlayers->setChecked(two);
+    menu_.mnPlayRed->setChecked(!two && game_.humanSide() == SIDE_UPPER);
+    menu_.mnPlayIvory->setChecked(!two && game_.humanSide() == SIDE_LOWER);
+}
+
+}  // namespace shashki::ui

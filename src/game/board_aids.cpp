@@ -1,0 +1,134 @@
+// What the board shows to explain the game: the last move, the pieces that
+// must capture and the selected piece's landing squares, worked out from
+// the game state each time they are asked for; and the status line's text.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/game.h"
+#include "rules/generate.h"
+#include "rules/rules.h"
+
+namespace shashki {
+
+namespace {
+
+void addOnce(std::vector<MarkedSquare>& squares, MarkedSquare square) {
+    if (std::find(squares.begin(), squares.end(), square) == squares.end()) squares.push_back(square);
+}
+
+const char* levelName(int level) {
+    static const char* const names[8] = {"Ну я не знаю", "Полный лох", "Лошок",   "Начинающий",
+                                         "Любитель",     "Кандидат",   "Мастер", "Суперум"};
+    return level >= 1 && level <= 8 ? names[level - 1] : "?";
+}
+
+}  // namespace
+
+BoardOverlay Game::overlay() const {
+    BoardOverlay marks;
+    if (resultShowing_) return marks;
+    if (showLastMove && moveList_.current() >= 0) {
+        const CMove* move = moveList_.entry(moveList_.current());
+        marks.lastMove.push_back({move->fromCol, move->fromRow});
+        for (const CMove* hop = move; hop; hop = hop->next.get()) {
+            marks.lastMove.push_back({hop->toCol, hop->toRow});
+            if (hop->isCapture) marks.captured.push_back({hop->capturedCol, hop->capturedRow});
+        }
+    }
+    // A hint asked for stays marked until the next move, whatever the options.
+    for (int cell : hint_) marks.hint.push_back({cell / 8, cell % 8});
+    if (showHints && selection_.inputEnabled && (mustCaptureShown_ || selection_.hasSelection)) {
+        // The very moves a click is checked against, so a marked square is
+        // always a square the click handler accepts.
+        for (const NextHop& next : nextHops()) {
+            if (mustCaptureShown_ && next.capture) addOnce(marks.mustCapture, next.from);
+            if (selection_.hasSelection && next.from == MarkedSquare{selection_.col, selection_.row})
+                addOnce(marks.targets, next.to);
+        }
+    }
+    return marks;
+}
+
+void Game::noteMustCapture() {
+    bool anyCapture = false, selectedCaptures = false;
+    for (const NextHop& next : nextHops()) {
+        anyCapture |= next.capture;
+        if (next.capture && next.from == MarkedSquare{selection_.col, selection_.row}) selectedCaptures = true;
+    }
+    mustCaptureShown_ = anyCapture && !selectedCaptures;
+}
+
+std::vector<Game::NextHop> Game::nextHops() const {
+    std::vector<NextHop> out;
+    auto add = [&out](const CMove& hop, bool capture) {
+        out.push_back({{hop.fromCol, hop.fromRow}, {hop.toCol, hop.toRow}, capture});
+    };
+    CMoves list;
+    if (!rulesOf(rules_).capturedLeaveAfterMove) {
+        generateForSide(board_, list, sideToMove_);
+        for (int i = 0; i < list.count(); ++i) add(*list.at(i), list.at(i)->isCapture);
+        return out;
+    }
+    // Under the official rules a move in progress continues one of the
+    // capture paths from the position it started from.
+    listMoves(selection_.canStartMove ? board_ : moveStart_, list, sideToMove_, rules_, Paths::Every);
+    for (int i = 0; i < list.count(); ++i) {
+        const CMove* hop = list.at(i);
+        const CMove* done = selection_.canStartMove ? nullptr : pendingMove_.get();
+        for (; done && hop && hop->fromCol == done->fromCol && hop->fromRow == done->fromRow &&
+               hop->toCol == done->toCol && hop->toRow == done->toRow;
+             done = done->next.get())
+            hop = hop->next.get();
+        if (!done && hop) add(*hop, list.at(i)->isCapture);
+    }
+    return out;
+}
+
+bool Game::boardTurned() const {
+    if (twoPlayers_) return flipBoard && sideToMove_ == SIDE_UPPER;
+    return (humanSide_ == SIDE_UPPER) != flipBoard;
+}
+
+std::string Game::squareLabelAt(int x, int y) const {
+    auto square = squareAt(x, y);
+    if (!square || !isDarkSquare(square->col, square->row)) return "-";
+    // The name of the square drawn there: on a turned board, the board's
+    // own square turned half a circle.
+    const int col = boardTurned() ? 7 - square->col : square->col;
+    const int row = boardTurned() ? 7 - square->row : square->row;
+    return std::string(1, static_cast<char>('A' + col)) + ":" + std::to_string(8 - row);
+}
+
+bool Game::gameInProgress() const { return moveList_.count() > 0 && !finished_ && !isOver(); }
+
+bool Game::mayAbandonGame() {
+    if (!confirmAbandon || !gameInProgress()) return true;
+    return host_.askYesNo("Прервать текущую партию?", caption());
+}
+
+std::string Game::statusText(double thinkingSeconds) const {
+    std::string turn;
+    if (computerThinking()) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", thinkingSeconds);
+        std::replace(seconds, seconds + sizeof seconds, '.', ',');  // the Russian decimal comma
+        turn = std::string("Компьютер думает… ") + seconds + " с";
+    } else if (finished_ || isOver()) {
+        turn = "Партия окончена";
+    } else if (twoPlayers_) {
+        turn = sideToMove_ == SIDE_LOWER ? "Ход белых" : "Ход красных";
+    } else {
+        turn = sideToMove_ == humanSide_ ? "Ваш ход" : "Ход компьютера";
+    }
+    std::string text = turn;
+    if (!twoPlayers_ && masterSeconds > 0)
+        text += " · Уровень: Мастер, " + std::to_string(masterSeconds) + " с";
+    else if (!twoPlayers_)
+        text += std::string(" · Уровень: ") + levelName(searchDepth);
+    text += " · " + caption();
+    text += " · Ход " + std::to_string((moveList_.current() + 1) / 2 + 1);
+    return text;
+}
+
+}  // namespace shashki

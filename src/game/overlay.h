@@ -1,0 +1,38 @@
+#pragma once
+// What the board aids mark on the board, as plain data: the game works it
+// out, the scene draws it (view/overlay.h) at whatever cell size the board
+// has. Squares are the board's own (column 0 left, row 0 top as the ivory
+// player sees it); a front end that shows the board turned maps them.
+
+#include <vector>
+
+namespace shashki {
+
+struct MarkedSquare {
+    int col = 0;
+    int row = 0;
+    bool operator==(const MarkedSquare&) const = default;
+};
+
+struct BoardOverlay {
+    // The last move: the square it started on, then every landing square in
+    // order, so consecutive squares are the legs of its path.
+    std::vector<MarkedSquare> lastMove;
+    // The squares of the pieces the last move captured.
+    std::vector<MarkedSquare> captured;
+    // Pieces that must capture, shown after a piece that cannot was picked.
+    std::vector<MarkedSquare> mustCapture;
+    // Where the selected piece may land next.
+    std::vector<MarkedSquare> targets;
+    // A suggested move's squares (from, then landings).
+    std::vector<MarkedSquare> hint;
+
+    bool empty() const {
+        return lastMove.empty() && captured.empty() && mustCapture.empty() && targets.empty() && hint.empty();
+    }
+};
+
+// A square as seen on a board drawn turned half a circle.
+constexpr MarkedSquare turnedSquare(MarkedSquare s) { return MarkedSquare{7 - s.col, 7 - s.row}; }
+
+}  // namespace shashki

@@ -1,0 +1,56 @@
+#include "settings/view_options.h"
+
+#include <climits>
+#include <utility>
+
+#include "settings/ini_file.h"
+#include "settings/settings.h"
+
+namespace shashki {
+
+namespace {
+
+constexpr ViewOptions DEFAULTS{};
+
+// The keys in the order a new file gets them, with their fields.
+template <typename Options, typename Visit>
+void eachKey(Options& o, Visit visit) {
+    visit("lastmove", o.lastmove, DEFAULTS.lastmove);
+    visit("hints", o.hints, DEFAULTS.hints);
+    visit("coords", o.coords, DEFAULTS.coords);
+    visit("status", o.status, DEFAULTS.status);
+    visit("color", o.color, DEFAULTS.color);
+    visit("flip", o.flip, DEFAULTS.flip);
+    visit("confirm", o.confirm, DEFAULTS.confirm);
+}
+
+// A key the file holds as a whole number; the two probes differ, so a
+// stored value is told apart from either fallback.
+bool present(const IniFile& ini, const char* key) {
+    return ini.readInteger(SETTINGS_SECTION, key, INT32_MIN) != INT32_MIN ||
+           ini.readInteger(SETTINGS_SECTION, key, INT32_MAX) != INT32_MAX;
+}
+
+}  // namespace
+
+ViewOptions readViewOptions(const std::string& workDir) {
+    IniFile ini(settingsPath(workDir));
+    ViewOptions o;
+    eachKey(o, [&](const char* key, int32_t& value, int32_t fallback) {
+        value = ini.readInteger(SETTINGS_SECTION, key, fallback) != 0 ? 1 : 0;
+    });
+    return o;
+}
+
+bool writeViewOptions(const std::string& workDir, const ViewOptions& options) {
+    IniFile ini(settingsPath(workDir));
+    bool changed = false;
+    eachKey(options, [&](const char* key, const int32_t& value, int32_t fallback) {
+        if (value == fallback && !present(ini, key)) return;
+        ini.writeInteger(SETTINGS_SECTION, key, value);
+        changed = true;
+    });
+    return !changed || ini.updateFile();
+}
+
+}  // namespace shashki

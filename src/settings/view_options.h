@@ -1,0 +1,31 @@
+#pragma once
+// The board aids and the player's colour, kept in the settings file beside
+// the original keys. Each is a key of section [start]; a key is written
+// only when the file already has it or its value is not the default, so a
+// file of a player who never touched them stays byte for byte as it was.
+
+#include <cstdint>
+#include <string>
+
+namespace shashki {
+
+struct ViewOptions {
+    int32_t lastmove = 0;  // mark the last move
+    int32_t hints = 0;     // mark must-capture pieces and landing squares
+    int32_t coords = 0;    // files and ranks around the board
+    int32_t status = 0;    // the status line under the board
+    int32_t color = 0;     // 0: the human plays ivory, 1: red
+    int32_t flip = 0;      // the board turned (two players: for the side to move)
+    int32_t confirm = 1;   // ask before a game in progress is dropped
+    bool operator==(const ViewOptions&) const = default;
+};
+
+// Every key of the file at settingsPath(workDir); missing or unreadable
+// keys give their defaults, any non-zero value reads as 1.
+ViewOptions readViewOptions(const std::string& workDir);
+
+// Writes the keys as described above; false when the file could not be
+// written.
+bool writeViewOptions(const std::string& workDir, const ViewOptions& options);
+
+}  // namespace shashki

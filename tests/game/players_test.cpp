@@ -1,0 +1,400 @@
+// Playing red against the computer, two people at one board, and the
+// question before a game in progress is dropped.
+
+#include <cstdio>
+#include <functional>
+
+#include "game/fixture.h"
+#include "record/save_file.h"
+#include "record/saved_players.h"
+
+namespace shashki {
+namespace {
+
+using testing::GameTest;
+using Strings = std::vector<std::string>;
+
+// The side of the piece that ends entry i of the history.
+int moverOf(const Game& game, int i) {
+    const CMove* last = game.moveList().entry(i)->lastHop();
+    return sideOf(game.board()[cellIndex(last->toCol, last->toRow)]);
+}
+
+class Players : public GameTest {
+protected:
+    // Clicks the place where `drawn` is on the usual, unturned board.
+    ClickResult clickDrawnAt(const std::string& drawn) { return click(drawn); }
+    bool computerMoved() const {
+        for (const auto& e : host.events)
+            if (e.rfind("computer ", 0) == 0) return true;
+        return false;
+    }
+};
+
+TEST_F(Players, PlayingRedTheComputerOpensWithIvoryAndTheBoardIsTurned) {
+    game.mnPlayAsClick(SIDE_UPPER);
+    EXPECT_EQ(history(), Strings{"C3:D4"});  // the opening rule, seen from ivory
+    EXPECT_EQ(game.humanSide(), SIDE_UPPER);
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_TRUE(game.boardTurned());
+    // Turned, f6 is drawn where c3 is on the usual board, e5 where d4 is.
+    EXPECT_EQ(clickDrawnAt("c3"), ClickResult::Selected);
+    EXPECT_EQ(game.selection().col, 5);
+    EXPECT_EQ(game.selection().row, 2);
+    EXPECT_EQ(Game::squareLabel(2 * 64 + 5, 5 * 64 + 5), "C:3");
+    EXPECT_EQ(game.squareLabelAt(2 * 64 + 5, 5 * 64 + 5), "F:6");
+    EXPECT_EQ(clickDrawnAt("d4"), ClickResult::Hopped);
+    ASSERT_EQ(game.moveList().count(), 3);
+    EXPECT_EQ(history()[1], "F6:E5");
+    EXPECT_EQ(moverOf(game, 2), SIDE_LOWER);  // the computer answered with ivory
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_TRUE(game.selection().inputEnabled);
+}
+
+TEST_F(Players, ColourChoiceAndWhoOpens) {
+    struct Case {
+        const char* name;
+        bool giveaway;
+        std::function<void(Game&)> start;
+        int human;
+        int entries;     // moves made before the human's first click
+        int firstMover;  // side of the first entry, when there is one
+    };
+    const Case cases[] = {
+        {"ivory, human first", false, [](Game& g) { g.mnPlayAsClick(SIDE_LOWER); }, SIDE_LOWER, 0, 0},
+        {"red, giveaway: a searched ivory move", true, [](Game& g) { g.mnPlayAsClick(SIDE_UPPER); }, SIDE_UPPER, 1,
+         SIDE_LOWER},
+        {"red, then Первым: red moves first", false,
+         [](Game& g) {
+             g.mnPlayAsClick(SIDE_UPPER);
+             g.mnFirstClick();
+         },
+         SIDE_UPPER, 0, 0},
+        {"red, then Вторым", false,
+         [](Game& g) {
+             g.mnPlayAsClick(SIDE_UPPER);
+             g.mnSecondClick();
+         },
+         SIDE_UPPER, 1, SIDE_LOWER},
+        {"ivory, then Вторым: the computer opens with red", false,
+         [](Game& g) {
+             g.mnPlayAsClick(SIDE_LOWER);
+             g.mnSecondClick();
+         },
+         SIDE_LOWER, 1, SIDE_UPPER},
+    };
+    for (const Case& c : cases) {
+        if (c.giveaway)
+            game.mnPoddavkyClick();
+        else
+            game.mnDamvarClick();
+        c.start(game);
+        EXPECT_EQ(game.humanSide(), c.human) << c.name;
+        EXPECT_EQ(game.sideToMove(), c.human) << c.name;
+        EXPECT_EQ(game.boardTurned(), c.human == SIDE_UPPER) << c.name;
+        ASSERT_EQ(game.moveList().count(), c.entries) << c.name;
+        if (c.entries > 0) {
+            EXPECT_EQ(moverOf(game, 0), c.firstMover) << c.name;
+        }
+        EXPECT_TRUE(game.selection().inputEnabled && game.selection().canStartMove) << c.name;
+    }
+}
+
+TEST_F(Players, FlipTurnsTheBoardEitherWay) {
+    game.flipBoard = true;
+    EXPECT_TRUE(game.boardTurned());
+    game.mnPlayAsClick(SIDE_UPPER);
+    EXPECT_FALSE(game.boardTurned());
+    // Unturned again, f6 is clicked where it stands.
+    EXPECT_EQ(click("f6"), ClickResult::Selected);
+}
+
+TEST_F(Players, TwoPlayersTakeTurnsWithNoComputer) {
+    game.mnTwoPlayersClick();
+    EXPECT_TRUE(game.twoPlayers());
+    play({"c3", "d4"});
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_EQ(click("d4"), ClickResult::Refused);  // ivory has moved
+    play({"f6", "e5"});
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+    play({"d4", "f6"});  // the capture
+    EXPECT_EQ(history(), (Strings{"C3:D4", "F6:E5", "D4+F6"}));
+    EXPECT_FALSE(computerMoved());
+    EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3:D4", "F6:E5", "3", "D4+F6"}));
+    // A new game against the computer leaves two-player play.
+    game.mnFirstClick();
+    EXPECT_FALSE(game.twoPlayers());
+}
+
+TEST_F(Players, TwoPlayersFlipFacesTheSideToMove) {
+    game.flipBoard = true;
+    game.mnTwoPlayersClick();
+    EXPECT_FALSE(game.boardTurned());
+    play({"c3", "d4"});
+    EXPECT_TRUE(game.boardTurned());
+    // f6 is drawn where c3 is on the usual board.
+    EXPECT_EQ(click("c3"), ClickResult::Selected);
+    EXPECT_EQ(click("d4"), ClickResult::Hopped);
+    EXPECT_EQ(history().back(), "F6:E5");
+    EXPECT_FALSE(game.boardTurned());
+}
+
+TEST_F(Players, TwoPlayersNavigationKeepsWhoseTurnItIs) {
+    game.mnTwoPlayersClick();
+    play({"c3", "d4"});
+    play({"f6", "g5"});
+    play({"g3", "h4"});
+    game.mnMoveBackClick();  // two entries back: C3:D4 stays made
+    EXPECT_EQ(game.moveList().current(), 0);
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    game.mnToBeginClick();
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+    game.mnToEndClick();
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+}
+
+TEST_F(Players, TwoPlayersEndOfGameNamesTheWinningColour) {
+    struct Case {
+        const char* name;
+        bool giveaway;
+        bool redTakesLast;
+        const char* message;
+    };
+    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        game.setRules(rules);
+        for (const Case& c : {Case{"russian, ivory takes the last piece", false, false, "Победили белые."},
+                              Case{"russian, red takes the last piece", false, true, "Победили красные."},
+                              Case{"giveaway, ivory takes the last piece", true, false, "Победили красные."},
+                              Case{"giveaway, red takes the last piece", true, true, "Победили белые."}}) {
+            const std::string name = std::string(c.name) + ", " + std::string(ruleSetName(rules));
+            if (c.giveaway)
+                game.mnPoddavkyClick();
+            else
+                game.mnDamvarClick();
+            game.mnTwoPlayersClick();
+            host.clear();
+            if (c.redTakesLast) {
+                position(boardWith({{"d4", MAN_LOWER}, {"e5", MAN_UPPER}, {"h8", MAN_UPPER}}));
+                game.setSideToMove(SIDE_UPPER);
+                play({"e5", "c3"});
+            } else {
+                position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}}));
+                play({"c3", "e5"});
+            }
+            EXPECT_EQ(host.messages, Strings{c.message}) << name;
+            EXPECT_FALSE(computerMoved()) << name;
+            // No take-back between two people: the deciding move stays.
+            EXPECT_EQ(game.moveList().count(), 1) << name;
+            EXPECT_FALSE(game.gameInProgress()) << name;
+            // The loser's turn, if any: nothing of the winner's may move.
+            EXPECT_NE(click(c.redTakesLast ? "c3" : "e5"), ClickResult::Selected) << name;
+        }
+    }
+}
+
+TEST_F(Players, PlayingRedTheOfficialEndOfGameIsTheHumansWin) {
+    game.setRules(RuleSet::Official);
+    game.mnPlayAsClick(SIDE_UPPER);
+    // Red to move takes ivory's last piece, E5 over D4 to C3, clicked on
+    // the turned board where E5 and C3 are drawn: at D4's and F6's places.
+    position(boardWith({{"d4", MAN_LOWER}, {"e5", MAN_UPPER}, {"h8", MAN_UPPER}}));
+    host.clear();
+    play({"d4", "f6"});
+    EXPECT_EQ(host.messages, Strings{"Вы победили."});
+}
+
+TEST_F(Players, TwoPlayersASideThatCannotMovePasses) {
+    game.mnTwoPlayersClick();
+    // After A5:B6 the red man on g1 has no move, so ivory goes again.
+    position(boardWith({{"a5", MAN_LOWER}, {"g1", MAN_UPPER}}));
+    play({"a5", "b6"});
+    EXPECT_EQ(host.messages, Strings{"Красным некуда ходить"});
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+    play({"b6", "a7"});
+}
+
+struct AbandonCase {
+    const char* name;
+    std::function<void(Game&)> command;
+};
+
+class Confirm : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        file = ::testing::TempDir() + "/shashki-confirm-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dv";
+        ASSERT_TRUE(game.saveGame(file));  // a fresh game, for "Загрузить"
+        host.nextFile = file;
+    }
+    void TearDown() override { std::remove(file.c_str()); }
+    std::vector<AbandonCase> commands() const {
+        return {{"Первым", [](Game& g) { g.mnFirstClick(); }},
+                {"Вторым", [](Game& g) { g.mnSecondClick(); }},
+                {"Играть красными", [](Game& g) { g.mnPlayAsClick(SIDE_UPPER); }},
+                {"Играть белыми", [](Game& g) { g.mnPlayAsClick(SIDE_LOWER); }},
+                {"Два игрока", [](Game& g) { g.mnTwoPlayersClick(); }},
+                {"Загрузить", [](Game& g) { g.mnLoadClick(); }},
+                {"Поддавки", [](Game& g) { g.mnPoddavkyClick(); }}};
+    }
+    int asked() const { return static_cast<int>(std::count(host.events.begin(), host.events.end(),
+                                                            "ask Прервать текущую партию?")); }
+    std::string file;
+};
+
+TEST_F(Confirm, NoLeavesTheGameUntouched) {
+    play({"c3", "d4"});
+    const Board board = game.board();
+    const Strings moves = history();
+    host.answerYes = false;
+    for (const AbandonCase& c : commands()) {
+        host.clear();
+        c.command(game);
+        EXPECT_EQ(asked(), 1) << c.name;
+        EXPECT_EQ(host.captions, Strings{"Шашки"}) << c.name;
+        EXPECT_EQ(game.board(), board) << c.name;
+        EXPECT_EQ(history(), moves) << c.name;
+        EXPECT_EQ(game.gameType(), GAME_STANDARD) << c.name;
+        EXPECT_EQ(game.humanSide(), SIDE_LOWER) << c.name;
+        EXPECT_FALSE(game.twoPlayers()) << c.name;
+        EXPECT_TRUE(game.selection().inputEnabled) << c.name;
+        EXPECT_EQ(host.lastChooserDir, "") << c.name;  // no file chooser either
+    }
+}
+
+TEST_F(Confirm, YesGoesAhead) {
+    for (const AbandonCase& c : commands()) {
+        game.mnDamvarClick();
+        host.answerYes = true;
+        game.mnFirstClick();
+        play({"c3", "d4"});
+        const Strings moves = history();
+        host.clear();
+        c.command(game);
+        EXPECT_EQ(asked(), 1) << c.name;
+        EXPECT_TRUE(history() != moves || game.gameType() == GAME_GIVEAWAY) << c.name;
+    }
+}
+
+TEST_F(Confirm, NoQuestionWithoutAGameInProgressOrWithTheOptionOff) {
+    for (const AbandonCase& c : commands()) {
+        // Nothing played yet.
+        game.mnDamvarClick();
+        game.confirmAbandon = true;
+        host.answerYes = true;
+        game.mnFirstClick();
+        host.clear();
+        host.answerYes = false;
+        c.command(game);
+        EXPECT_EQ(asked(), 0) << c.name << ", no moves";
+        // The option switched off.
+        game.mnDamvarClick();
+        host.answerYes = true;
+        game.mnFirstClick();
+        play({"c3", "d4"});
+        game.confirmAbandon = false;
+        host.clear();
+        host.answerYes = false;
+        c.command(game);
+        EXPECT_EQ(asked(), 0) << c.name << ", option off";
+        game.confirmAbandon = true;
+    }
+}
+
+TEST_F(Confirm, ADecidedGameIsNotInProgress) {
+    position(boardWith({{"c3", MAN_LOWER}, {"h8", MAN_UPPER}}));
+    EXPECT_FALSE(game.gameInProgress());
+    play({"c3", "d4"});
+    EXPECT_TRUE(game.gameInProgress());
+    game.mnTwoPlayersClick();
+    position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}}));
+    play({"c3", "e5"});
+    EXPECT_FALSE(game.gameInProgress());
+    host.clear();
+    game.mnFirstClick();
+    EXPECT_EQ(asked(), 0);
+}
+
+TEST_F(Confirm, SameVariantAsksNothing) {
+    play({"c3", "d4"});
+    host.clear();
+    game.mnDamvarClick();
+    EXPECT_EQ(asked(), 0);
+}
+
+class SavedPlayersGame : public GameTest {
+protected:
+    std::string file = ::testing::TempDir() + "/shashki-players.dv";
+    void TearDown() override { std::remove(file.c_str()); }
+};
+
+TEST_F(SavedPlayersGame, WhoPlaysWhichColourSurvivesSavingAndLoading) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> start;
+        bool plainFile;
+        int sideToMoveAfterLoad;
+    };
+    const Case cases[] = {
+        {"ivory against the computer", [](Game& g) { g.mnPlayAsClick(SIDE_LOWER); }, true, SIDE_LOWER},
+        {"red against the computer", [](Game& g) { g.mnPlayAsClick(SIDE_UPPER); }, false, SIDE_UPPER},
+        {"two players", [](Game& g) { g.mnTwoPlayersClick(); }, false, SIDE_UPPER},
+    };
+    for (const Case& c : cases) {
+        c.start(game);
+        if (game.humanSide() == SIDE_LOWER || game.twoPlayers()) play({"c3", "d4"});
+        const Strings moves = history();
+        const Board board = game.board();
+        ASSERT_TRUE(game.saveGame(file)) << c.name;
+        Bytes bytes = *readFileLimited(file, 1 << 20);
+        const Bytes plain = saveGameBytes(game.board(), game.moveList());
+        if (c.plainFile) {
+            EXPECT_EQ(bytes, plain) << c.name;
+        } else {
+            EXPECT_EQ(bytes.size(), plain.size() + SAVE_PLAYERS_BYTES) << c.name;
+        }
+        // The other kind of game is going on when the file is loaded.
+        if (game.humanSide() == SIDE_LOWER && !game.twoPlayers())
+            game.mnTwoPlayersClick();
+        else
+            game.mnPlayAsClick(SIDE_LOWER);
+        ASSERT_TRUE(game.loadGame(file)) << c.name;
+        EXPECT_EQ(history(), moves) << c.name;
+        EXPECT_EQ(game.board(), board) << c.name;
+        EXPECT_EQ(game.sideToMove(), c.sideToMoveAfterLoad) << c.name;
+        EXPECT_EQ(game.boardTurned(), !game.twoPlayers() && game.humanSide() == SIDE_UPPER) << c.name;
+    }
+}
+
+TEST_F(Players, StatusLine) {
+    game.searchDepth = 4;
+    EXPECT_EQ(game.statusText(), "Ваш ход · Уровень: Начинающий · Шашки · Ход 1");
+    play({"c3", "d4"});
+    EXPECT_EQ(game.statusText(), "Ваш ход · Уровень: Начинающий · Шашки · Ход 2");
+    game.mnPoddavkyClick();
+    game.mnTwoPlayersClick();
+    EXPECT_EQ(game.statusText(), "Ход белых · Поддавки · Ход 1");
+    play({"c3", "d4"});
+    EXPECT_EQ(game.statusText(), "Ход красных · Поддавки · Ход 1");
+}
+
+TEST_F(Players, StatusLineWhileTheComputerThinks) {
+    struct Probe : testing::RecordingHost {
+        Game* game = nullptr;
+        std::vector<std::string> seen;
+        void showProgress(int32_t) override { seen.push_back(game->statusText(1.5)); }
+    } probe;
+    testing::RulesGlobalsGuard keep;
+    Game other(probe);
+    probe.game = &other;
+    other.animStep = 0;
+    other.searchDepth = 6;  // deep enough for progress frames
+    other.mnPoddavkyClick();
+    other.mnSecondClick();
+    ASSERT_FALSE(probe.seen.empty());
+    EXPECT_EQ(probe.seen.front().rfind("Компьютер думает… 1,5 с", 0), 0u) << probe.seen.front();
+    EXPECT_FALSE(other.computerThinking());
+}
+
+}  // namespace
+}  // namespace shashki
