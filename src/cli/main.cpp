@@ -77,6 +77,12 @@ Commands:
       depth, "info depth D score S nodes N nps X time T pv MOVES", then
       "bestmove MOVE" (moves as c3-d4 and c3:e5:g3). --bench prints the
       engine's deterministic node-count signature.
+  match --a PLAYER --b PLAYER --games N [--variant russian|giveaway]
+        [--rules house|official] [--openings FILE] [--jobs J] [--seed S]
+      Plays N games between two players (level1..level8, master:SECONDS,
+      master:dDEPTH) from balanced three-ply openings, both colours of each,
+      and prints the score of A with the Elo difference and its 95 %
+      interval. "match --help" tells how games end.
 
   pdn FILE
       Replays every game of a PDN file through the rules and prints one line
@@ -119,6 +125,7 @@ int run(const std::string& command, const std::vector<std::string>& words) {
     if (command == "render") return runRender(words, std::cout);
     if (command == "analyse") return runAnalyse(words, std::cout);
     if (command == "pdn") return runPdn(words, std::cout);
+    if (command == "match") return runMatch(words, std::cout);
     throw UsageError("unknown command '" + command + "'");
 }
 

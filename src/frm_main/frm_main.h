@@ -129,6 +129,8 @@ private:
     Dialogs platformDialogs();
 
     view::IdleView idleView() const;
+    // The Master looks for the computer's move or for a hint.
+    bool masterThinking() const;
     void idleTick();
     // Gives the scene the square size the board shows now (drawing its
     // pictures for it the first time), before a frame is composed.
@@ -163,6 +165,7 @@ private:
     void refreshStatus();
     void refreshPlayerItems();
     void checkLevelItem(int level);
+    void checkMasterItem(int seconds);
     void checkAnimItem(int index);
     int checkedAnimIndex() const;
     bool musicChecked() const;

@@ -38,6 +38,10 @@ struct MainMenuItems {
     QAction* mnRulesOfficial = nullptr;
     // In menu order, level 8 first: item i stands for level 8 - i.
     std::array<QAction*, 8> levels{};
+    // "Мастер", the ninth item of "Сложность": its thinking times 1, 3 and
+    // 10 s, in the same radio group as the eight levels.
+    QMenu* menuMaster = nullptr;
+    std::array<QAction*, 3> masterTimes{};
     // In menu order, tags 0..3.
     std::array<QAction*, 4> anims{};
     QAction* mnSoundMidi = nullptr;
@@ -55,6 +59,8 @@ struct MainMenuItems {
     QAction* mnMoveNext = nullptr;
     QAction* mnToBegin = nullptr;
     QAction* mnToEnd = nullptr;
+    QAction* mnMoveNow = nullptr;  // "Ходи!"
+    QAction* mnHint = nullptr;     // "Подсказка"
     QAction* mnHelp = nullptr;
     QMenu* menuDebug = nullptr;
     QAction* mnSetKoefEatShashka = nullptr;

@@ -44,12 +44,18 @@ void Game::startComputerFirst() {
     startWatching();
     computerTurn(computer);
     selection_.hasSelection = false;
+    if (masterMovePending()) {
+        selection_.inputEnabled = false;
+        return;
+    }
     selection_.inputEnabled = !isOver();
     selection_.canStartMove = !isOver();
     sideToMove_ = humanSide_;
 }
 
 void Game::startNewGame() {
+    abandonThinking();
+    reselect_.reset();
     setupMode_ = false;
     moveList_.truncate(0);
     setStartPosition(board_);
@@ -93,6 +99,7 @@ void Game::startWatching() {
 void Game::menuDifficultClick(int tag) {
     if (tag < 1 || tag > 8) return;
     searchDepth = tag;
+    masterSeconds = 0;
     host_.playSound(searchDepth < 4 ? SND_0_3 : searchDepth <= 5 ? SND_4_5 : SND_6_8);
 }
 

@@ -4,12 +4,14 @@
 // option commands. It knows nothing of windows; see GameHost.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ai/search.h"
 #include "game/host.h"
+#include "game/master_thinker.h"
 #include "pdn/pdn.h"
 #include "game/overlay.h"
 #include "record/move_list.h"
@@ -66,6 +68,12 @@ public:
     std::string caption() const;
 
     int searchDepth = 4;   // level of play 1..8
+    // "Мастер": seconds per move (1, 3 or 10) while it plays instead of the
+    // eight levels, else 0. searchDepth keeps the last of the eight.
+    int masterSeconds = 0;
+    // When above 0, the Master searches to this depth instead of for its
+    // time: a fixed, reproducible opponent for tests and transcripts.
+    int masterDepth = 0;
     int animStep = 1;      // pixels per animation frame, 0 = none
     int showFinal = 1;     // fade in the result picture
     int showBrain = 0;     // slide in the thinking portrait above level 6
@@ -96,6 +104,8 @@ public:
     void mnDamvarClick();
     void mnPoddavkyClick();
     void menuDifficultClick(int tag);
+    // "Мастер" with 1, 3 or 10 seconds per move; other values are ignored.
+    void masterLevelClick(int seconds);
     // "Тип игры → Правила": the game goes on under the other rule set;
     // refused (with the error sound) while the human's capture is under way.
     void setRules(RuleSet rules);
@@ -109,6 +119,26 @@ public:
     void mnMoveNextClick();
     void mnToBeginClick();
     void mnToEndClick();
+    // "Ходи!": the thinking Master plays its best move so far.
+    void mnMoveNowClick();
+    // "Подсказка": the Master looks for the human's best move for a second;
+    // its squares are marked until the next move (see hint()).
+    void mnHintClick();
+
+    // --- the Master thinking on its own thread
+    // The computer's turn is waiting for the Master's move.
+    bool masterMovePending() const { return masterThinking_ == MasterWork::Move; }
+    // A hint is being looked for.
+    bool hintThinking() const { return masterThinking_ == MasterWork::Hint; }
+    // Positions searched so far by the running search.
+    uint64_t thinkingNodes() const { return thinker_.nodes(); }
+    // Called by the front end over and over while something is thinking:
+    // once the search has returned, the computer's move is played (and the
+    // turn goes on as always) or the hint is shown.
+    void thinkingTick();
+    // The squares of the hinted move (cell indices: its start, then every
+    // landing square); empty when no hint is shown.
+    const std::vector<int>& hint() const { return hint_; }
 
     void refreshProtocol();
     // A click on line `line` of the protocol: the position after the entry
@@ -168,7 +198,8 @@ public:
     std::string squareLabelAt(int x, int y) const;
     int humanSide() const { return humanSide_; }
     bool twoPlayers() const { return twoPlayers_; }
-    bool computerThinking() const { return thinking_; }
+    // The computer is looking for its move, with either engine.
+    bool computerThinking() const { return thinking_ || masterMovePending(); }
     // At least one move played and the game not yet decided.
     bool gameInProgress() const;
     // False when the player, asked, keeps the game in progress.
@@ -191,6 +222,20 @@ private:
     // One move of the computer and what follows it; true when the human
     // cannot move (and has been told so) and the computer moves again.
     bool computerMoveOnce(int side);
+    // The rest of computerMoveOnce once the move is chosen (null: none).
+    bool completeComputerMove(CMoves& list, CMove* move, bool portrait);
+    // While the human cannot move, the computer moves again (bounded).
+    void keepComputerMoving(bool humanBlocked);
+    // Input state once the computer's turn is over and the human moves.
+    void settleAfterComputerTurn();
+    // The Master's position for the side to move.
+    master::Position masterPosition() const;
+    // Ends any thinking and forgets it; a computer's turn given up this way
+    // hands the move back to the human.
+    void abandonThinking();
+    // The computer always opens a Russian game with F6:E5, or playing ivory
+    // with C3:D4 (null otherwise).
+    CMove* openingMove(const CMoves& list, int side) const;
     void playComputerMove(MovePtr move);
     void reportComputerBlocked();
     void announce(ResultPicture picture, const std::string& message, bool takeBack);
@@ -259,6 +304,19 @@ private:
     bool setupMode_ = false;
     int setupSide_ = SIDE_LOWER;
     ClickResult setupClick(int x, int y);
+
+    // What the Master, on its own thread, is thinking about.
+    enum class MasterWork { None, Move, Hint };
+    MasterWork masterThinking_ = MasterWork::None;
+    MasterThinker thinker_;
+    bool thinkingPortrait_ = false;  // the portrait slid in for this search
+    // Boards on which the human could not move during this computer's turn,
+    // with how often each came back.
+    std::map<Board, int> blockedBoards_;
+    // The human's landing square, selected again when the turn comes back
+    // and the same side's piece stands there.
+    std::optional<BoardSquare> reselect_;
+    std::vector<int> hint_;
     RuleSet rules_ = RuleSet::House;
     bool gameOver_ = false;
     DrawWatch draws_;

@@ -26,6 +26,7 @@ void Game::protocolLineClick(int line) {
 }
 
 void Game::navigateTo(int target, bool backward) {
+    abandonThinking();
     int current = moveList_.current();
     if (backward && !selection_.canStartMove) {
         host_.playSound(SND_ERROR);

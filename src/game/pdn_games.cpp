@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "game/game.h"
 #include "pdn/reader.h"
@@ -78,11 +79,16 @@ pdn::PdnGame Game::pdnGame() const {
     start.sideToMove = startSide();
     std::vector<const CMove*> moves;
     for (int i = 0; i < moveList_.count(); ++i) moves.push_back(moveList_.entry(i));
+    // The human's side is the player; the computer goes by its level.
+    std::string white = "Игрок";
+    std::string black = masterSeconds > 0 ? "Мастер, " + std::to_string(masterSeconds) + " с"
+                                          : kLevelNames[std::clamp(searchDepth, 1, 8) - 1];
+    if (twoPlayers_)
+        black = "Игрок";
+    else if (humanSide_ == SIDE_UPPER)
+        std::swap(white, black);
     pdn::GameInfo info;
-    info.tags = {{"Event", caption()},
-                 {"Date", host_.today()},
-                 {"White", "Игрок"},
-                 {"Black", kLevelNames[std::clamp(searchDepth, 1, 8) - 1]}};
+    info.tags = {{"Event", caption()}, {"Date", host_.today()}, {"White", white}, {"Black", black}};
     info.gameType = gameType_;
     info.rules = rules_;
     info.result = result_;
@@ -132,6 +138,7 @@ bool Game::importPdnGame(const pdn::PdnGame& game, int number) {
                     std::to_string(moveList_.capacity()) + " ходов.");
         return false;
     }
+    abandonThinking();
     setupMode_ = false;
     moveList_.truncate(0);
     for (MovePtr& move : replayed.moves) moveList_.addMove(std::move(move));

@@ -45,6 +45,7 @@ bool Game::loadGame(const std::string& path) {
                     "»: файл не читается или не является сохранённой партией.");
         return false;
     }
+    abandonThinking();
     setupMode_ = false;
     board_ = loaded->board;
     moveList_ = std::move(loaded->list);

@@ -36,6 +36,7 @@ void Game::mnSetupClick() {
     // The editor starts from the position shown; the history would no
     // longer lead to it, so it goes.
     if (!mayAbandonGame()) return;
+    abandonThinking();
     setupMode_ = true;
     setupSide_ = SIDE_LOWER;
     moveList_.truncate(0);
@@ -122,6 +123,12 @@ bool Game::finishSetup() {
         // The computer's side moves first, as after "Вторым".
         computerTurn(setupSide_);
         selection_.hasSelection = false;
+        if (masterMovePending()) {
+            // The Master thinks on; its move settles the turn.
+            selection_.inputEnabled = false;
+            refreshProtocol();
+            return true;
+        }
         selection_.inputEnabled = !isOver();
         selection_.canStartMove = !isOver();
         sideToMove_ = humanSide_;

@@ -25,6 +25,12 @@ bool canWrite(const std::string& path) {
     return true;
 }
 
+// Whether the section holds the key with an integer value: no integer
+// reads as both of two different fallbacks unless the key is missing.
+bool hasKey(const IniFile& ini, const char* key) {
+    return ini.readInteger(SETTINGS_SECTION, key, 0) == ini.readInteger(SETTINGS_SECTION, key, 1);
+}
+
 }  // namespace
 
 std::string settingsPath(const std::string& workDir) { return workDir + "/damvar.ini"; }
@@ -32,6 +38,10 @@ std::string settingsPath(const std::string& workDir) { return workDir + "/damvar
 int32_t levelOrDefault(int32_t level) { return level >= 1 && level <= 8 ? level : DEFAULTS.level; }
 
 int32_t animOrDefault(int32_t anim) { return anim >= 0 && anim <= 3 ? anim : DEFAULTS.anim; }
+
+int32_t masterOrDefault(int32_t master) {
+    return master == 1 || master == 3 || master == 10 ? master : DEFAULTS.master;
+}
 
 StartSettings readSettings(const std::string& workDir) {
     IniFile ini(settingsPath(workDir));
@@ -46,6 +56,7 @@ StartSettings readSettings(const std::string& workDir) {
     s.type = ini.readInteger(SETTINGS_SECTION, "type", DEFAULTS.type);
     s.notation = ini.readInteger(SETTINGS_SECTION, "notation", DEFAULTS.notation) == 1 ? 1 : 0;
     s.rules = ini.readInteger(SETTINGS_SECTION, "rules", DEFAULTS.rules);
+    s.master = masterOrDefault(ini.readInteger(SETTINGS_SECTION, "master", DEFAULTS.master));
     return s;
 }
 
@@ -62,12 +73,12 @@ bool writeSettings(const std::string& workDir, const ClosingOptions& options,
         ini.writeInteger(SETTINGS_SECTION, "type", options.gameType);
         // A key the original file never had is added only when it matters,
         // so that a file written at the defaults stays as it always was.
-        constexpr int32_t absent = INT32_MIN;
-        if (options.rules != DEFAULTS.rules || ini.readInteger(SETTINGS_SECTION, "rules", absent) != absent)
+        if (options.rules != DEFAULTS.rules || hasKey(ini, "rules"))
             ini.writeInteger(SETTINGS_SECTION, "rules", options.rules);
-        if (options.notation != DEFAULTS.notation ||
-            ini.readInteger(SETTINGS_SECTION, "notation", absent) != absent)
+        if (options.notation != DEFAULTS.notation || hasKey(ini, "notation"))
             ini.writeInteger(SETTINGS_SECTION, "notation", options.notation);
+        if (options.master != DEFAULTS.master || hasKey(ini, "master"))
+            ini.writeInteger(SETTINGS_SECTION, "master", options.master);
         written = ini.updateFile(calls);
     }
     if (!written && tell)

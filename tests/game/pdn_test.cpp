@@ -1,6 +1,8 @@
 // Games in PDN inside the game: export, import, clipboard, the protocol in
 // the standard notation and clicks on its lines.
 
+#include <functional>
+
 #include "game/fixture.h"
 #include "pdn/replay.h"
 #include "pdn/writer.h"
@@ -89,6 +91,29 @@ TEST_F(PdnGames, ExportedTagsNameThePlayersTheLevelAndTheResult) {
     g = game.pdnGame();
     EXPECT_EQ(*g.tag("FEN"), pdn::writeFen(pdn::startPosition().board, SIDE_UPPER));
     EXPECT_TRUE(g.moves[0].ellipsis);
+}
+
+TEST_F(PdnGames, ExportedPlayerNamesFollowTheHumansColourAndTheOpponent) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> setUp;
+        const char* white;
+        const char* black;
+    };
+    const Case cases[] = {
+        {"the human plays red", [](Game& g) { g.mnPlayAsClick(SIDE_UPPER); }, "Кандидат", "Игрок"},
+        {"the Master plays", [](Game& g) { g.masterLevelClick(3); }, "Игрок", "Мастер, 3 с"},
+        {"two players", [](Game& g) { g.mnTwoPlayersClick(); }, "Игрок", "Игрок"},
+    };
+    for (const Case& c : cases) {
+        RecordingHost h;
+        Game g(h);
+        g.searchDepth = 6;
+        c.setUp(g);
+        pdn::PdnGame exported = g.pdnGame();
+        EXPECT_EQ(*exported.tag("White"), c.white) << c.name;
+        EXPECT_EQ(*exported.tag("Black"), c.black) << c.name;
+    }
 }
 
 TEST_F(PdnGames, TheEndOfAGameGivesTheResult) {
