@@ -212,7 +212,8 @@ void Searcher::run(SearchState& state, int side, int depth, CMoves& candidates,
 }
 
 Searcher& searcher() {
-    static Searcher instance;
+    // Per thread, so that games searched side by side keep their own tables.
+    thread_local Searcher instance;
     return instance;
 }
 

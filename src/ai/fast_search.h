@@ -20,10 +20,11 @@
 // result whose calls would cross the 1000-call mark is therefore expanded
 // again rather than reused (only when a callback is set).
 //
-// Memory: one table of kTableEntries entries of 48 bytes (48 MiB), allocated
-// on first use and kept for the rest of the run, plus one reusable move
-// buffer per ply. Results are tagged with the search they belong to, so
-// every search starts from an empty table without clearing it.
+// Memory: per thread that searches, one table of kTableEntries entries of
+// 48 bytes (48 MiB), allocated on first use and kept for the rest of the
+// run, plus one reusable move buffer per ply. Results are tagged with the
+// search they belong to, so every search starts from an empty table without
+// clearing it.
 
 #include <cstdint>
 #include <memory>

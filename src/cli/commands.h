@@ -16,6 +16,8 @@ int runSearch(const Words& words, std::ostream& out);
 int runBench(const Words& words, std::ostream& out);
 int runPlay(const Words& words, std::ostream& out);
 int runRender(const Words& words, std::ostream& out);
+int runPdn(const Words& words, std::ostream& out);
 int runAnalyse(const Words& words, std::ostream& out);
+int runMatch(const Words& words, std::ostream& out);
 
 }  // namespace shashki::cli

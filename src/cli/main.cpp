@@ -24,7 +24,7 @@ Commands:
       after the move). --distinct merges capture paths with the same start,
       end and captured pieces into one move, as the move list does.
 
-  search --board B --side lower|upper --level N [--variant russian|giveaway]
+  search --board B [--side lower|upper] --level N [--variant russian|giveaway]
          [--rng STATE] [--tick T] [--reference] [--rules house|official]
       Lists and extends the side's moves, searches them at level N (1..8)
       unless there is exactly one, and picks the best, as the computer's turn
@@ -45,7 +45,7 @@ Commands:
       the cap (default 60 s, 0 skips it). Prints a deterministic node count.
 
   play [--variant russian|giveaway] [--level N] [--first human|computer]
-       [--rules house|official]
+       [--rules house|official] [--pdn OUT]
       Plays a whole game through the game's own click handler. The human's
       moves are read from standard input, one per line, in the game's
       notation ("C3:D4", "C3+E5+G3"); blank lines are ignored. Prints
@@ -61,6 +61,7 @@ Commands:
       --rules plays under that rule set (default house); under the official
       rules a blocked side loses, draws are declared and nothing is taken
       back.
+      --pdn OUT also writes the game to the file OUT as PDN.
 
   render [--board B] [--selected C,R] [--pointer X,Y] [--hop C,R,C2,R2 --step S --frame N]
          [--progress NODES [--brain]] [--result computer|human] [--data DIR] -o FILE.png
@@ -76,13 +77,26 @@ Commands:
       depth, "info depth D score S nodes N nps X time T pv MOVES", then
       "bestmove MOVE" (moves as c3-d4 and c3:e5:g3). --bench prints the
       engine's deterministic node-count signature.
+  match --a PLAYER --b PLAYER --games N [--variant russian|giveaway]
+        [--rules house|official] [--openings FILE] [--jobs J] [--seed S]
+      Plays N games between two players (level1..level8, master:SECONDS,
+      master:dDEPTH) from balanced three-ply openings, both colours of each,
+      and prints the score of A with the Elo difference and its 95 %
+      interval. "match --help" tells how games end.
+
+  pdn FILE
+      Replays every game of a PDN file through the rules and prints one line
+      per game: "game K: M moves ok result R" or "game K: error at move N
+      "TEXT": REASON". Exit status 0 only when every game replayed.
 
   help, --help
       This text. "COMMAND --help" describes one command.
 
 B is 64 digits 0..5, the cell codes in index order (index = column*8 + row,
 column 0 at the left, row 0 at the top): 0 light square, 1 empty dark square,
-2 lower man, 3 upper man, 4 lower king, 5 upper king.
+2 lower man, 3 upper man, 4 lower king, 5 upper king. B may also be a PDN
+FEN such as "W:Wa1,c3,Kd4:Bb8,f6" (White is the lower side; squares a1..h8
+or 1..32); its side to move stands in for a missing --side.
 
 Bad input prints one error line and exits with status 2. Output that
 cannot be written (a full disk, a closed pipe) prints one error line and
@@ -110,6 +124,8 @@ int run(const std::string& command, const std::vector<std::string>& words) {
     if (command == "play") return runPlay(words, std::cout);
     if (command == "render") return runRender(words, std::cout);
     if (command == "analyse") return runAnalyse(words, std::cout);
+    if (command == "pdn") return runPdn(words, std::cout);
+    if (command == "match") return runMatch(words, std::cout);
     throw UsageError("unknown command '" + command + "'");
 }
 

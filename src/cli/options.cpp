@@ -1,9 +1,15 @@
 #include "cli/options.h"
 
+#include "pdn/fen.h"
 #include "record/board_text.h"
 #include "rules/move.h"
 
 namespace shashki::cli {
+
+namespace {
+// Digits only are the board's own form; anything with a colon is a FEN.
+bool looksLikeFen(const std::string& text) { return text.find(':') != std::string::npos; }
+}  // namespace
 
 Board boardOption(const Args& args) {
     if (!args.has("--board")) {
@@ -11,12 +17,26 @@ Board boardOption(const Args& args) {
         setStartPosition(board);
         return board;
     }
-    auto board = boardFromDigits(args.get("--board", ""));
+    const std::string text = args.get("--board", "");
+    if (looksLikeFen(text)) {
+        pdn::FenResult fen = pdn::parseFen(text);
+        if (!fen.position) throw UsageError("--board: bad FEN: " + fen.error);
+        return fen.position->board;
+    }
+    auto board = boardFromDigits(text);
     if (!board)
         throw UsageError(
             "--board must be 64 digits 0..5 in index order (column*8 + row), with 0 on every "
             "light square and no 0 on a dark one");
     return *board;
+}
+
+std::optional<int> boardSide(const Args& args) {
+    const std::string text = args.get("--board", "");
+    if (!looksLikeFen(text)) return std::nullopt;
+    pdn::FenResult fen = pdn::parseFen(text);
+    if (!fen.position) return std::nullopt;
+    return fen.position->sideToMove;
 }
 
 int sideOption(const Args& args, const std::string& fallback) {

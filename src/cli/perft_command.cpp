@@ -10,7 +10,7 @@
 namespace shashki::cli {
 
 namespace {
-const char* const kUsage = R"(usage: shashki-engine perft DEPTH [--board B] [--side lower|upper] [--reference] [--time]
+const char* const kUsage = R"(usage: shashki-engine perft DEPTH [--board B|FEN] [--side lower|upper] [--reference] [--time]
          [--rules house|official] [--distinct]
   Counts complete moves (every capture chain once) at each ply 1..DEPTH on bit
   masks, counting the last ply's moves without making them. --reference walks
@@ -32,7 +32,7 @@ int runPerft(const Words& words, std::ostream& out) {
     if (args.positional().size() != 1) throw UsageError("perft needs one DEPTH");
     int depth = static_cast<int>(parseInteger(args.positional()[0], 1, 20, "DEPTH"));
     Board board = boardOption(args);
-    int side = sideOption(args, "lower");
+    int side = sideOption(args, boardSide(args) == SIDE_UPPER ? "upper" : "lower");
     RuleSet rules = rulesOption(args);
     Paths paths = args.has("--distinct") ? Paths::Distinct : Paths::Every;
     // Each depth is counted on its own and shown as soon as it is done, so a

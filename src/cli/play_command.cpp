@@ -71,7 +71,7 @@ bool isOneLegalMove(const Board& board, int side, RuleSet rules, const std::vect
 }  // namespace
 
 int runPlay(const Words& words, std::ostream& out) {
-    Args args(words, {"--variant", "--level", "--first", "--rules"});
+    Args args(words, {"--variant", "--level", "--first", "--rules", "--pdn"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     int variant = variantOption(args);
     RuleSet rules = rulesOption(args);
@@ -124,6 +124,11 @@ int runPlay(const Words& words, std::ostream& out) {
     out << "\nend board=" << boardToDigits(game.board()) << " history=" << game.moveList().count()
         << " current=" << game.moveList().current() << " rng=" << randomState()
         << " tick=" << game.search().tickCount << '\n';
+    if (args.has("--pdn") && !game.exportPdn(args.get("--pdn", ""))) {
+        out.flush();
+        std::cerr << "error: cannot write " << args.get("--pdn", "") << '\n';
+        return 2;
+    }
     return 0;
 }
 

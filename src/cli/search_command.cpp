@@ -9,7 +9,7 @@
 namespace shashki::cli {
 
 namespace {
-const char* const kUsage = R"(usage: shashki-engine search --board B --side lower|upper --level N
+const char* const kUsage = R"(usage: shashki-engine search --board B|FEN [--side lower|upper] --level N
          [--variant russian|giveaway] [--rng STATE] [--tick T] [--reference]
          [--rules house|official]
   The computer's choice as its turn makes it (without the opening rule), with
@@ -28,10 +28,10 @@ int runSearch(const Words& words, std::ostream& out) {
               {"--reference"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     if (!args.has("--board")) throw UsageError("search needs --board");
-    if (!args.has("--side")) throw UsageError("search needs --side");
+    if (!args.has("--side") && !boardSide(args)) throw UsageError("search needs --side");
     if (!args.has("--level")) throw UsageError("search needs --level");
     Board board = boardOption(args);
-    int side = sideOption(args, "");
+    int side = sideOption(args, boardSide(args) == SIDE_UPPER ? "upper" : "lower");
     SearchState state;
     state.searchDepth = static_cast<int32_t>(parseInteger(args.get("--level", ""), 1, 8, "--level"));
     state.tickCount = static_cast<int32_t>(parseInteger(args.get("--tick", "0"), 0, 999, "--tick"));

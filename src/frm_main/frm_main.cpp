@@ -74,6 +74,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     buildWindowActions();
     board_->installEventFilter(this);
     client_->installEventFilter(this);
+    memoList_->viewport()->installEventFilter(this);
     // The window opens with the board at its 512 pixels and may then be
     // sized freely down to a small board.
     client_->setMinimumSize(kDefaultBoardSide, kDefaultBoardSide);
@@ -215,6 +216,10 @@ view::Point TfrmMain::boardPoint(QObject* watched, QPointF at) const {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == memoList_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        memoListPressed(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    }
     if (watched != board_ && watched != client_) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -252,7 +257,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 view::IdleView TfrmMain::idleView() const {
     const Select& s = game_.selection();
     return view::IdleView{game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row,
-                          view::pointerOnBoard(*data_.scene)};
+                          view::pointerOnBoard(*data_.scene), game_.overlay()};
 }
 
 void TfrmMain::process() {
@@ -281,11 +286,23 @@ void TfrmMain::fitScene() {
     }
 }
 
+bool TfrmMain::masterThinking() const { return game_.masterMovePending() || game_.hintThinking(); }
+
 void TfrmMain::idleTick() {
-    if (!busy_ || aboutOpen_) process();
-    // Only the pulsing marker needs the next tick; anything else that
-    // changes asks for one itself.
-    if (!view::markerPulses(idleView())) idleTimer_.stop();
+    // The Master thinks on its own thread; once it is done, its move (or
+    // the hint) is taken up like any other command.
+    if (!busy_ && masterThinking()) handle([this] { game_.thinkingTick(); });
+    if (!busy_ && game_.masterMovePending()) {
+        // Its counter of positions searched moves on by itself, like the
+        // pulsing marker: every tick draws.
+        redraw();
+        loopMelody();
+    } else if (!busy_ || aboutOpen_) {
+        process();
+    }
+    // Only the pulsing marker and the Master's thinking need the next tick;
+    // anything else that changes asks for one itself.
+    if (!view::markerPulses(idleView()) && !masterThinking()) idleTimer_.stop();
 }
 
 void TfrmMain::formActivate() {
@@ -311,8 +328,13 @@ void TfrmMain::formActivate() {
         setVariant(settings.type == 1);
         setRules(settings.rules == 1 ? RuleSet::Official : RuleSet::House);
         checkLevelItem(game_.searchDepth);
+        if (settings.master != 0) {
+            game_.masterSeconds = settings.master;
+            checkMasterItem(settings.master);
+        }
         checkAnimItem(settings.anim);
         game_.animStep = animSteps[settings.anim];
+        setNotation(settings.notation == 1);
         const ViewOptions view = readViewOptions(game_.workDir);
         applyViewOptions(view);
         if (view.color != 0)
@@ -359,7 +381,7 @@ void TfrmMain::formClose() {
     QDir().mkpath(QString::fromStdString(game_.workDir));
     const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
                                  game_.searchDepth, game_.gameType(),
-                                 game_.rules() == RuleSet::Official ? 1 : 0};
+                                 game_.rules() == RuleSet::Official ? 1 : 0, game_.notation, game_.masterSeconds};
     const bool written =
         writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
             dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));

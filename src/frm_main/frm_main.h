@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -43,6 +44,10 @@ struct Dialogs {
     // exists by the time this is called; nothing when cancelled.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> chooseGameFile;
     std::function<QString(const QString& caption, const QString& prompt, const QString& text)> inputBox;
+    // A PDN file ("*.pdn", default suffix "pdn") in initialDir.
+    std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> choosePdnFile;
+    // One of several games of a PDN file, by index; nothing when cancelled.
+    std::function<std::optional<int>(const QStringList& descriptions)> chooseGame;
     // Leave the event loop without closing the window ("Выход", after the
     // settings have been written).
     std::function<void()> terminate;
@@ -112,10 +117,20 @@ private:
     void buildPanel(QWidget* client);
     void buildMenu();
     void connectMenu();
+    // Games in PDN: the items of "Игра" and the notation switch.
+    void buildPdnItems(QMenu* menuIgra);
+    void connectPdnItems();
+    void setNotation(bool standard);
+    // The editor's items follow whether it is open.
+    void syncSetupItems();
+    // A press on the protocol list: the line under it, if any.
+    void memoListPressed(const QPoint& at);
     void addKeyboardAccess();
     Dialogs platformDialogs();
 
     view::IdleView idleView() const;
+    // The Master looks for the computer's move or for a hint.
+    bool masterThinking() const;
     void idleTick();
     // Gives the scene the square size the board shows now (drawing its
     // pictures for it the first time), before a frame is composed.
@@ -150,6 +165,7 @@ private:
     void refreshStatus();
     void refreshPlayerItems();
     void checkLevelItem(int level);
+    void checkMasterItem(int seconds);
     void checkAnimItem(int index);
     int checkedAnimIndex() const;
     bool musicChecked() const;
@@ -169,6 +185,11 @@ private:
     bool askYesNo(const std::string& text, const std::string& caption) override;
     std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) override;
     void protocolChanged(const ProtocolView& view) override;
+    std::optional<std::string> choosePdnFile(bool forSaving, const std::string& initialDir) override;
+    std::optional<int> chooseGame(const std::vector<std::string>& descriptions) override;
+    void setClipboardText(const std::string& text) override;
+    std::string clipboardText() override;
+    void variantChanged(int gameType) override;
 
     StartupData data_;
     Dialogs dialogs_;

@@ -9,6 +9,9 @@
 #include <QStringList>
 
 #include "frm_main/frm_main.h"
+#include <algorithm>
+#include <cstdint>
+
 #include "view/animation.h"
 #include "view/thinking.h"
 
@@ -54,6 +57,15 @@ void TfrmMain::redraw() {
     const bool turned = game_.boardTurned();
     view::Scene& scene = *data_.scene;
     scene.overlay = turned ? turnedOverlay(game_.overlay()) : game_.overlay();
+    if (game_.masterMovePending()) {
+        // The Master's progress: the portrait at rest (shown as at the
+        // levels above 6) and the positions searched so far.
+        const uint64_t nodes = std::min<uint64_t>(game_.thinkingNodes(), INT32_MAX);
+        view::showProgress(scene, Drawn(game_).board, game_.showBrain != 0 && game_.showFinal != 0, 9,
+                           static_cast<int32_t>(nodes));
+        refreshStatus();
+        return;
+    }
     view::redraw(scene, Drawn(game_).board, s.hasSelection, s.inputEnabled, turned ? 7 - s.col : s.col,
                  turned ? 7 - s.row : s.row);
     refreshStatus();
@@ -130,6 +142,7 @@ void TfrmMain::protocolChanged(const ProtocolView& view) {
     menu_.mnMoveNext->setEnabled(view.moveNextEnabled);
     menu_.mnToBegin->setEnabled(view.toBeginEnabled);
     menu_.mnToEnd->setEnabled(view.toEndEnabled);
+    syncSetupItems();
     lblMoveCurr_->setText(QString::fromStdString(view.currentText));
     lblMoveMax_->setText(QString::fromStdString(view.totalText));
     layoutClient();

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,6 +58,7 @@ void TfrmMain::buildMenu() {
     m.mnPlayIvory->setChecked(true);
     m.mnSave = item(menuIgra, "mnSave", "Сохранить");
     m.mnLoad = item(menuIgra, "mnLoad", "Загрузить");
+    buildPdnItems(menuIgra);
     m.mnExit = item(menuIgra, "mnExit", "Выход");
 
     QMenu* mnGameType = bar->addMenu("Тип игры");
@@ -82,6 +84,13 @@ void TfrmMain::buildMenu() {
     static const char* const levelCaptions[8] = {"Суперум",   "Мастер", "Кандидат",   "Любитель",
                                                  "Начинающий", "Лошок",  "Полный лох", "Ну я не знаю"};
     for (int i = 0; i < 8; ++i) m.levels[i] = radio(menuDifficult, levels, levelNames[i], levelCaptions[i], 8 - i);
+    m.menuMaster = menuDifficult->addMenu("М&астер");
+    m.menuMaster->setObjectName("menuMaster");
+    static const char* const masterNames[3] = {"mnMaster1", "mnMaster3", "mnMaster10"};
+    static const char* const masterCaptions[3] = {"&1 секунда на ход", "&3 секунды на ход", "1&0 секунд на ход"};
+    static const int masterSeconds[3] = {1, 3, 10};
+    for (int i = 0; i < 3; ++i)
+        m.masterTimes[i] = radio(m.menuMaster, levels, masterNames[i], masterCaptions[i], masterSeconds[i]);
     QMenu* menuAnime = menuOption->addMenu("Анимация");
     menuAnime->setObjectName("menuAnime");
     auto* anims = new QActionGroup(this);
@@ -98,6 +107,8 @@ void TfrmMain::buildMenu() {
     }
     m.mnProtocol = item(menuOption, "mnProtocol", "Протокол игры");
     m.mnProtocol->setCheckable(true);
+    m.mnNotation = item(menuOption, "mnNotation", "Стандартная &нотация");
+    m.mnNotation->setCheckable(true);
 
     buildViewMenu();
 
@@ -107,6 +118,11 @@ void TfrmMain::buildMenu() {
     m.mnMoveNext = item(menuMoves, "mnMoveNext", "Ход вперед");
     m.mnToBegin = item(menuMoves, "mnToBegin", "В начало партии");
     m.mnToEnd = item(menuMoves, "mnToEnd", "В конец партии");
+    menuMoves->addSeparator();
+    m.mnMoveNow = item(menuMoves, "mnMoveNow", "&Ходи!");
+    m.mnMoveNow->setShortcut(QKeySequence(Qt::Key_Space));
+    m.mnHint = item(menuMoves, "mnHint", "&Подсказка");
+    m.mnHint->setShortcut(QKeySequence(Qt::Key_H));
 
     QMenu* menuAbout = bar->addMenu("Помощь");
     menuAbout->setObjectName("menuAbout");
@@ -152,6 +168,12 @@ void TfrmMain::connectMenu() {
             level->setChecked(true);
         });
     }
+    for (QAction* time : m.masterTimes) {
+        on(time, [this, time] {
+            game_.masterLevelClick(time->data().toInt());
+            time->setChecked(true);
+        });
+    }
     for (QAction* anim : m.anims) {
         on(anim, [this, anim] {
             game_.mnAnimeLevel(anim->data().toInt());
@@ -170,7 +192,10 @@ void TfrmMain::connectMenu() {
     on(m.mnMoveNext, [this] { game_.mnMoveNextClick(); });
     on(m.mnToBegin, [this] { game_.mnToBeginClick(); });
     on(m.mnToEnd, [this] { game_.mnToEndClick(); });
+    on(m.mnMoveNow, [this] { game_.mnMoveNowClick(); });
+    on(m.mnHint, [this] { game_.mnHintClick(); });
     on(m.mnHelp, [this] { mnHelpClick(); });
+    connectPdnItems();
     on(m.mnSetKoefEatShashka, [this] {
         const QString text = dialogs_.inputBox("Отладка", "Коэф. жру шашку", "1");
         game_.setKoefEatShashka(text.toStdString());
@@ -194,6 +219,11 @@ void TfrmMain::setRules(RuleSet rules) {
 
 void TfrmMain::checkLevelItem(int level) {
     if (level >= 1 && level <= 8) menu_.levels[8 - level]->setChecked(true);
+}
+
+void TfrmMain::checkMasterItem(int seconds) {
+    for (QAction* time : menu_.masterTimes)
+        if (time->data().toInt() == seconds) time->setChecked(true);
 }
 
 void TfrmMain::checkAnimItem(int index) {

@@ -19,6 +19,17 @@ struct MainMenuItems {
     QAction* mnTwoPlayers = nullptr;
     QAction* mnSave = nullptr;
     QAction* mnLoad = nullptr;
+    QAction* mnExportPdn = nullptr;
+    QAction* mnImportPdn = nullptr;
+    QAction* mnCopyPdn = nullptr;
+    QAction* mnPastePdn = nullptr;
+    // "Расстановка": the position editor.
+    QAction* mnSetup = nullptr;  // checked while the editor is open
+    QAction* mnSetupClear = nullptr;
+    QAction* mnSetupStart = nullptr;
+    QAction* mnSetupWhite = nullptr;
+    QAction* mnSetupBlack = nullptr;
+    QAction* mnSetupPlay = nullptr;
     QAction* mnExit = nullptr;
     QAction* mnDamvar = nullptr;
     QAction* mnPoddavky = nullptr;
@@ -27,11 +38,16 @@ struct MainMenuItems {
     QAction* mnRulesOfficial = nullptr;
     // In menu order, level 8 first: item i stands for level 8 - i.
     std::array<QAction*, 8> levels{};
+    // "Мастер", the ninth item of "Сложность": its thinking times 1, 3 and
+    // 10 s, in the same radio group as the eight levels.
+    QMenu* menuMaster = nullptr;
+    std::array<QAction*, 3> masterTimes{};
     // In menu order, tags 0..3.
     std::array<QAction*, 4> anims{};
     QAction* mnSoundMidi = nullptr;
     QAction* mnSoundWav = nullptr;
     QAction* mnProtocol = nullptr;
+    QAction* mnNotation = nullptr;  // "Стандартная нотация", checkable
     // "Вид": the board aids, all checkable.
     QAction* mnLastMove = nullptr;
     QAction* mnHints = nullptr;
@@ -43,6 +59,8 @@ struct MainMenuItems {
     QAction* mnMoveNext = nullptr;
     QAction* mnToBegin = nullptr;
     QAction* mnToEnd = nullptr;
+    QAction* mnMoveNow = nullptr;  // "Ходи!"
+    QAction* mnHint = nullptr;     // "Подсказка"
     QAction* mnHelp = nullptr;
     QMenu* menuDebug = nullptr;
     QAction* mnSetKoefEatShashka = nullptr;

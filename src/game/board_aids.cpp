@@ -36,6 +36,8 @@ BoardOverlay Game::overlay() const {
             if (hop->isCapture) marks.captured.push_back({hop->capturedCol, hop->capturedRow});
         }
     }
+    // A hint asked for stays marked until the next move, whatever the options.
+    for (int cell : hint_) marks.hint.push_back({cell / 8, cell % 8});
     if (showHints && selection_.inputEnabled && (mustCaptureShown_ || selection_.hasSelection)) {
         // The very moves a click is checked against, so a marked square is
         // always a square the click handler accepts.
@@ -107,7 +109,7 @@ bool Game::mayAbandonGame() {
 
 std::string Game::statusText(double thinkingSeconds) const {
     std::string turn;
-    if (thinking_) {
+    if (computerThinking()) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1f", thinkingSeconds);
         std::replace(seconds, seconds + sizeof seconds, '.', ',');  // the Russian decimal comma
@@ -120,7 +122,10 @@ std::string Game::statusText(double thinkingSeconds) const {
         turn = sideToMove_ == humanSide_ ? "Ваш ход" : "Ход компьютера";
     }
     std::string text = turn;
-    if (!twoPlayers_) text += std::string(" · Уровень: ") + levelName(searchDepth);
+    if (!twoPlayers_ && masterSeconds > 0)
+        text += " · Уровень: Мастер, " + std::to_string(masterSeconds) + " с";
+    else if (!twoPlayers_)
+        text += std::string(" · Уровень: ") + levelName(searchDepth);
     text += " · " + caption();
     text += " · Ход " + std::to_string((moveList_.current() + 1) / 2 + 1);
     return text;

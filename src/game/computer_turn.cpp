@@ -25,21 +25,34 @@ bool Game::sideHasNoMoves(int side) const {
 }
 
 void Game::computerTurn(int side) {
+    blockedBoards_.clear();
+    keepComputerMoving(computerMoveOnce(side));
+}
+
+void Game::keepComputerMoving(bool humanBlocked) {
     // While the human cannot move, the computer moves again, for as long as
     // that lasts: a blocked human is often freed or beaten many moves later.
     // This is a loop, not a recursion. Only a true endless loop is cut short:
     // when the same board with the human blocked comes back for the
     // MAX_BLOCKED_REPEATS-th time, the computer is going round in circles.
-    std::map<Board, int> blockedBoards;
-    while (computerMoveOnce(side)) {
-        if (++blockedBoards[board_] >= MAX_BLOCKED_REPEATS) {
+    // The boards are kept in the game, since the Master's moves come back
+    // through thinkingTick() and carry the loop on from there.
+    while (humanBlocked) {
+        if (++blockedBoards_[board_] >= MAX_BLOCKED_REPEATS) {
             endWithNoWinner("Вы так и не можете сделать ход: партия окончена вничью. "
                             "Начните новую игру или загрузите сохранённую.");
             return;
         }
         sideToMove_ = otherSide(sideToMove_);
-        side = sideToMove_;
+        humanBlocked = computerMoveOnce(sideToMove_);
     }
+}
+
+CMove* Game::openingMove(const CMoves& list, int side) const {
+    // Should that step not exist (a loaded position without history), the
+    // searched move stands rather than the computer claiming it cannot move.
+    if (gameType_ != GAME_STANDARD || moveList_.count() != 0) return nullptr;
+    return side == SIDE_UPPER ? list.find(5, 2, 4, 3) : list.find(2, 5, 3, 4);
 }
 
 bool Game::computerMoveOnce(int side) {
@@ -49,6 +62,24 @@ bool Game::computerMoveOnce(int side) {
     host_.playSound(turnSound(sideToMove_));
     CMoves list;
     listMoves(board_, list, side, rules_);
+    if (masterSeconds > 0) {
+        CMove* opening = openingMove(list, side);
+        if (!opening && list.count() > 1) {
+            // The Master thinks on its own thread; thinkingTick() takes
+            // the turn up again when it has its move.
+            thinkingPortrait_ = showBrain != 0 && showFinal != 0;
+            if (thinkingPortrait_) host_.thinkSlideIn();
+            master::Limits limits;
+            if (masterDepth > 0)
+                limits.depth = masterDepth;
+            else
+                limits.seconds = masterSeconds;
+            thinker_.start(masterPosition(), limits);
+            masterThinking_ = MasterWork::Move;
+            return false;
+        }
+        return completeComputerMove(list, opening ? opening : list.best(), false);
+    }
     bool portrait = false;
     if (list.count() != 1) {
         if (showBrain != 0 && searchDepth > 6 && showFinal != 0) {
@@ -64,13 +95,13 @@ bool Game::computerMoveOnce(int side) {
     }
     CMove* move = list.best();
     // The computer always opens a Russian game with F6:E5, or with ivory
-    // its mirror image C3:D4. Should that step not exist (a loaded position
-    // without history), the searched move stands rather than the computer
-    // claiming it cannot move.
-    if (gameType_ == GAME_STANDARD && moveList_.count() == 0) {
-        CMove* opening = side == SIDE_UPPER ? list.find(5, 2, 4, 3) : list.find(2, 5, 3, 4);
-        if (opening) move = opening;
-    }
+    // its mirror image C3:D4.
+    if (CMove* opening = openingMove(list, side)) move = opening;
+    return completeComputerMove(list, move, portrait);
+}
+
+bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
+    hint_.clear();
     if (move) {
         if (portrait) host_.thinkSlideOut();
         blockedStreak_ = 0;
@@ -113,6 +144,7 @@ bool Game::computerMoveOnce(int side) {
 void Game::playComputerMove(MovePtr owned) {
     const CMove& move = *owned;
     host_.computerMoved(move, search_.nodeCount);
+    result_ = "*";
     // A full history does not take the move; it is still played.
     MovePtr unrecorded = moveList_.addMove(std::move(owned));
     if (rulesOf(rules_).capturedLeaveAfterMove) {
@@ -166,7 +198,9 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
         selection_.inputEnabled = false;
         bool moverWins = gameType_ == GAME_STANDARD;
         if (twoPlayers_) {
-            announce(ResultPicture::HumanWon, winnerMessage(moverWins ? mover : otherSide(mover)), false);
+            const int winner = moverWins ? mover : otherSide(mover);
+            result_ = resultFor(winner);
+            announce(ResultPicture::HumanWon, winnerMessage(winner), false);
             return true;
         }
         bool humanWins = (mover == humanSide_) == moverWins;
@@ -179,6 +213,7 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
     DrawReason draw = draws_.afterMove(move, mover, board_);
     if (draw == DrawReason::None) return false;
     gameOver_ = true;
+    result_ = "1/2-1/2";
     selection_.inputEnabled = false;
     host_.redraw();
     host_.stopMelody();
@@ -196,6 +231,7 @@ void Game::reportComputerBlocked() {
 
 void Game::endWithNoWinner(const std::string& message) {
     noWinner_ = true;
+    result_ = "1/2-1/2";
     finished_ = true;
     selection_.inputEnabled = false;
     selection_.hasSelection = false;
@@ -216,6 +252,7 @@ void Game::announceHumanWin() {
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {
+    if (!twoPlayers_) result_ = resultFor(picture == ResultPicture::HumanWon ? humanSide_ : otherSide(humanSide_));
     finished_ = true;
     resultShowing_ = true;
     host_.redraw();

@@ -44,14 +44,22 @@ void Game::startComputerFirst() {
     startWatching();
     computerTurn(computer);
     selection_.hasSelection = false;
+    if (masterMovePending()) {
+        selection_.inputEnabled = false;
+        return;
+    }
     selection_.inputEnabled = !isOver();
     selection_.canStartMove = !isOver();
     sideToMove_ = humanSide_;
 }
 
 void Game::startNewGame() {
+    abandonThinking();
+    reselect_.reset();
+    setupMode_ = false;
     moveList_.truncate(0);
     setStartPosition(board_);
+    result_ = "*";
     noWinner_ = false;
     blockedStreak_ = 0;
     finished_ = false;
@@ -91,6 +99,7 @@ void Game::startWatching() {
 void Game::menuDifficultClick(int tag) {
     if (tag < 1 || tag > 8) return;
     searchDepth = tag;
+    masterSeconds = 0;
     host_.playSound(searchDepth < 4 ? SND_0_3 : searchDepth <= 5 ? SND_4_5 : SND_6_8);
 }
 
@@ -136,10 +145,9 @@ void Game::refreshProtocol() {
     view.currentText = std::to_string(current + 1);
     view.totalText = std::to_string(count);
     moveList_.mergeChains();
-    for (int i = 0; i < moveList_.count(); ++i) {
-        if (i % 2 == 0) view.lines.push_back(std::to_string(i + 1));
-        view.lines.push_back(moveNotation(*moveList_.entry(i)));
-    }
+    ProtocolView lines = protocolLines();
+    view.lines = std::move(lines.lines);
+    view.lineEntries = std::move(lines.lineEntries);
     host_.protocolChanged(view);
 }
 

@@ -4,12 +4,15 @@
 // option commands. It knows nothing of windows; see GameHost.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ai/search.h"
 #include "game/host.h"
+#include "game/master_thinker.h"
+#include "pdn/pdn.h"
 #include "game/overlay.h"
 #include "record/move_list.h"
 #include "rules/board.h"
@@ -65,6 +68,12 @@ public:
     std::string caption() const;
 
     int searchDepth = 4;   // level of play 1..8
+    // "Мастер": seconds per move (1, 3 or 10) while it plays instead of the
+    // eight levels, else 0. searchDepth keeps the last of the eight.
+    int masterSeconds = 0;
+    // When above 0, the Master searches to this depth instead of for its
+    // time: a fixed, reproducible opponent for tests and transcripts.
+    int masterDepth = 0;
     int animStep = 1;      // pixels per animation frame, 0 = none
     int showFinal = 1;     // fade in the result picture
     int showBrain = 0;     // slide in the thinking portrait above level 6
@@ -95,6 +104,8 @@ public:
     void mnDamvarClick();
     void mnPoddavkyClick();
     void menuDifficultClick(int tag);
+    // "Мастер" with 1, 3 or 10 seconds per move; other values are ignored.
+    void masterLevelClick(int seconds);
     // "Тип игры → Правила": the game goes on under the other rule set;
     // refused (with the error sound) while the human's capture is under way.
     void setRules(RuleSet rules);
@@ -108,8 +119,71 @@ public:
     void mnMoveNextClick();
     void mnToBeginClick();
     void mnToEndClick();
+    // "Ходи!": the thinking Master plays its best move so far.
+    void mnMoveNowClick();
+    // "Подсказка": the Master looks for the human's best move for a second;
+    // its squares are marked until the next move (see hint()).
+    void mnHintClick();
+
+    // --- the Master thinking on its own thread
+    // The computer's turn is waiting for the Master's move.
+    bool masterMovePending() const { return masterThinking_ == MasterWork::Move; }
+    // A hint is being looked for.
+    bool hintThinking() const { return masterThinking_ == MasterWork::Hint; }
+    // Positions searched so far by the running search.
+    uint64_t thinkingNodes() const { return thinker_.nodes(); }
+    // Called by the front end over and over while something is thinking:
+    // once the search has returned, the computer's move is played (and the
+    // turn goes on as always) or the hint is shown.
+    void thinkingTick();
+    // The squares of the hinted move (cell indices: its start, then every
+    // landing square); empty when no hint is shown.
+    const std::vector<int>& hint() const { return hint_; }
 
     void refreshProtocol();
+    // A click on line `line` of the protocol: the position after the entry
+    // that line stands for, reached as the navigation commands reach it.
+    void protocolLineClick(int line);
+
+    // --- games in PDN
+    int notation = NOTATION_GAME;  // how the protocol writes moves
+    static constexpr int NOTATION_GAME = 0;      // "C3:D4", "C3+E5", a number line per pair
+    static constexpr int NOTATION_STANDARD = 1;  // "1. c3-d4 f6-e5", ':' for captures
+    // The whole history with its tags (players, date, variant, rules, result).
+    pdn::PdnGame pdnGame() const;
+    std::string pdnText() const;
+    // Reads PDN text, lets the player pick when it holds several games, and
+    // makes the game's history of the chosen one; false (with a message,
+    // the game unchanged) when nothing was taken.
+    bool importPdnText(const std::string& text);
+    bool importPdnGame(const pdn::PdnGame& game, int number = 1);
+    bool exportPdn(const std::string& path);
+    void mnExportPdnClick();
+    void mnImportPdnClick();
+    void mnCopyPdnClick();
+    void mnPastePdnClick();
+    // --- the position editor ("Игра → Расстановка"). While it is open a
+    // click on a dark square cycles its piece: empty, white man, white king,
+    // black man, black king, empty. White (ivory) is the lower side; the
+    // human plays whichever side was chosen to start the game.
+    bool setupMode() const { return setupMode_; }
+    void mnSetupClick();  // opens the editor, or closes it to play from the position
+    void setupClear();
+    void setupStartPosition();
+    void setupSideToMove(int side);
+    int setupSide() const { return setupSide_; }
+    // Why the position cannot be played, in the player's words; nothing
+    // when it can.
+    static std::optional<std::string> setupProblem(const Board& board);
+    // Closes the editor and starts the game from its position (the
+    // computer moves first when Black is to move); false, with the reason
+    // shown, when the position is impossible.
+    bool finishSetup();
+
+    // The result to write: "1-0" when White (ivory) won, "0-1" when Black
+    // (red) did, "1/2-1/2" without a winner, "*" while it goes on.
+    const std::string& result() const { return result_; }
+    static std::string resultFor(int winner) { return winner == SIDE_LOWER ? "1-0" : "0-1"; }
 
     // --- board aids, colours and players (see board_aids.cpp, players.cpp)
     bool showLastMove = false;    // mark the last move's squares
@@ -124,7 +198,8 @@ public:
     std::string squareLabelAt(int x, int y) const;
     int humanSide() const { return humanSide_; }
     bool twoPlayers() const { return twoPlayers_; }
-    bool computerThinking() const { return thinking_; }
+    // The computer is looking for its move, with either engine.
+    bool computerThinking() const { return thinking_ || masterMovePending(); }
     // At least one move played and the game not yet decided.
     bool gameInProgress() const;
     // False when the player, asked, keeps the game in progress.
@@ -147,10 +222,37 @@ private:
     // One move of the computer and what follows it; true when the human
     // cannot move (and has been told so) and the computer moves again.
     bool computerMoveOnce(int side);
+    // The rest of computerMoveOnce once the move is chosen (null: none).
+    bool completeComputerMove(CMoves& list, CMove* move, bool portrait);
+    // While the human cannot move, the computer moves again (bounded).
+    void keepComputerMoving(bool humanBlocked);
+    // Input state once the computer's turn is over and the human moves.
+    void settleAfterComputerTurn();
+    // The Master's position for the side to move.
+    master::Position masterPosition() const;
+    // Ends any thinking and forgets it; a computer's turn given up this way
+    // hands the move back to the human.
+    void abandonThinking();
+    // The computer always opens a Russian game with F6:E5, or playing ivory
+    // with C3:D4 (null otherwise).
+    CMove* openingMove(const CMoves& list, int side) const;
     void playComputerMove(MovePtr move);
     void reportComputerBlocked();
     void announce(ResultPicture picture, const std::string& message, bool takeBack);
     void navigate(bool backward, bool toEnd);
+    // Makes `target` (-1 .. count - 1) the current entry, hop by hop; a
+    // step backwards is refused during a multiple capture.
+    void navigateTo(int target, bool backward);
+    // The human is in the middle of a multiple capture.
+    bool captureInProgress() const {
+        return !setupMode_ && !selection_.canStartMove && selection_.inputEnabled;
+    }
+    // The protocol's lines in the chosen notation, with the entry each
+    // stands for.
+    ProtocolView protocolLines() const;
+    // The position before the first entry and the side that moves first.
+    Board startBoard() const;
+    int startSide() const;
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
     void startNewGame();
@@ -198,6 +300,23 @@ private:
     bool finished_ = false;      // the game has been decided
     bool resultShowing_ = false; // the result picture is up: no marks
     bool mustCaptureShown_ = false;
+    std::string result_ = "*";
+    bool setupMode_ = false;
+    int setupSide_ = SIDE_LOWER;
+    ClickResult setupClick(int x, int y);
+
+    // What the Master, on its own thread, is thinking about.
+    enum class MasterWork { None, Move, Hint };
+    MasterWork masterThinking_ = MasterWork::None;
+    MasterThinker thinker_;
+    bool thinkingPortrait_ = false;  // the portrait slid in for this search
+    // Boards on which the human could not move during this computer's turn,
+    // with how often each came back.
+    std::map<Board, int> blockedBoards_;
+    // The human's landing square, selected again when the turn comes back
+    // and the same side's piece stands there.
+    std::optional<BoardSquare> reselect_;
+    std::vector<int> hint_;
     RuleSet rules_ = RuleSet::House;
     bool gameOver_ = false;
     DrawWatch draws_;

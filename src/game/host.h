@@ -22,6 +22,9 @@ struct ProtocolView {
     std::string currentText = "0";  // lblMoveCurr
     std::string totalText = "0";    // lblMoveMax
     std::vector<std::string> lines;  // memoList
+    // For each line, the history entry a click on it makes current (-1:
+    // the position before the first move).
+    std::vector<int> lineEntries;
 };
 
 enum class ResultPicture { ComputerWon, HumanWon };
@@ -56,6 +59,22 @@ public:
     virtual std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) = 0;
 
     virtual void protocolChanged(const ProtocolView& view) = 0;
+
+    // --- games in PDN. The defaults answer as a cancelled dialog would.
+    // A file chooser for "*.pdn" files starting in `initialDir`.
+    virtual std::optional<std::string> choosePdnFile(bool /*forSaving*/, const std::string& /*initialDir*/) {
+        return std::nullopt;
+    }
+    // One of several games of a file, by index into `descriptions`.
+    virtual std::optional<int> chooseGame(const std::vector<std::string>& /*descriptions*/) {
+        return std::nullopt;
+    }
+    virtual void setClipboardText(const std::string& /*text*/) {}
+    virtual std::string clipboardText() { return {}; }
+    // The variant changed without its menu command (an imported game).
+    virtual void variantChanged(int /*gameType*/) {}
+    // Today's date as PDN writes it, "2024.03.05".
+    virtual std::string today();
     // The computer's move has just been recorded (before it is shown).
     virtual void computerMoved(const CMove& /*move*/, int32_t /*nodeCount*/) {}
 };

@@ -9,6 +9,7 @@
 namespace shashki {
 
 ClickResult Game::formMouseDown(int x, int y) {
+    if (setupMode_) return setupClick(x, y);
     if (!selection_.inputEnabled) return ClickResult::Ignored;
     auto square = squareAt(x, y);
     if (!square || !isDarkSquare(square->col, square->row)) {
@@ -66,7 +67,10 @@ ClickResult Game::formMouseDown(int x, int y) {
 // Puts the human's hop into the history (a move's first hop starts a new
 // entry) and clears what the previous position showed.
 void Game::recordHumanHop(const CMove& hop) {
+    // A hint is for the position before this hop.
+    abandonThinking();
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
+    result_ = "*";
     mustCaptureShown_ = false;
     finished_ = false;
     auto copy = std::make_unique<CMove>();
@@ -166,20 +170,14 @@ void Game::finishHumanMove(int landCol, int landRow) {
     sideToMove_ = otherSide(sideToMove_);
     selection_.inputEnabled = false;
     blockedStreak_ = 0;
+    reselect_ = BoardSquare{landCol, landRow};
     computerTurn(sideToMove_);
-    selection_.hasSelection = false;
-    if (isOver()) {
-        // Neither side can move: the game is over until a new game or a load.
-        selection_.canStartMove = false;
+    if (masterMovePending()) {
+        // The turn goes on in thinkingTick() once the Master has its move.
+        selection_.hasSelection = false;
         return;
     }
-    selection_.canStartMove = true;
-    selection_.inputEnabled = true;
-    if (sideOf(board_[cellIndex(landCol, landRow)]) == sideToMove_) {
-        selection_.col = landCol;
-        selection_.row = landRow;
-        selection_.hasSelection = true;
-    }
+    settleAfterComputerTurn();
 }
 
 }  // namespace shashki

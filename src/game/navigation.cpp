@@ -1,6 +1,7 @@
 // Stepping the board back and forward through the history, animated hop by
 // hop. "Ход назад" and "Ход вперед" step two entries, one move of each side.
 
+#include <algorithm>
 #include <vector>
 
 #include "game/game.h"
@@ -10,15 +11,31 @@
 namespace shashki {
 
 void Game::navigate(bool backward, bool toEnd) {
+    int current = moveList_.current();
+    if (backward)
+        navigateTo(toEnd ? -1 : std::max(current - 2, -1), true);
+    else
+        navigateTo(toEnd ? moveList_.count() - 1 : std::min(current + 2, moveList_.count() - 1), false);
+}
+
+void Game::protocolLineClick(int line) {
+    ProtocolView view = protocolLines();
+    if (line < 0 || line >= static_cast<int>(view.lineEntries.size())) return;
+    int target = view.lineEntries[line];
+    navigateTo(target, target < moveList_.current());
+}
+
+void Game::navigateTo(int target, bool backward) {
+    abandonThinking();
+    int current = moveList_.current();
     if (backward && !selection_.canStartMove) {
         host_.playSound(SND_ERROR);
         return;
     }
     selection_.hasSelection = false;
     mustCaptureShown_ = false;
-    int current = moveList_.current();
     int first = backward ? current : current + 1;
-    int last = backward ? (toEnd ? 0 : current - 1) : (toEnd ? moveList_.count() - 1 : current + 2);
+    int last = backward ? target + 1 : target;
     if (backward) {
         for (int i = first; i >= last && i >= 0; --i) {
             moveList_.setCurrent(moveList_.current() - 1);

@@ -27,6 +27,8 @@ struct BoardOverlay {
     // A suggested move's squares (from, then landings).
     std::vector<MarkedSquare> hint;
 
+    bool operator==(const BoardOverlay&) const = default;
+
     bool empty() const {
         return lastMove.empty() && captured.empty() && mustCapture.empty() && targets.empty() && hint.empty();
     }

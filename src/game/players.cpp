@@ -41,6 +41,7 @@ void Game::finishTwoPlayerMove() {
         // the mover and a giveaway game for the other side.
         const int winner = gameType_ == GAME_STANDARD ? mover : otherSide(mover);
         selection_.inputEnabled = false;
+        result_ = resultFor(winner);
         announce(ResultPicture::HumanWon, winnerMessage(winner), false);
         // As after the computer's win, the board stays open for going back
         // through the game; the side left without pieces has nothing to click.

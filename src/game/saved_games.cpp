@@ -45,6 +45,8 @@ bool Game::loadGame(const std::string& path) {
                     "»: файл не читается или не является сохранённой партией.");
         return false;
     }
+    abandonThinking();
+    setupMode_ = false;
     board_ = loaded->board;
     moveList_ = std::move(loaded->list);
     if (loaded->rules) {
@@ -61,6 +63,7 @@ bool Game::loadGame(const std::string& path) {
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
     noWinner_ = false;
+    result_ = "*";
     blockedStreak_ = 0;
     startWatching();
     return true;

@@ -9,7 +9,9 @@ int32_t koefEatDamka = 2;
 int32_t koefBecomeDamka = 3;
 
 namespace {
-uint32_t gRandomState = RANDOM_START_STATE;
+// One generator per thread: the game has a single thread that uses it, and
+// a match plays its games on worker threads that must not share draws.
+thread_local uint32_t gRandomState = RANDOM_START_STATE;
 }
 
 int nextRandom() {

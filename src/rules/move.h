@@ -99,7 +99,8 @@ private:
 
 // The game's pseudo-random generator: a 32-bit linear congruential generator
 // whose only user is CMoves::best. Start-up seeds it with 1 and discards one
-// value, so every run replays the same choices.
+// value, so every run replays the same choices. The state is per thread; a
+// thread starts from RANDOM_START_STATE.
 constexpr uint32_t RANDOM_START_STATE = 22695478u;
 int nextRandom();
 uint32_t randomState();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 
 #include "settings/ini_file.h"
@@ -24,6 +25,12 @@ bool canWrite(const std::string& path) {
     return true;
 }
 
+// Whether the section holds the key with an integer value: no integer
+// reads as both of two different fallbacks unless the key is missing.
+bool hasKey(const IniFile& ini, const char* key) {
+    return ini.readInteger(SETTINGS_SECTION, key, 0) == ini.readInteger(SETTINGS_SECTION, key, 1);
+}
+
 }  // namespace
 
 std::string settingsPath(const std::string& workDir) { return workDir + "/damvar.ini"; }
@@ -31,6 +38,10 @@ std::string settingsPath(const std::string& workDir) { return workDir + "/damvar
 int32_t levelOrDefault(int32_t level) { return level >= 1 && level <= 8 ? level : DEFAULTS.level; }
 
 int32_t animOrDefault(int32_t anim) { return anim >= 0 && anim <= 3 ? anim : DEFAULTS.anim; }
+
+int32_t masterOrDefault(int32_t master) {
+    return master == 1 || master == 3 || master == 10 ? master : DEFAULTS.master;
+}
 
 StartSettings readSettings(const std::string& workDir) {
     IniFile ini(settingsPath(workDir));
@@ -43,7 +54,9 @@ StartSettings readSettings(const std::string& workDir) {
     s.level = levelOrDefault(ini.readInteger(SETTINGS_SECTION, "level", DEFAULTS.level));
     s.about = ini.readInteger(SETTINGS_SECTION, "about", DEFAULTS.about);
     s.type = ini.readInteger(SETTINGS_SECTION, "type", DEFAULTS.type);
+    s.notation = ini.readInteger(SETTINGS_SECTION, "notation", DEFAULTS.notation) == 1 ? 1 : 0;
     s.rules = ini.readInteger(SETTINGS_SECTION, "rules", DEFAULTS.rules);
+    s.master = masterOrDefault(ini.readInteger(SETTINGS_SECTION, "master", DEFAULTS.master));
     return s;
 }
 
@@ -58,10 +71,14 @@ bool writeSettings(const std::string& workDir, const ClosingOptions& options,
         ini.writeInteger(SETTINGS_SECTION, "anim", options.anim);
         ini.writeInteger(SETTINGS_SECTION, "level", options.level);
         ini.writeInteger(SETTINGS_SECTION, "type", options.gameType);
-        constexpr int32_t absent = INT32_MIN;
-        bool present = ini.readInteger(SETTINGS_SECTION, "rules", absent) != absent;
-        if (present || options.rules != DEFAULTS.rules)
+        // A key the original file never had is added only when it matters,
+        // so that a file written at the defaults stays as it always was.
+        if (options.rules != DEFAULTS.rules || hasKey(ini, "rules"))
             ini.writeInteger(SETTINGS_SECTION, "rules", options.rules);
+        if (options.notation != DEFAULTS.notation || hasKey(ini, "notation"))
+            ini.writeInteger(SETTINGS_SECTION, "notation", options.notation);
+        if (options.master != DEFAULTS.master || hasKey(ini, "master"))
+            ini.writeInteger(SETTINGS_SECTION, "master", options.master);
         written = ini.updateFile(calls);
     }
     if (!written && tell)

@@ -1,14 +1,15 @@
 #pragma once
 // Decides whether the idle loop has anything new to show. A frame of the
-// waiting board depends only on the position, the selection and where the
-// drawn pointer is; while none of them changes and nothing else has been
-// shown meanwhile, the picture on screen is still right and drawing it again
-// would only burn the processor. The pulsing marker is the one thing that
+// waiting board depends only on the position, the selection, the board
+// aids' marks and where the drawn pointer is; while none of them changes and
+// nothing else has been shown meanwhile, the picture on screen is still right
+// and drawing it again would only burn the processor. The pulsing marker is the one thing that
 // moves by itself: while it shows, every idle tick draws.
 
 #include <cstdint>
 #include <optional>
 
+#include "game/overlay.h"
 #include "rules/board.h"
 #include "view/scene.h"
 
@@ -22,6 +23,7 @@ struct IdleView {
     int col = 0;
     int row = 0;
     std::optional<Point> pointer;  // only while the pointer is drawn
+    BoardOverlay marks;            // what the board aids mark (a hint, say)
 
     bool operator==(const IdleView&) const = default;
 };

@@ -238,5 +238,57 @@ TEST_F(SettingsFile, CloseKeepsOtherSectionsAndComments) {
         "[start]\n; chosen by hand\nlevel=4\nmidi=1\nwav=1\nanim=1\ntype=1\n[debug]\ntrace=1\n");
 }
 
+TEST_F(SettingsFile, MasterIsReadAsOneOfItsThreeTimes) {
+    struct Case {
+        const char* body;
+        int32_t master;
+        int32_t level;
+    };
+    const Case cases[] = {
+        {"", 0, 4},
+        {"master=1\nlevel=8\n", 1, 8},
+        {"master=3\n", 3, 4},
+        {"master=10\nlevel=2\n", 10, 2},
+        {"master=0\n", 0, 4},
+        {"master=2\n", 0, 4},
+        {"master=-1\n", 0, 4},
+        {"master=fast\n", 0, 4},
+        // An old game's ninth level never existed: level 9 stays refused.
+        {"level=9\nmaster=3\n", 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        writeText(path, std::string("[start]\n") + c.body);
+        const StartSettings s = readSettings(folder.path());
+        EXPECT_EQ(s.master, c.master);
+        EXPECT_EQ(s.level, c.level);
+    }
+}
+
+TEST_F(SettingsFile, MasterIsWrittenOnlyWhenChosenOrAlreadyThere) {
+    struct Case {
+        const char* before;
+        int32_t master;
+        const char* after;
+    };
+    const Case cases[] = {
+        // Never chosen: the file is what it always was.
+        {"", 0, "midi=1\nwav=1\nanim=1\nlevel=4\ntype=1\n"},
+        {"", 3, "midi=1\nwav=1\nanim=1\nlevel=4\ntype=1\nmaster=3\n"},
+        // Once there, it follows the player back to the eight levels.
+        {"master=10\n", 0, "master=0\nmidi=1\nwav=1\nanim=1\nlevel=4\ntype=1\n"},
+        {"master=1\n", 10, "master=10\nmidi=1\nwav=1\nanim=1\nlevel=4\ntype=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        writeText(path, std::string("[start]\n") + c.before);
+        ClosingOptions options = defaults();
+        options.master = c.master;
+        ASSERT_TRUE(close(options));
+        EXPECT_EQ(readText(path), std::string("[start]\n") + c.after);
+        EXPECT_EQ(readSettings(folder.path()).master, c.master);
+    }
+}
+
 }  // namespace
 }  // namespace shashki

@@ -65,6 +65,24 @@ public:
         events.push_back("computer " + moveNotation(move));
     }
 
+    // Games in PDN: the next answers of the dialogs and what they were shown.
+    std::optional<std::string> nextPdnFile;
+    std::optional<int> nextGameChoice;
+    std::vector<std::string> gameDescriptions;
+    std::string clipboard;
+    std::vector<int> variantChanges;
+    std::optional<std::string> choosePdnFile(bool, const std::string& dir) override {
+        lastChooserDir = dir;
+        return nextPdnFile;
+    }
+    std::optional<int> chooseGame(const std::vector<std::string>& descriptions) override {
+        gameDescriptions = descriptions;
+        return nextGameChoice;
+    }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
+    std::string clipboardText() override { return clipboard; }
+    void variantChanged(int gameType) override { variantChanges.push_back(gameType); }
+    std::string today() override { return "2024.03.05"; }
     // Called after each message is recorded, while the box would be open.
     std::function<void(const std::string& text)> onMessage;
 

@@ -50,6 +50,9 @@ TEST(IdleFrames, EveryVisibleChangeDrawsAFrame) {
         // A selection hidden by disabled input is still a change once input
         // comes back; here the marker itself appears.
         {"a piece was selected", [](IdleView& v) { v.hasSelection = true; }},
+        // A hint arrives from the Master's thread with nothing else changed.
+        {"a hint was marked", [](IdleView& v) { v.marks.hint = {{2, 5}, {3, 4}}; }},
+        {"the last move's marks were switched on", [](IdleView& v) { v.marks.lastMove = {{1, 6}, {2, 5}}; }},
     };
     for (const Change& c : changes) {
         IdleFrames frames;

@@ -1,0 +1,126 @@
+#include "match/game.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "ai/search.h"
+#include "game/master_thinker.h"
+#include "record/notation.h"
+#include "rules/draws.h"
+#include "rules/make.h"
+
+namespace shashki::match {
+
+void legalMoves(const Board& board, int side, const GameSetup& setup, CMoves& list) {
+    listMoves(board, list, side, setup.rules);
+}
+
+const char* endingName(Ending ending) {
+    switch (ending) {
+    case Ending::NoPieces: return "no pieces";
+    case Ending::Blocked: return "blocked";
+    case Ending::NobodyCanMove: return "nobody can move";
+    case Ending::Repetition: return "repetition";
+    case Ending::Quiet: return "no progress";
+    case Ending::MoveCap: return "move cap";
+    case Ending::RulesDraw: return "draw by the rules";
+    }
+    return "?";
+}
+
+Winner winnerWhenStuck(int side, bool hasPieces, const GameSetup& setup) {
+    if (hasPieces && setup.rules == RuleSet::House) return Winner::Nobody;
+    const bool stuckSideWins = setup.gameType == GAME_GIVEAWAY;
+    const int winner = stuckSideWins ? side : otherSide(side);
+    return winner == SIDE_LOWER ? Winner::Lower : Winner::Upper;
+}
+
+const CMove* findChain(const CMoves& list, const std::vector<std::pair<int, int>>& squares) {
+    std::vector<int> path;
+    for (auto [col, row] : squares) path.push_back(cellIndex(col, row));
+    return moveForPath(list, path);
+}
+
+namespace {
+
+bool hasPieces(const Board& board, int side) {
+    for (int32_t code : board)
+        if (sideOf(code) == side) return true;
+    return false;
+}
+
+// A ply that keeps the game going nowhere: no capture and no man moved.
+bool isQuiet(const Board& before, const CMove& move) {
+    if (move.isCapture) return false;
+    const int32_t code = before[cellIndex(move.fromCol, move.fromRow)];
+    return code == KING_LOWER || code == KING_UPPER;
+}
+
+}  // namespace
+
+GameRecord playGame(const Position& start, Player& lower, Player& upper, const GameSetup& setup,
+                    uint32_t rng, const DrawRules& draws) {
+    GameRecord record;
+    Board board = start.board;
+    int side = start.sideToMove;
+    std::map<std::pair<Board, int>, int> seen;
+    int quiet = 0;
+    int passesInRow = 0;
+    lower.newGame();
+    upper.newGame();
+    DrawWatch official;
+    official.reset(board, side);
+    for (;;) {
+        CMoves list;
+        legalMoves(board, side, setup, list);
+        const bool stuck = list.empty();
+        const bool pieces = !stuck || hasPieces(board, side);
+        if (stuck) {
+            record.winner = winnerWhenStuck(side, pieces, setup);
+            if (record.winner != Winner::Nobody) {
+                record.ending = pieces ? Ending::Blocked : Ending::NoPieces;
+                return record;
+            }
+        }
+        if (++seen[{board, side}] >= draws.repetitions) {
+            record.ending = Ending::Repetition;
+            return record;
+        }
+        if (quiet >= draws.quietPlies) {
+            record.ending = Ending::Quiet;
+            return record;
+        }
+        if (record.plies >= draws.maxPlies) {
+            record.ending = Ending::MoveCap;
+            return record;
+        }
+        ++record.plies;
+        if (stuck) {
+            // House rules: the blocked side passes.
+            if (++passesInRow >= 2) {
+                record.ending = Ending::NobodyCanMove;
+                return record;
+            }
+            record.moves.push_back("-");
+            ++quiet;
+            side = otherSide(side);
+            continue;
+        }
+        passesInRow = 0;
+        Player& player = side == SIDE_LOWER ? lower : upper;
+        const int index = player.choose(board, side, list, rng);
+        if (index < 0 || index >= list.count())
+            throw std::logic_error("a player chose a move that is not in the list");
+        const CMove& move = *list.at(index);
+        record.moves.push_back(moveNotation(move));
+        quiet = isQuiet(board, move) ? quiet + 1 : 0;
+        doMove(board, move);
+        if (setup.rules == RuleSet::Official && official.afterMove(move, side, board) != DrawReason::None) {
+            record.ending = Ending::RulesDraw;
+            return record;
+        }
+        side = otherSide(side);
+    }
+}
+
+}  // namespace shashki::match

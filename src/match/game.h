@@ -1,0 +1,87 @@
+#pragma once
+// One game between two players from a given position, to its end: a win,
+// or a draw by one of the adjudication rules below. Nothing is drawn or
+// played aloud; the game is a loop of choose, check, make.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/board.h"
+#include "rules/move.h"
+#include "rules/rules.h"
+
+namespace shashki::match {
+
+struct GameSetup {
+    int gameType = GAME_STANDARD;  // GAME_STANDARD or GAME_GIVEAWAY
+    RuleSet rules = RuleSet::House;
+};
+
+struct Position {
+    Board board{};
+    int sideToMove = SIDE_LOWER;
+};
+
+class Player {
+public:
+    virtual ~Player() = default;
+    // Called before every game; forgets what the last game taught.
+    virtual void newGame() {}
+    // Picks one of `moves`, the complete legal moves of `side` on `board`
+    // (never empty), and returns its index. `rng` is the game's tie-break
+    // generator state, for players that draw from it.
+    virtual int choose(const Board& board, int side, const CMoves& moves, uint32_t& rng) = 0;
+};
+
+// The complete legal moves of `side` under the rule set, as the game lists
+// them for the player.
+void legalMoves(const Board& board, int side, const GameSetup& setup, CMoves& list);
+
+// When a game that nobody wins is stopped. Under the official rules their
+// own draws apply as well, as the game announces them.
+struct DrawRules {
+    // The same position with the same side to move for the n-th time.
+    int repetitions = 3;
+    // Plies in a row in which no piece was captured and no man moved: only
+    // kings shuffle (a pass counts as such a ply).
+    int quietPlies = 80;
+    // Plies in all, passes included.
+    int maxPlies = 400;
+};
+
+enum class Winner { Lower, Upper, Nobody };
+
+enum class Ending {
+    NoPieces,       // the side to move has no piece left
+    Blocked,        // the side to move cannot move (official rules)
+    NobodyCanMove,  // both sides passed in a row (house rules)
+    Repetition,
+    Quiet,
+    MoveCap,
+    RulesDraw,      // a draw of the official rules (see rules/draws.h)
+};
+
+const char* endingName(Ending ending);
+
+struct GameRecord {
+    Winner winner = Winner::Nobody;
+    Ending ending = Ending::MoveCap;
+    int plies = 0;                    // moves and passes played
+    std::vector<std::string> moves;   // game notation, "-" for a pass
+};
+
+// Who wins when `side` is to move and has no legal move: with no pieces it
+// has lost in Russian draughts and won in giveaway; under the official rules
+// a blocked side is read the same way, under the house rules it passes
+// (Winner::Nobody here).
+Winner winnerWhenStuck(int side, bool hasPieces, const GameSetup& setup);
+
+GameRecord playGame(const Position& start, Player& lower, Player& upper, const GameSetup& setup,
+                    uint32_t rng, const DrawRules& draws = {});
+
+// The entry of `list` whose first hop starts on squares[0] and whose hops
+// land on squares[1], squares[2], ... in turn; null when there is none.
+const CMove* findChain(const CMoves& list, const std::vector<std::pair<int, int>>& squares);
+
+}  // namespace shashki::match

@@ -1,0 +1,43 @@
+#pragma once
+// Writing games as PDN, and building the PDN form of a game's history.
+
+#include <string>
+#include <vector>
+
+#include "pdn/fen.h"
+#include "pdn/pdn.h"
+#include "rules/move.h"
+#include "rules/rules.h"
+
+namespace shashki::pdn {
+
+// The text of one game: its tags, a blank line, the movetext wrapped at 79
+// columns, the result, and a blank line. Reading it back gives the same
+// game.
+std::string writeGame(const PdnGame& game);
+std::string writeGames(const std::vector<PdnGame>& games);
+
+// A move in the notation of Russian draughts literature: lower case, '-'
+// for a quiet move and ':' between the squares of a capture ("c3:e5:g3").
+std::string standardNotation(const CMove& move);
+// The same with the squares as numbers 1..32 ("10-14", "10:19:28").
+std::string numericNotation(const CMove& move);
+
+// What a game needs besides its moves to be written.
+struct GameInfo {
+    std::vector<Tag> tags;    // Event, Site, White, Black, ... in order
+    RuleSet rules = RuleSet::House;
+    int gameType = GAME_STANDARD;
+    std::string result = "*";
+    bool numericSquares = false;  // moves and FEN in numbers 1..32
+};
+
+// The PDN form of a history starting at `start`: the tags of `info`, then
+// GameType, Rules, Variant (giveaway only), SetUp and FEN when the game does
+// not begin at the start position with White to move, and Result. A move
+// whose first hop does not carry the score the rules give it gets a
+// "[%score S]" comment.
+PdnGame gameFromHistory(const Position& start, const std::vector<const CMove*>& moves,
+                        const GameInfo& info);
+
+}  // namespace shashki::pdn

@@ -1,0 +1,283 @@
+// The level "Мастер" in the game: the turn that waits for the worker
+// thread, the commands that cut it short, and the hint.
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "game/fixture.h"
+#include "game/master_thinker.h"
+#include "master/engine.h"
+
+namespace shashki {
+namespace {
+
+using testing::GameTest;
+using Strings = std::vector<std::string>;
+
+class MasterGame : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        game.masterLevelClick(1);
+        // A fixed depth: the same move on every run, however busy the machine.
+        game.masterDepth = 4;
+        host.clear();
+    }
+    // What the window's timer does until the search has been taken up.
+    void waitForThinking() {
+        while (game.computerThinking() || game.hintThinking()) {
+            game.thinkingTick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // The engine's own choice for the position now on the board.
+    std::vector<int> engineChoice(int side, int depth) {
+        master::Position pos;
+        pos.board = game.board();
+        pos.sideToMove = side;
+        pos.variant = game.gameType() == GAME_STANDARD ? GAME_STANDARD : GAME_GIVEAWAY;
+        master::Engine engine(1);
+        master::Limits limits;
+        limits.depth = depth;
+        return engine.search(pos, limits).path;
+    }
+    // Plays the human's first legal move in list order, hop by hop.
+    void playFirstLegal() {
+        CMoves list;
+        listMoves(game.board(), list, SIDE_LOWER);
+        ASSERT_FALSE(list.empty());
+        const CMove* move = list.at(0);
+        ASSERT_EQ(game.formMouseDown(move->fromCol * 64 + 32, move->fromRow * 64 + 32), ClickResult::Selected);
+        for (const CMove* hop = move; hop; hop = hop->next.get())
+            ASSERT_EQ(game.formMouseDown(hop->toCol * 64 + 32, hop->toRow * 64 + 32), ClickResult::Hopped);
+    }
+    static std::string pathText(const std::vector<int>& path) {
+        std::string text;
+        for (int cell : path) text += (text.empty() ? "" : "-") + squareName(cell / 8, cell % 8);
+        return text;
+    }
+};
+
+TEST_F(MasterGame, LevelItemsChooseBetweenTheEightAndTheMaster) {
+    EXPECT_EQ(game.masterSeconds, 1);
+    EXPECT_EQ(game.searchDepth, 1);  // the eight levels' choice is kept
+    for (int seconds : {3, 10, 1}) {
+        host.clear();
+        game.masterLevelClick(seconds);
+        EXPECT_EQ(game.masterSeconds, seconds);
+        EXPECT_EQ(host.sounds(), Strings{"SND_6_8"});
+    }
+    for (int wrong : {0, 2, 5, 11, -1}) {
+        game.masterLevelClick(wrong);
+        EXPECT_EQ(game.masterSeconds, 1) << wrong;
+    }
+    game.menuDifficultClick(5);
+    EXPECT_EQ(game.masterSeconds, 0);
+    EXPECT_EQ(game.searchDepth, 5);
+}
+
+TEST_F(MasterGame, ComputerTurnWaitsForTheWorkerAndThenGoesOnAsAlways) {
+    play({"c3", "d4"});
+    // The click returns at once with the Master thinking: no input, no
+    // move yet, the portrait in.
+    EXPECT_TRUE(game.computerThinking());
+    EXPECT_FALSE(game.selection().inputEnabled);
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_EQ(history(), Strings{"C3:D4"});
+    EXPECT_NE(std::find(host.events.begin(), host.events.end(), "think in"), host.events.end());
+    EXPECT_EQ(click("e3"), ClickResult::Ignored);
+
+    const std::vector<int> expected = engineChoice(SIDE_UPPER, 4);
+    waitForThinking();
+    ASSERT_EQ(history().size(), 2u);
+    EXPECT_EQ(pathText(expected).substr(0, 2), history()[1].substr(0, 2));
+    EXPECT_EQ(pathText(expected).substr(pathText(expected).size() - 2),
+              history()[1].substr(history()[1].size() - 2));
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+    EXPECT_TRUE(game.selection().inputEnabled);
+    EXPECT_TRUE(game.selection().canStartMove);
+    EXPECT_NE(std::find(host.events.begin(), host.events.end(), "think out"), host.events.end());
+}
+
+TEST_F(MasterGame, OpeningRuleAndSingleMovesNeedNoThinking) {
+    game.mnSecondClick();
+    EXPECT_FALSE(game.computerThinking());
+    EXPECT_EQ(history(), Strings{"F6:E5"});
+    EXPECT_TRUE(game.selection().inputEnabled);
+
+    // In giveaway the computer's opening is searched.
+    game.mnPoddavkyClick();
+    game.mnSecondClick();
+    EXPECT_TRUE(game.computerThinking());
+    EXPECT_FALSE(game.selection().inputEnabled);
+    waitForThinking();
+    EXPECT_EQ(history().size(), 1u);
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+    EXPECT_TRUE(game.selection().inputEnabled);
+}
+
+TEST_F(MasterGame, PlaysIvoryWhenTheHumanPlaysRedAndStaysOutOfTwoPlayerGames) {
+    game.flipBoard = true;  // red at the bottom: squares are clicked as named
+    game.mnPlayAsClick(SIDE_UPPER);
+    EXPECT_FALSE(game.computerThinking());
+    EXPECT_EQ(history(), Strings{"C3:D4"});  // ivory's opening needs no search
+    play({"h6", "g5"});
+    ASSERT_TRUE(game.computerThinking());
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+    const std::vector<int> expected = engineChoice(SIDE_LOWER, 4);
+    waitForThinking();
+    ASSERT_EQ(history().size(), 3u);
+    EXPECT_EQ(pathText(expected).substr(0, 2), history()[2].substr(0, 2));
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_TRUE(game.selection().inputEnabled);
+
+    // Between two people the Master never takes a turn; the hint still
+    // works, for whichever side is to move.
+    game.mnTwoPlayersClick();
+    play({"c3", "d4"});
+    EXPECT_FALSE(game.computerThinking());
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    game.mnHintClick();
+    ASSERT_TRUE(game.hintThinking());
+    waitForThinking();
+    EXPECT_EQ(game.hint(), engineChoice(SIDE_UPPER, 4));
+    EXPECT_EQ(history(), Strings{"C3:D4"});
+}
+
+TEST_F(MasterGame, CommandsDuringThinkingGiveTheMoveBackToTheHuman) {
+    struct Case {
+        const char* name;
+        void (Game::*command)();
+        size_t historyAfter;
+    };
+    const Case cases[] = {
+        {"new game", &Game::mnFirstClick, 0},
+        {"move back", &Game::mnMoveBackClick, 1},  // the human's move stays, current steps back
+        {"to begin", &Game::mnToBeginClick, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.mnFirstClick();
+        play({"c3", "d4"});
+        ASSERT_TRUE(game.computerThinking());
+        (game.*c.command)();
+        EXPECT_FALSE(game.computerThinking());
+        EXPECT_EQ(history().size(), c.historyAfter);
+        EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+        EXPECT_TRUE(game.selection().inputEnabled);
+        EXPECT_EQ(cell("c3"), MAN_LOWER);  // the human's move is undone or never made
+        // The game goes on normally from there.
+        play({"c3", "b4"});
+        waitForThinking();
+        EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+        EXPECT_TRUE(game.selection().inputEnabled);
+    }
+}
+
+TEST_F(MasterGame, MoveNowCutsALongSearchShort) {
+    // Ten seconds a move; "Ходи!" makes it move with what it has.
+    game.masterLevelClick(10);
+    game.masterDepth = 0;
+    play({"c3", "d4"});
+    ASSERT_TRUE(game.computerThinking());
+    game.mnMoveNowClick();
+    waitForThinking();
+    EXPECT_EQ(history().size(), 2u);
+    EXPECT_TRUE(game.selection().inputEnabled);
+}
+
+TEST_F(MasterGame, HintMarksALegalMoveOfTheHumanUntilTheNextHop) {
+    for (int variant : {GAME_STANDARD, GAME_GIVEAWAY}) {
+        variant == GAME_STANDARD ? game.mnDamvarClick() : game.mnPoddavkyClick();
+        game.menuDifficultClick(2);  // the hint works at every level
+        game.masterDepth = 4;
+        game.mnFirstClick();
+        EXPECT_TRUE(game.hint().empty());
+        game.mnHintClick();
+        EXPECT_TRUE(game.hintThinking());
+        waitForThinking();
+        const std::vector<int> hint = game.hint();
+        ASSERT_GE(hint.size(), 2u);
+        EXPECT_EQ(hint, engineChoice(SIDE_LOWER, 4));
+        CMoves list;
+        listMoves(game.board(), list, SIDE_LOWER);
+        ASSERT_NE(moveForPath(list, hint), nullptr);
+        // The board's overlay marks the same squares, in the same order.
+        std::vector<MarkedSquare> marked;
+        for (int cell : hint) marked.push_back({cell / 8, cell % 8});
+        EXPECT_EQ(game.overlay().hint, marked);
+        // Playing it clears the marks.
+        const std::string from = squareName(hint[0] / 8, hint[0] % 8);
+        const std::string to = squareName(hint[1] / 8, hint[1] % 8);
+        auto lower = [](std::string s) {
+            s[0] = static_cast<char>(s[0] - 'A' + 'a');
+            return s;
+        };
+        play({lower(from).c_str(), lower(to).c_str()});
+        EXPECT_TRUE(game.hint().empty());
+        EXPECT_TRUE(game.overlay().hint.empty());
+    }
+}
+
+TEST_F(MasterGame, HintIsRefusedWhileTheComputerThinksAndDroppedByAHop) {
+    play({"c3", "d4"});
+    ASSERT_TRUE(game.computerThinking());
+    game.mnHintClick();
+    EXPECT_FALSE(game.hintThinking());
+    waitForThinking();
+
+    // A hop while the hint is still being looked for abandons it.
+    game.masterDepth = 0;
+    game.mnHintClick();
+    ASSERT_TRUE(game.hintThinking());
+    game.masterDepth = 4;
+    playFirstLegal();
+    EXPECT_FALSE(game.hintThinking());
+    EXPECT_TRUE(game.hint().empty());
+    waitForThinking();
+    EXPECT_EQ(history().size(), 4u);
+}
+
+TEST_F(MasterGame, ClosingWhileThinkingStopsTheSearch) {
+    // A game destroyed mid-search (the window closing) does not wait for
+    // the ten seconds to run out; the test would hang if it did.
+    auto other = std::make_unique<Game>(host);
+    other->masterLevelClick(10);
+    other->mnDamvarClick();
+    other->mnFirstClick();
+    other->formMouseDown(2 * 64 + 32, 5 * 64 + 32);
+    other->formMouseDown(3 * 64 + 32, 4 * 64 + 32);
+    ASSERT_TRUE(other->computerThinking());
+    other.reset();
+}
+
+TEST(MoveForPath, MatchesTheChainOrItsEnds) {
+    // Lower man a1 takes b2 and d4: the list holds a1-c3-e5 only.
+    Board board;
+    clearBoard(board);
+    board[cellIndex(0, 7)] = MAN_LOWER;
+    board[cellIndex(1, 6)] = MAN_UPPER;
+    board[cellIndex(3, 4)] = MAN_UPPER;
+    board[cellIndex(7, 0)] = MAN_UPPER;
+    CMoves list;
+    listMoves(board, list, SIDE_LOWER);
+    const int a1 = cellIndex(0, 7), c3 = cellIndex(2, 5), e5 = cellIndex(4, 3), g7 = cellIndex(6, 1);
+    struct Case {
+        std::vector<int> path;
+        bool found;
+    };
+    // Start and end alone name the move too when only one move has them.
+    const Case cases[] = {{{a1, c3, e5}, true}, {{a1, e5}, true},  {{a1, c3}, false},
+                          {{a1, c3, e5, g7}, false}, {{a1}, false}, {{}, false}, {{c3, e5}, false}};
+    for (const Case& c : cases) {
+        const CMove* move = moveForPath(list, c.path);
+        EXPECT_EQ(move != nullptr, c.found) << c.path.size();
+        if (move) {
+            EXPECT_EQ(moveNotation(*move), "A1+C3+E5");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace shashki

@@ -1,0 +1,308 @@
+// Games in PDN inside the game: export, import, clipboard, the protocol in
+// the standard notation and clicks on its lines.
+
+#include <functional>
+
+#include "game/fixture.h"
+#include "pdn/replay.h"
+#include "pdn/writer.h"
+#include "record/save_file.h"
+#include "sound/sound_ids.h"
+
+namespace shashki::testing {
+namespace {
+
+class PdnGames : public GameTest {
+protected:
+    // The human plays legal moves (picked by `seed`) with clicks, the
+    // computer answers, until the game ends or `moves` moves are made.
+    void playOut(int moves, uint32_t seed) {
+        for (int i = 0; i < moves && game.selection().inputEnabled; ++i) {
+            CMoves list;
+            pdn::listLegalMoves(game.board(), game.sideToMove(), RuleSet::House, list);
+            if (list.empty()) return;
+            seed = seed * 1103515245u + 12345u;
+            const CMove& move = *list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count())));
+            for (pdn::SquareRef sq : pdn::chainSquares(move)) {
+                ClickResult r = game.formMouseDown(sq.col * 64 + 32, sq.row * 64 + 32);
+                ASSERT_TRUE(r == ClickResult::Selected || r == ClickResult::Hopped);
+            }
+        }
+    }
+    Bytes dv() const { return saveGameBytes(game.board(), game.moveList()); }
+    int captures() const {
+        int n = 0;
+        for (int i = 0; i < game.moveList().count(); ++i) n += game.moveList().entry(i)->isCapture;
+        return n;
+    }
+};
+
+TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
+    int compared = 0, withCaptures = 0;
+    for (bool giveaway : {false, true})
+        for (bool computerFirst : {false, true})
+            for (uint32_t seed : {3u, 11u, 29u}) {
+                SCOPED_TRACE("giveaway " + std::to_string(giveaway) + " computer first " +
+                             std::to_string(computerFirst) + " seed " + std::to_string(seed));
+                setRandomState(RANDOM_START_STATE);
+                giveaway ? game.mnPoddavkyClick() : game.mnDamvarClick();
+                computerFirst ? game.mnSecondClick() : game.mnFirstClick();
+                playOut(40, seed);
+                std::string text = game.pdnText();
+                Bytes before = dv();
+                withCaptures += captures() > 0;
+
+                // Read into a fresh game in the other variant.
+                RecordingHost otherHost;
+                Game other(otherHost);
+                other.searchDepth = game.searchDepth;  // the level names Black
+                giveaway ? other.mnDamvarClick() : other.mnPoddavkyClick();
+                other.mnFirstClick();
+                ASSERT_TRUE(other.importPdnText(text)) << (otherHost.messages.empty() ? "" : otherHost.messages[0])
+                                                       << "\n" << text;
+                EXPECT_EQ(other.gameType(), giveaway ? GAME_GIVEAWAY : GAME_STANDARD);
+                EXPECT_EQ(otherHost.variantChanges.size(), 1u);
+                EXPECT_EQ(other.board(), game.board());
+                EXPECT_EQ(saveGameBytes(other.board(), other.moveList()), before) << text;
+                EXPECT_EQ(other.result(), game.result());
+                EXPECT_EQ(otherHost.protocol.lines, host.protocol.lines);
+                EXPECT_EQ(other.pdnText(), text);
+                ++compared;
+            }
+    EXPECT_EQ(compared, 12);
+    EXPECT_GT(withCaptures, 6);
+}
+
+TEST_F(PdnGames, ExportedTagsNameThePlayersTheLevelAndTheResult) {
+    game.searchDepth = 5;
+    play({"c3", "d4"});
+    pdn::PdnGame g = game.pdnGame();
+    EXPECT_EQ(*g.tag("Event"), "Шашки");
+    EXPECT_EQ(*g.tag("Date"), "2024.03.05");
+    EXPECT_EQ(*g.tag("White"), "Игрок");
+    EXPECT_EQ(*g.tag("Black"), "Любитель");
+    EXPECT_EQ(*g.tag("Rules"), "house");
+    EXPECT_EQ(g.tag("FEN"), nullptr);
+    EXPECT_EQ(*g.tag("Result"), "*");
+    EXPECT_EQ(g.moves[0].text, "c3-d4");
+
+    // The computer opened: the standard position with Black to move.
+    game.mnSecondClick();
+    g = game.pdnGame();
+    EXPECT_EQ(*g.tag("FEN"), pdn::writeFen(pdn::startPosition().board, SIDE_UPPER));
+    EXPECT_TRUE(g.moves[0].ellipsis);
+}
+
+TEST_F(PdnGames, ExportedPlayerNamesFollowTheHumansColourAndTheOpponent) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> setUp;
+        const char* white;
+        const char* black;
+    };
+    const Case cases[] = {
+        {"the human plays red", [](Game& g) { g.mnPlayAsClick(SIDE_UPPER); }, "Кандидат", "Игрок"},
+        {"the Master plays", [](Game& g) { g.masterLevelClick(3); }, "Игрок", "Мастер, 3 с"},
+        {"two players", [](Game& g) { g.mnTwoPlayersClick(); }, "Игрок", "Игрок"},
+    };
+    for (const Case& c : cases) {
+        RecordingHost h;
+        Game g(h);
+        g.searchDepth = 6;
+        c.setUp(g);
+        pdn::PdnGame exported = g.pdnGame();
+        EXPECT_EQ(*exported.tag("White"), c.white) << c.name;
+        EXPECT_EQ(*exported.tag("Black"), c.black) << c.name;
+    }
+}
+
+TEST_F(PdnGames, TheEndOfAGameGivesTheResult) {
+    // A lone white man takes the last black man: the human wins.
+    Board board;
+    clearBoard(board);
+    board[cellIndex(2, 5)] = MAN_LOWER;  // c3
+    board[cellIndex(3, 4)] = MAN_UPPER;  // d4
+    position(board);
+    play({"c3", "e5"});
+    EXPECT_EQ(game.result(), "1-0");
+    EXPECT_EQ(*game.pdnGame().tag("Result"), "1-0");
+    game.mnFirstClick();
+    EXPECT_EQ(game.result(), "*");
+}
+
+TEST_F(PdnGames, SeveralGamesOfferAListAndTheChoiceIsImported) {
+    const char* text =
+        "[White \"Петров\"]\n[Black \"Сидоров\"]\n[Date \"2001.01.01\"]\n\n1. c3-d4 f6-e5 *\n\n"
+        "[White \"Иванов\"]\n\n1. a3-b4 b6-a5 2. b4-c5 d6:b4 3. a5:c3 0-1\n";
+    host.nextGameChoice = std::nullopt;
+    Bytes before = dv();
+    EXPECT_FALSE(game.importPdnText(text));
+    EXPECT_EQ(host.gameDescriptions,
+              (std::vector<std::string>{"1. Петров — Сидоров, 2001.01.01, *: c3-d4 f6-e5",
+                                        "2. Иванов — ?, ?, 0-1: a3-b4 b6-a5 b4-c5 d6:b4 a5:c3"}));
+    EXPECT_EQ(dv(), before);
+
+    host.nextGameChoice = 0;
+    ASSERT_TRUE(game.importPdnText(text));
+    EXPECT_EQ(history(), (std::vector<std::string>{"C3:D4", "F6:E5"}));
+    EXPECT_EQ(game.moveList().current(), 1);
+    EXPECT_EQ(game.result(), "*");
+}
+
+TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    play({"c3", "d4"});
+    Bytes before = dv();
+    std::vector<std::string> lines = host.protocol.lines;
+    for (Case c : {Case{"[Event \"x]\n1. c3-d4 *", "Партия 1 не загружена: «[Event \"x]» — a tag value without"},
+                   Case{"1. c3-d4 {open", "ход 1 «{open» — a comment without its closing '}'"},
+                   Case{"1. c3-d4 f6-e5 2. c1-b2 *", "ход 2 «c1-b2» — no legal move of White"},
+                   Case{"[FEN \"W:W1-13:B32\"]\n1. c3-d4 *", "— bad FEN: more than 12 white pieces"},
+                   Case{"", "В тексте нет ни одной партии"}}) {
+        host.clear();
+        EXPECT_FALSE(game.importPdnText(c.text)) << c.text;
+        ASSERT_EQ(host.messages.size(), 1u) << c.text;
+        EXPECT_NE(host.messages[0].find(c.message), std::string::npos) << host.messages[0];
+        EXPECT_EQ(dv(), before) << c.text;
+        EXPECT_EQ(host.protocol.lines, lines);
+    }
+}
+
+TEST_F(PdnGames, AnImportedGameCanBePlayedOnFromAnEarlierPoint) {
+    ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 *"));
+    game.mnToBeginClick();
+    EXPECT_EQ(game.moveList().current(), -1);
+    play({"a3", "b4"});  // another first move: the file's moves give way
+    ASSERT_EQ(game.moveList().count(), 2);  // the move and the computer's answer
+    EXPECT_EQ(history()[0], "A3:B4");
+}
+
+TEST_F(PdnGames, ExportImportAndClipboardCommands) {
+    play({"c3", "d4"});
+    std::string text = game.pdnText();
+    game.mnCopyPdnClick();
+    EXPECT_EQ(host.clipboard, text);
+
+    std::string path = ::testing::TempDir() + "pdn_export_test";
+    host.nextPdnFile = path;
+    game.mnExportPdnClick();
+    EXPECT_EQ(host.lastChooserDir, game.workDir + "/games");
+    Bytes before = dv();
+    game.mnFirstClick();
+    host.nextPdnFile = path + ".pdn";  // the extension was added
+    game.mnImportPdnClick();
+    EXPECT_EQ(dv(), before);
+
+    game.mnFirstClick();
+    game.mnPastePdnClick();
+    EXPECT_EQ(dv(), before);
+    std::remove((path + ".pdn").c_str());
+}
+
+TEST_F(PdnGames, CommandsAreRefusedInTheMiddleOfACapture) {
+    // A white man on a1 takes b2 and must go on over d4.
+    Board board;
+    clearBoard(board);
+    board[cellIndex(0, 7)] = MAN_LOWER;  // a1
+    board[cellIndex(1, 6)] = MAN_UPPER;  // b2
+    board[cellIndex(3, 4)] = MAN_UPPER;  // d4
+    board[cellIndex(7, 0)] = MAN_UPPER;  // h8, so the game goes on
+    position(board);
+    play({"a1", "c3"});
+    ASSERT_FALSE(game.selection().canStartMove);
+    host.clear();
+    host.nextPdnFile = ::testing::TempDir() + "never";
+    game.mnExportPdnClick();
+    game.mnImportPdnClick();
+    game.mnCopyPdnClick();
+    game.mnPastePdnClick();
+    EXPECT_EQ(host.sounds(), (std::vector<std::string>{"SND_ERROR", "SND_ERROR", "SND_ERROR", "SND_ERROR"}));
+    EXPECT_TRUE(host.clipboard.empty());
+}
+
+TEST_F(PdnGames, StandardNotationListsFullMoves) {
+    game.notation = Game::NOTATION_STANDARD;
+    ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
+    EXPECT_EQ(host.protocol.lines,
+              (std::vector<std::string>{"1. c3-d4 f6-e5", "2. d4:f6 g7:e5", "3. b2-c3"}));
+    EXPECT_EQ(host.protocol.lineEntries, (std::vector<int>{1, 3, 4}));
+    game.notation = Game::NOTATION_GAME;
+    game.refreshProtocol();
+    EXPECT_EQ(host.protocol.lines,
+              (std::vector<std::string>{"1", "C3:D4", "F6:E5", "3", "D4+F6", "G7+E5", "5", "B2:C3"}));
+    EXPECT_EQ(host.protocol.lineEntries, (std::vector<int>{-1, 0, 1, 1, 2, 3, 3, 4}));
+}
+
+TEST_F(PdnGames, AClickOnALineJumpsThereAnimated) {
+    ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
+    Board end = game.board();
+    game.animStep = 6;
+    host.clear();
+    game.protocolLineClick(1);  // "C3:D4": after White's first move
+    EXPECT_EQ(game.moveList().current(), 0);
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"animate back B2:C3 step 6", "animate back G7+E5 step 6",
+                                        "animate back D4+F6 step 6", "animate back F6:E5 step 6"}));
+    host.clear();
+    game.protocolLineClick(7);  // the last line: back to the end
+    EXPECT_EQ(game.board(), end);
+    EXPECT_EQ(host.events.size(), 4u);
+    game.protocolLineClick(0);  // the number line "1": before the first move
+    EXPECT_EQ(game.moveList().current(), -1);
+    Board start;
+    setStartPosition(start);
+    EXPECT_EQ(game.board(), start);
+    host.clear();
+    game.protocolLineClick(99);  // no such line
+    EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(PdnGames, AClickBackIsRefusedDuringACapture) {
+    Board board;
+    clearBoard(board);
+    board[cellIndex(0, 7)] = MAN_LOWER;  // a1
+    board[cellIndex(1, 6)] = MAN_UPPER;  // b2
+    board[cellIndex(3, 4)] = MAN_UPPER;  // d4
+    board[cellIndex(7, 0)] = MAN_UPPER;  // h8
+    position(board);
+    play({"a1", "c3"});
+    host.clear();
+    game.protocolLineClick(0);
+    EXPECT_EQ(host.sounds(), std::vector<std::string>{"SND_ERROR"});
+    EXPECT_EQ(game.moveList().current(), 0);
+}
+
+TEST_F(PdnGames, PastingAsksBeforeDroppingTheGameInProgress) {
+    play({"c3", "d4"});
+    const std::vector<std::string> before = history();
+    host.clipboard = "1. a3-b4 f6-e5 *";
+    host.answerYes = false;
+    game.mnPastePdnClick();
+    EXPECT_EQ(history(), before);
+    host.answerYes = true;
+    game.mnPastePdnClick();
+    EXPECT_EQ(history(), (std::vector<std::string>{"A3:B4", "F6:E5"}));
+}
+
+TEST_F(PdnGames, AnImportedGameGoesOnWithTheChosenSides) {
+    // Ivory has moved last: the human playing red is to move, and so are
+    // two people, while a human playing ivory still gets the next click.
+    const char* text = "1. c3-d4 *";
+    game.mnPlayAsClick(SIDE_UPPER);
+    ASSERT_TRUE(game.importPdnText(text));
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_FALSE(game.twoPlayers());
+    game.mnTwoPlayersClick();
+    ASSERT_TRUE(game.importPdnText(text));
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_TRUE(game.twoPlayers());
+    game.mnPlayAsClick(SIDE_LOWER);
+    ASSERT_TRUE(game.importPdnText(text));
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+}
+
+}  // namespace
+}  // namespace shashki::testing

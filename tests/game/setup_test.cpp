@@ -1,0 +1,172 @@
+// The position editor: cycling clicks, the side to move, impossible
+// positions refused with their reason, and play or export from the result.
+
+#include "game/fixture.h"
+#include "pdn/fen.h"
+
+namespace shashki::testing {
+namespace {
+
+class Setup : public GameTest {
+protected:
+    void openEditor() {
+        game.mnSetupClick();
+        ASSERT_TRUE(game.setupMode());
+        game.setupClear();
+    }
+    // Puts `code` on the square with as many clicks as the cycle needs.
+    void place(const std::string& square, int code) {
+        while (cell(square) != code) ASSERT_EQ(click(square), ClickResult::Selected);
+    }
+};
+
+TEST_F(Setup, ClicksCycleThroughThePieces) {
+    openEditor();
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(click("c3"), ClickResult::Selected);
+        seen.push_back(cell("c3"));
+    }
+    EXPECT_EQ(seen, (std::vector<int>{MAN_LOWER, KING_LOWER, MAN_UPPER, KING_UPPER, CELL_EMPTY}));
+    host.clear();
+    EXPECT_EQ(click("c4"), ClickResult::Refused);  // a light square
+    EXPECT_EQ(host.sounds(), std::vector<std::string>{"SND_ERROR"});
+    EXPECT_EQ(cell("c4"), CELL_LIGHT);
+}
+
+TEST_F(Setup, OpeningTheEditorKeepsThePositionAndDropsTheHistory) {
+    play({"c3", "d4"});
+    Board shown = game.board();
+    game.mnSetupClick();
+    EXPECT_EQ(game.board(), shown);
+    EXPECT_EQ(game.moveList().count(), 0);
+    game.setupStartPosition();
+    Board start;
+    setStartPosition(start);
+    EXPECT_EQ(game.board(), start);
+}
+
+TEST_F(Setup, ImpossiblePositionsAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::pair<const char*, int>> pieces;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {{{"b8", MAN_LOWER}, {"a1", KING_UPPER}}, "Белая шашка на b8"},
+        {{{"c3", MAN_LOWER}, {"a1", MAN_UPPER}}, "Чёрная шашка на a1"},
+        {{{"c3", MAN_LOWER}}, "У чёрных нет ни одной шашки"},
+        {{{"f6", MAN_UPPER}}, "У белых нет ни одной шашки"},
+    };
+    for (const Case& c : cases) {
+        openEditor();
+        for (auto [square, code] : c.pieces) place(square, code);
+        host.clear();
+        EXPECT_FALSE(game.finishSetup());
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_NE(host.messages[0].find(c.reason), std::string::npos) << host.messages[0];
+        EXPECT_TRUE(game.setupMode());
+    }
+    // Thirteen white pieces: the start position and one more.
+    game.setupStartPosition();
+    place("c5", MAN_LOWER);
+    host.clear();
+    EXPECT_FALSE(game.finishSetup());
+    EXPECT_EQ(host.messages, std::vector<std::string>{"У белых больше 12 шашек."});
+}
+
+TEST_F(Setup, PlayingFromThePositionWithWhiteToMove) {
+    openEditor();
+    place("c3", MAN_LOWER);
+    place("f6", MAN_UPPER);
+    game.mnSetupClick();  // closes the editor
+    EXPECT_FALSE(game.setupMode());
+    play({"c3", "d4"});
+    EXPECT_EQ(game.moveList().count(), 2);  // and the computer's answer
+}
+
+TEST_F(Setup, BlackToMoveLetsTheComputerOpen) {
+    openEditor();
+    place("c3", MAN_LOWER);
+    place("h6", MAN_UPPER);
+    game.setupSideToMove(SIDE_UPPER);
+    ASSERT_TRUE(game.finishSetup());
+    ASSERT_EQ(game.moveList().count(), 1);
+    EXPECT_EQ(history()[0], "H6:G5");
+    EXPECT_TRUE(game.selection().canStartMove);
+}
+
+TEST_F(Setup, ThePositionIsExportedAsAFen) {
+    openEditor();
+    place("c3", MAN_LOWER);
+    place("d4", KING_LOWER);
+    place("f6", MAN_UPPER);
+    game.setupSideToMove(SIDE_UPPER);
+    game.mnCopyPdnClick();
+    EXPECT_NE(host.clipboard.find("[FEN \"B:Wc3,Kd4:Bf6\"]"), std::string::npos) << host.clipboard;
+    // An impossible position is not exported.
+    place("f6", CELL_EMPTY);
+    host.clipboard.clear();
+    game.mnCopyPdnClick();
+    EXPECT_TRUE(host.clipboard.empty());
+    EXPECT_EQ(host.messages.back(), "У чёрных нет ни одной шашки.");
+}
+
+TEST_F(Setup, ANewGameClosesTheEditor) {
+    openEditor();
+    game.mnFirstClick();
+    EXPECT_FALSE(game.setupMode());
+    Board start;
+    setStartPosition(start);
+    EXPECT_EQ(game.board(), start);
+}
+
+TEST_F(Setup, TheComputerOpensOnlyWhenItsOwnSideIsToMove) {
+    struct Case {
+        bool twoPlayers;
+        int humanSide;
+        int toMove;
+        int computerMoves;  // entries the computer makes before the first click
+    };
+    const Case cases[] = {
+        {false, SIDE_UPPER, SIDE_UPPER, 0},  // the human plays red and red is to move
+        {false, SIDE_UPPER, SIDE_LOWER, 1},  // the computer has ivory and opens
+        {true, SIDE_LOWER, SIDE_UPPER, 0},   // two people: nobody moves for them
+    };
+    for (const Case& c : cases) {
+        if (c.twoPlayers)
+            game.mnTwoPlayersClick();
+        else
+            game.mnPlayAsClick(c.humanSide);
+        openEditor();
+        // Placed directly: on a turned board the clicks land elsewhere.
+        Board board = game.board();
+        board[cellIndex(2, 5)] = MAN_LOWER;  // c3
+        board[cellIndex(7, 2)] = MAN_UPPER;  // h6
+        game.setBoard(board);
+        game.setupSideToMove(c.toMove);
+        ASSERT_TRUE(game.finishSetup());
+        EXPECT_EQ(game.moveList().count(), c.computerMoves) << c.toMove;
+        EXPECT_EQ(game.sideToMove(), c.twoPlayers ? c.toMove : c.humanSide);
+        EXPECT_TRUE(game.selection().canStartMove);
+    }
+}
+
+TEST_F(Setup, ClicksOnATurnedBoardChangeTheSquareDrawnThere) {
+    game.mnPlayAsClick(SIDE_UPPER);  // red at the bottom: the board is turned
+    ASSERT_TRUE(game.boardTurned());
+    openEditor();
+    EXPECT_EQ(click("c3"), ClickResult::Selected);  // the spot where f6 is drawn
+    EXPECT_EQ(cell("f6"), MAN_LOWER);
+    EXPECT_EQ(cell("c3"), CELL_EMPTY);
+}
+
+TEST_F(Setup, KeepingTheGameInProgressLeavesTheEditorClosed) {
+    play({"c3", "d4"});
+    host.answerYes = false;
+    game.mnSetupClick();
+    EXPECT_FALSE(game.setupMode());
+    EXPECT_EQ(game.moveList().count(), 2);
+}
+
+}  // namespace
+}  // namespace shashki::testing

@@ -1,0 +1,193 @@
+// Games played with the rules, written as PDN and read back must come back
+// as the same history: the same hops with the same scores, the same final
+// board and the same saved-game bytes.
+
+#include <gtest/gtest.h>
+
+#include "pdn/reader.h"
+#include "pdn/replay.h"
+#include "pdn/writer.h"
+#include "record/save_file.h"
+#include "rules/make.h"
+
+namespace shashki::pdn {
+namespace {
+
+struct Played {
+    Position start;
+    std::vector<MovePtr> moves;
+    Board end{};
+    int passes = 0;
+};
+
+// Plays up to `plies` moves picked by a small generator of its own; every
+// third move gets a first-hop score changed the way the computer's search
+// changes it. A side that cannot move passes; one without pieces has lost.
+Played play(const Position& start, int plies, uint32_t seed) {
+    Played out{start, {}, start.board, 0};
+    int side = start.sideToMove;
+    for (int ply = 0; ply < plies; ++ply) {
+        CMoves list;
+        listLegalMoves(out.end, side, RuleSet::House, list);
+        if (list.empty()) {
+            if (survivingSide(out.end) != 0) break;  // a side without pieces has lost
+            side = otherSide(side);
+            listLegalMoves(out.end, side, RuleSet::House, list);
+            if (list.empty()) break;
+            ++out.passes;
+        }
+        seed = seed * 1103515245u + 12345u;
+        MovePtr move = list.take(list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count()))));
+        if (ply % 3 == 2) move->score += static_cast<int32_t>((seed >> 20) % 9) - 4;
+        doMove(out.end, *move);
+        out.moves.push_back(std::move(move));
+        side = otherSide(side);
+    }
+    return out;
+}
+
+Bytes dvBytes(const Board& board, const std::vector<MovePtr>& moves) {
+    CMoveList list;
+    for (const MovePtr& m : moves) {
+        auto copy = std::make_unique<CMove>();
+        CMove* tail = copy.get();
+        tail->copyFrom(*m, nullptr);
+        for (const CMove* hop = m->next.get(); hop; hop = hop->next.get()) {
+            tail->next = std::make_unique<CMove>();
+            tail->next->copyFrom(*hop, nullptr);
+            tail = tail->next.get();
+        }
+        list.addMove(std::move(copy));
+    }
+    return saveGameBytes(board, list);
+}
+
+class VariantInForce : public ::testing::Test {
+protected:
+    void TearDown() override { applyVariantSigns(GAME_STANDARD); }
+};
+
+TEST_F(VariantInForce, PlayedGamesComeBackUnchanged) {
+    Position fromFen = *parseFen("B:Wc1,e1,Kd4,a3,g3:Bb8,f8,c7,Ke5,h6:F12").position;
+    // Black's man on h2 cannot move while g1 stands: Black passes.
+    Position blocked = *parseFen("W:Wg1,a3,c3,e3:Bh2,b8,d8").position;
+    int compared = 0, passes = 0, captures = 0;
+    for (int gameType : {GAME_STANDARD, GAME_GIVEAWAY})
+        for (bool numeric : {false, true})
+            for (const Position& start : {startPosition(), fromFen, blocked})
+                for (uint32_t seed = 1; seed <= 6; ++seed) {
+                    applyVariantSigns(gameType);
+                    Played game = play(start, 120, seed * 7919u);
+                    std::vector<const CMove*> history;
+                    for (const MovePtr& m : game.moves) {
+                        history.push_back(m.get());
+                        captures += m->isCapture;
+                    }
+                    GameInfo info;
+                    info.tags = {{"Event", "round trip"}, {"White", "Иван"}, {"Black", "Компьютер"}};
+                    info.gameType = gameType;
+                    info.result = "1/2-1/2";
+                    info.numericSquares = numeric;
+                    std::string text = writeGame(gameFromHistory(start, history, info));
+
+                    // Read back in the other variant, which must not matter.
+                    applyVariantSigns(gameType == GAME_STANDARD ? GAME_GIVEAWAY : GAME_STANDARD);
+                    auto games = readPdn(text);
+                    ASSERT_EQ(games.size(), 1u) << text;
+                    ASSERT_FALSE(games[0].error) << games[0].error->reason << "\n" << text;
+                    ReplayOutcome back = replayGame(games[0].game, RuleSet::Official);
+                    ASSERT_TRUE(back.game) << back.error->moveNumber << " " << back.error->text << ": "
+                                           << back.error->reason << "\n" << text;
+                    EXPECT_EQ(back.game->gameType, gameType);
+                    EXPECT_EQ(back.game->start.board, start.board);
+                    EXPECT_EQ(back.game->end, game.end);
+                    EXPECT_EQ(dvBytes(back.game->end, back.game->moves), dvBytes(game.end, game.moves)) << text;
+                    EXPECT_EQ(writeGame(games[0].game), text);
+                    passes += game.passes;
+                    ++compared;
+                }
+    EXPECT_EQ(compared, 72);
+    // The games must have exercised captures and passes to mean anything.
+    EXPECT_GT(captures, 100);
+    EXPECT_GT(passes, 0);
+}
+
+TEST(PdnWriter, NotationAndNumbering) {
+    // 1. c3-d4 f6-e5 2. d4:f6 g7:e5 from the start, then a game Black opens.
+    Position start = startPosition();
+    std::vector<MovePtr> moves;
+    Board board = start.board;
+    int side = SIDE_LOWER;
+    for (const char* text : {"c3-d4", "f6-e5", "d4:f6", "g7:e5"}) {
+        CMoves list;
+        listLegalMoves(board, side, RuleSet::House, list);
+        for (int i = 0; i < list.count(); ++i)
+            if (standardNotation(*list.at(i)) == text) moves.push_back(list.take(list.at(i)));
+        ASSERT_EQ(standardNotation(*moves.back()), text);
+        doMove(board, *moves.back());
+        side = otherSide(side);
+    }
+    std::vector<const CMove*> history;
+    for (const auto& m : moves) history.push_back(m.get());
+    GameInfo info;
+    info.tags = {{"White", "A \"quoted\" name"}};
+    info.result = "1-0";
+    EXPECT_EQ(writeGame(gameFromHistory(start, history, info)),
+              "[White \"A \\\"quoted\\\" name\"]\n[GameType \"25\"]\n[Rules \"house\"]\n[Result \"1-0\"]\n\n"
+              "1. c3-d4 f6-e5 2. d4:f6 g7:e5 1-0\n\n");
+    EXPECT_EQ(numericNotation(*moves[2]), "14:23");
+
+    Position blackFirst = start;
+    blackFirst.sideToMove = SIDE_UPPER;
+    history = {history[1], history[0]};
+    info.tags.clear();
+    info.gameType = GAME_GIVEAWAY;
+    info.result = "*";
+    EXPECT_EQ(writeGame(gameFromHistory(blackFirst, history, info)),
+              "[GameType \"25\"]\n[Rules \"house\"]\n[Variant \"giveaway\"]\n[SetUp \"1\"]\n"
+              "[FEN \"B:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,c3,e3,g3:Bb6,d6,f6,h6,a7,c7,e7,g7,b8,d8,f8,h8\"]\n"
+              "[Result \"*\"]\n\n1... f6-e5 2. c3-d4 *\n\n");
+}
+
+TEST(PdnWriter, LongMovetextIsWrappedAndReadsBack) {
+    PdnGame game;
+    for (int i = 0; i < 40; ++i) {
+        PdnMove m;
+        m.text = i % 2 ? "f6-e5" : "c3-d4";
+        m.number = i / 2 + 1;
+        if (i == 5) m.comments = {"a comment with a } brace"};
+        game.moves.push_back(m);
+    }
+    std::string text = writeGame(game);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        EXPECT_LE(end - start, 79u);
+        start = end + 1;
+    }
+    auto back = readPdn(text);
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_FALSE(back[0].error);
+    EXPECT_EQ(back[0].game.moves.size(), 40u);
+    EXPECT_EQ(back[0].game.moves[5].comments[0], "a comment with a ) brace");
+}
+
+TEST(PdnWriter, OddlyWrittenGamesWriteBackTheSameWay) {
+    // Texts that once came back different after a write and a read.
+    for (const char* text : {"1. c3-d4 5.1-1", "2. c3-d4 0. f6-e5 2. d4:f6 *", "0... f6-e5 *",
+                             "1. c3-d4 (1. a3-b4 ; a note)\n) f6-e5 *", "1. c3-d4 ; a } brace\n*",
+                             "1. c3-d4 ! f6-e5 $3 ?! *"}) {
+        auto first = readPdn(text);
+        ASSERT_EQ(first.size(), 1u) << text;
+        ASSERT_FALSE(first[0].error) << text << ": " << first[0].error->reason;
+        std::string written = writeGame(first[0].game);
+        auto second = readPdn(written);
+        ASSERT_EQ(second.size(), 1u) << written;
+        ASSERT_FALSE(second[0].error) << written;
+        EXPECT_EQ(second[0].game.moves.size(), first[0].game.moves.size()) << written;
+        EXPECT_EQ(writeGame(second[0].game), written) << text;
+    }
+}
+
+}  // namespace
+}  // namespace shashki::pdn
