@@ -70,16 +70,10 @@ int sideTerms(const Pos& pos, uint64_t features, int side, int phase) {
         score += 12 * countBits(kings & kTables.mainDiagonal);
         score += 4 * countBits(kings & kTables.doubleDiagonal);
     }
-    // Runaway men (none while the opponent has a king, which can reach any
-    // diagonal); only men already past the middle are worth the look.
-    if (!oppKings) {
-        uint64_t occupied = pos.occupied();
-        for (uint64_t m = men & kFarRows[side]; m; m &= m - 1) {
-            int sq = std::countr_zero(m);
-            if (kCones.ahead[side][sq] & occupied) continue;
-            int rowsLeft = side == 1 ? 7 - sq % 8 : sq % 8;
-            score += 60 - 8 * rowsLeft;
-        }
+    for (uint64_t m = oppKings ? 0 : runawayMen(pos, side); m; m &= m - 1) {
+        int sq = std::countr_zero(m);
+        int rowsLeft = side == 1 ? 7 - sq % 8 : sq % 8;
+        score += 60 - 8 * rowsLeft;
     }
     return score;
 }
@@ -123,11 +117,9 @@ uint64_t runawayMen(const Pos& pos, int side) {
     uint64_t occupied = pos.occupied(), found = 0;
     uint64_t men = pos.pieces[side] & ~pos.kings;
     // Only men already past the middle are worth the look.
-    for (int r = 4; r < 7; ++r) {
-        for (uint64_t m = men & kTables.rowOf[side][r]; m; m &= m - 1) {
-            int sq = std::countr_zero(m);
-            if (!(kCones.ahead[side][sq] & occupied)) found |= bit(sq);
-        }
+    for (uint64_t m = men & kFarRows[side]; m; m &= m - 1) {
+        int sq = std::countr_zero(m);
+        if (!(kCones.ahead[side][sq] & occupied)) found |= bit(sq);
     }
     return found;
 }
