@@ -146,8 +146,10 @@ void generateCaptures(const Pos& pos, MoveList& list) {
         // or may go on is followed hop by hop. The order is the one the
         // recursive walk gives (directions in turn).
         uint64_t start = empty | bit(sq);
-        for (int d = 0; d < 4; ++d) {
-            if (!(jumps[d] & bit(sq))) continue;
+        unsigned dirs = static_cast<unsigned>(((jumps[0] >> sq) & 1) | (((jumps[1] >> sq) & 1) << 1) |
+                                              (((jumps[2] >> sq) & 1) << 2) | (((jumps[3] >> sq) & 1) << 3));
+        for (; dirs; dirs &= dirs - 1) {
+            int d = std::countr_zero(dirs);
             int land = sq + 2 * kDelta[d];
             uint64_t taken = bit(sq + kDelta[d]), at = bit(land);
             bool promotes = (promotion & at) != 0;
