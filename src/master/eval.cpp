@@ -57,7 +57,7 @@ int kingMobility(uint64_t kings, uint64_t occupied) {
 
 // One side's Russian terms (material excluded), before the endings.
 int sideTerms(const Pos& pos, uint64_t features, int side, int phase) {
-    uint64_t own = pos.pieces[side], men = own & ~pos.kings, kings = own & pos.kings;
+    uint64_t kings = pos.pieces[side] & pos.kings;
     uint64_t oppKings = pos.pieces[side ^ 1] & pos.kings;
     int score = 0;
     // Advancement: worth little while the board is full, more as it empties.
