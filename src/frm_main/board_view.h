@@ -3,8 +3,11 @@
 // pixel for pixel, and tells the scene where the pointer is.
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "gfx/bitmap.h"
 #include "view/scene.h"
@@ -18,6 +21,9 @@ public:
     // Takes a finished frame and paints it at once, without waiting for
     // the event loop: most frames come from inside a long handler.
     void showFrame(const VRG::Bitmap& surface, int x, int y);
+    // The same for a surface of which only `changed` (surface pixels, top
+    // row 0) differs from the frame shown last.
+    void showChangedFrame(const VRG::Bitmap& surface, int x, int y, const VRG::Rect& changed);
     const QImage& frame() const { return frame_; }
     // Frames shown so far, by any path.
     uint64_t framesShown() const { return framesShown_; }
@@ -43,13 +49,25 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Copies the surface (within `within` of the frame, or all of it when
+    // that is null) and paints what changed.
+    void showFrame(const VRG::Bitmap& surface, int x, int y, const QRect& within);
+    // A rectangle of frame pixels as the widget area that shows it.
+    QRect toWidget(const QRect& inFrame) const;
+
     QImage frame_;
     uint64_t framesShown_ = 0;
+    // The last answer of the display server about the pointer, and when.
+    static constexpr std::chrono::milliseconds kPointerFresh{4};
+    mutable QPoint pointerGlobal_;
+    mutable std::optional<std::chrono::steady_clock::time_point> pointerAsked_;
 };
 
 // Copies a VRG surface (blue-green-red, bottom row first) into an image at
-// (x, y); the parts outside the image are cut off.
-void copySurface(const VRG::Bitmap& surface, QImage& image, int x, int y);
+// (x, y); the parts outside the image, and outside `within` unless that is
+// null, are cut off. Returns the smallest rectangle of the image holding
+// every pixel that changed (empty when none).
+QRect copySurface(const VRG::Bitmap& surface, QImage& image, int x, int y, const QRect& within = QRect());
 
 // The presenter behind the scene's frames. After each frame it lets the
 // window system's non-input events through (expose, repaint, the desktop's
@@ -61,6 +79,7 @@ public:
     WindowPresenter(BoardView& board, std::function<void()> afterFrame)
         : board_(board), afterFrame_(std::move(afterFrame)) {}
     void present(const VRG::Bitmap& surface, int32_t x, int32_t y) override;
+    void presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y, const VRG::Rect& changed) override;
 
 private:
     BoardView& board_;

@@ -83,6 +83,9 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     layoutClient();
 
     data_.scene->pointer = board_;
+    // Only the scene draws into its back buffer, and everything it draws it
+    // presents: the idle frames may redraw just what changed.
+    data_.scene->patchIdleFrames = true;
     presenter_ = std::make_unique<WindowPresenter>(*board_, [this] { keepAlive(); });
     paced_ = std::make_unique<view::PacedPresenter>(*presenter_, clock_);
     VRG::setPresenter(paced_.get());

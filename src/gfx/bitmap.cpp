@@ -11,6 +11,7 @@ namespace VRG {
 namespace {
 
 Presenter* gPresenter = nullptr;
+uint64_t gFramesPresented = 0;
 
 std::string& basePathText() {
     static std::string text;
@@ -41,6 +42,7 @@ void raiseError(const char* reason, const char* detail) {
 
 void setPresenter(Presenter* presenter) { gPresenter = presenter; }
 Presenter* presenter() { return gPresenter; }
+uint64_t framesPresented() { return gFramesPresented; }
 
 void setBasePath(const std::string& path) { basePathText() = path; }
 const std::string& basePath() { return basePathText(); }
@@ -126,7 +128,13 @@ void Bitmap::assign(const Bitmap& other) {
 }
 
 void Bitmap::present(int32_t x, int32_t y) const {
+    ++gFramesPresented;
     if (gPresenter) gPresenter->present(*this, x, y);
+}
+
+void Bitmap::presentChanged(int32_t x, int32_t y, const Rect& changed) const {
+    ++gFramesPresented;
+    if (gPresenter) gPresenter->presentChanged(*this, x, y, changed);
 }
 
 }  // namespace VRG

@@ -80,6 +80,9 @@ public:
     void assign(const Bitmap& other);
     // Hands the whole surface to the registered presenter.
     void present(int32_t x, int32_t y) const;
+    // The same, telling the presenter that only the pixels inside `changed`
+    // (top row 0) differ from the surface it was handed last time.
+    void presentChanged(int32_t x, int32_t y, const Rect& changed) const;
 
     size_t byteCount() const { return static_cast<size_t>(width) * height * 3; }
     uint8_t* row(int32_t storageRow) { return pixels.get() + static_cast<size_t>(storageRow) * width * 3; }
@@ -93,6 +96,12 @@ class Presenter {
 public:
     virtual ~Presenter() = default;
     virtual void present(const Bitmap& surface, int32_t x, int32_t y) = 0;
+    // Only `changed` (picture coordinates, top row 0) differs from the last
+    // frame; a presenter that cannot use that shows the whole surface.
+    virtual void presentChanged(const Bitmap& surface, int32_t x, int32_t y, const Rect& changed) {
+        (void)changed;
+        present(surface, x, y);
+    }
     // False when a frame presented now could not reach the screen before the
     // next one anyway; frames that may be skipped (search progress) ask first.
     virtual bool readyForFrame() const { return true; }
@@ -101,6 +110,10 @@ public:
 // The presenter that Bitmap::present uses; null drops frames. Not owned.
 void setPresenter(Presenter* presenter);
 Presenter* presenter();
+// How many frames any surface has presented so far (counted with or
+// without a presenter): a drawer that remembers it can tell whether anyone
+// else has shown something since its own last frame.
+uint64_t framesPresented();
 
 // Text put in front of every file name that load opens; empty by default.
 void setBasePath(const std::string& path);

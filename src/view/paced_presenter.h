@@ -38,10 +38,16 @@ public:
                    std::chrono::nanoseconds interval = kDisplayInterval);
 
     void present(const VRG::Bitmap& surface, int32_t x, int32_t y) override;
+    void presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y, const VRG::Rect& changed) override;
     // True once the interval since the last frame shown has passed.
     bool readyForFrame() const override;
 
 private:
+    // Waits for the next slot, hands the frame on with `show`, and books
+    // the slot after it.
+    template <typename Show>
+    void paced(Show show);
+
     VRG::Presenter& inner_;
     FrameClock& clock_;
     std::chrono::nanoseconds interval_;

@@ -1,5 +1,6 @@
 #include "view/scene.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
@@ -86,13 +87,78 @@ std::optional<Point> pointerOnBoard(const Scene& scene) {
     return at;
 }
 
-void drawCursor(Scene& scene) {
-    const std::optional<Point> at = pointerOnBoard(scene);
-    if (!at) return;
+namespace {
+
+// The pointer picture with its hot spot at `at`; returns where it went.
+std::optional<VRG::Rect> drawCursorAt(Scene& scene, const std::optional<Point>& at) {
+    if (!at) return std::nullopt;
     const BoardGeometry& g = scene.geometry;
-    VRG::blitHalf(scene.cursorImage, scene.backBuffer, at->x - g.scaled(kCursorHotX), at->y - g.scaled(kCursorHotY),
-                  scene.cursorImage.clip);
+    const int x = at->x - g.scaled(kCursorHotX);
+    const int y = at->y - g.scaled(kCursorHotY);
+    const VRG::Rect& clip = scene.cursorImage.clip;
+    VRG::blitHalf(scene.cursorImage, scene.backBuffer, x, y, clip);
+    return VRG::Rect{x, y, x + clip.right - clip.left, y + clip.bottom - clip.top};
 }
+
+std::optional<VRG::Rect> markerRect(const Scene& scene, bool hasSelection, bool inputEnabled, int col, int row) {
+    if (!inputEnabled || !hasSelection) return std::nullopt;
+    const BoardGeometry& g = scene.geometry;
+    const int x = g.left(col, row);
+    const int y = g.top(col, row);
+    return VRG::Rect{x, y, x + g.cell(), y + g.cell()};
+}
+
+bool overlaps(const VRG::Rect& a, const VRG::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+void grow(std::optional<VRG::Rect>& area, const VRG::Rect& r) {
+    if (!area) {
+        area = r;
+        return;
+    }
+    area->left = std::min(area->left, r.left);
+    area->top = std::min(area->top, r.top);
+    area->right = std::max(area->right, r.right);
+    area->bottom = std::max(area->bottom, r.bottom);
+}
+
+// Whether the back buffer still holds exactly the frame `record` describes.
+bool canPatch(const Scene& scene, const IdleFrameRecord& record) {
+    return scene.overlay.empty() && record.presented == VRG::framesPresented() &&
+           record.geometry == scene.geometry && record.pixels == scene.backBuffer.pixels.get() &&
+           record.sheet == scene.figuresImage.pixels.get();
+}
+
+// Redraws over the last idle frame the squares whose piece changed or that
+// held the marker or the pointer; returns the area that may have changed.
+std::optional<VRG::Rect> patchSquares(Scene& scene, const IdleFrameRecord& last, const Board& board,
+                                      const std::optional<VRG::Rect>& marker,
+                                      const std::optional<VRG::Rect>& cursor) {
+    const BoardGeometry& g = scene.geometry;
+    std::optional<VRG::Rect> changed;
+    for (int col = 0; col < 8; ++col) {
+        for (int row = 0; row < 8; ++row) {
+            const int x = g.left(col, row);
+            const int y = g.top(col, row);
+            const VRG::Rect square{x, y, x + g.cell(), y + g.cell()};
+            // A square about to get the marker or the pointer must be clean
+            // first: both are blended over what lies beneath.
+            const bool covered = (last.marker && overlaps(square, *last.marker)) ||
+                                 (last.cursor && overlaps(square, *last.cursor)) ||
+                                 (marker && overlaps(square, *marker)) || (cursor && overlaps(square, *cursor));
+            const int code = board[cellIndex(col, row)];
+            if (!covered && code == last.board[cellIndex(col, row)]) continue;
+            VRG::blit(scene.figuresImage, scene.backBuffer, x, y, cellRect(code, g.cell()));
+            grow(changed, square);
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+void drawCursor(Scene& scene) { drawCursorAt(scene, pointerOnBoard(scene)); }
 
 void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row) {
     drawBoard(scene, board);
@@ -102,8 +168,58 @@ void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inpu
 }
 
 void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row) {
-    composeFrame(scene, board, hasSelection, inputEnabled, col, row);
-    scene.backBuffer.present(0, 0);
+    if (!scene.patchIdleFrames) {
+        scene.lastIdleFrame.reset();
+        composeFrame(scene, board, hasSelection, inputEnabled, col, row);
+        scene.backBuffer.present(0, 0);
+        return;
+    }
+    // The pointer is asked once: where it is drawn is where it is recorded.
+    const std::optional<Point> at = pointerOnBoard(scene);
+    const std::optional<VRG::Rect> marker = markerRect(scene, hasSelection, inputEnabled, col, row);
+    const BoardGeometry& g = scene.geometry;
+    std::optional<VRG::Rect> cursor;
+    if (at) {
+        const VRG::Rect& clip = scene.cursorImage.clip;
+        const int x = at->x - g.scaled(kCursorHotX);
+        const int y = at->y - g.scaled(kCursorHotY);
+        cursor = VRG::Rect{x, y, x + clip.right - clip.left, y + clip.bottom - clip.top};
+    }
+    std::optional<VRG::Rect> changed;
+    const bool patch = scene.lastIdleFrame && canPatch(scene, *scene.lastIdleFrame);
+    if (patch) {
+        changed = patchSquares(scene, *scene.lastIdleFrame, board, marker, cursor);
+    } else {
+        drawBoard(scene, board);
+        drawOverlay(scene, scene.overlay, g.cell());
+    }
+    drawSelection(scene, hasSelection, inputEnabled, col, row);
+    drawCursorAt(scene, at);
+    if (patch && changed) {
+        // Whatever was drawn lies in the squares redrawn, except a pointer
+        // reaching past the board's edge, which the buffer clips anyway.
+        const VRG::Rect whole{0, 0, scene.backBuffer.width, scene.backBuffer.height};
+        VRG::Rect area = *changed;
+        area.left = std::max(area.left, whole.left);
+        area.top = std::max(area.top, whole.top);
+        area.right = std::min(area.right, whole.right);
+        area.bottom = std::min(area.bottom, whole.bottom);
+        scene.backBuffer.presentChanged(0, 0, area);
+    } else if (patch) {
+        // Nothing at all changed: no square was redrawn, and no marker or
+        // pointer is drawn (either would have marked its squares).
+        scene.backBuffer.presentChanged(0, 0, VRG::Rect{0, 0, 0, 0});
+    } else {
+        scene.backBuffer.present(0, 0);
+    }
+    // An overlay is drawn over whole squares in ways a patch does not
+    // repeat: while one shows, every frame is composed whole.
+    if (!scene.overlay.empty()) {
+        scene.lastIdleFrame.reset();
+        return;
+    }
+    scene.lastIdleFrame = IdleFrameRecord{board,  g,      scene.backBuffer.pixels.get(), scene.figuresImage.pixels.get(),
+                                          marker, cursor, VRG::framesPresented()};
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // The board picture: every surface the game draws with, the frame being
-// composed (backBuffer), and the steps that compose it. A frame is always
-// rebuilt from scratch: the 64 squares, the selection marker, the pointer.
+// composed (backBuffer), and the steps that compose it. A frame is rebuilt
+// from scratch (the 64 squares, the selection marker, the pointer) unless
+// the scene is told it may patch the idle frames (Scene::patchIdleFrames).
 // Finished frames go to the VRG presenter (VRG::setPresenter).
 
 #include <map>
@@ -38,6 +39,19 @@ public:
     virtual std::optional<Point> pointerPosition() const = 0;
 };
 
+// What the last idle frame (redraw) drew, so that the next one can redraw
+// just the squares that differ. Rectangles are in backBuffer pixels, top
+// row 0.
+struct IdleFrameRecord {
+    Board board{};
+    BoardGeometry geometry;
+    const uint8_t* pixels = nullptr;       // backBuffer's storage then
+    const uint8_t* sheet = nullptr;        // figuresImage's storage then
+    std::optional<VRG::Rect> marker;       // where the selection marker went
+    std::optional<VRG::Rect> cursor;       // where the pointer picture went
+    uint64_t presented = 0;                // VRG::framesPresented() after it
+};
+
 struct Scene {
     VRG::Bitmap figuresImage;
     VRG::Bitmap transFigImage;
@@ -59,6 +73,14 @@ struct Scene {
     // The board aids' marks for the frames composed from now on, in the
     // squares as drawn; empty unless an aid is switched on.
     BoardOverlay overlay;
+    // When set, redraw() starts from the frame it presented last, if nobody
+    // has presented anything since, and redraws only the squares whose
+    // piece changed or that the marker or pointer covered, presenting the
+    // area that changed (VRG::Bitmap::presentChanged). The picture is the
+    // same as a full composition. Only for a front end that draws nothing
+    // else into backBuffer without presenting it.
+    bool patchIdleFrames = false;
+    std::optional<IdleFrameRecord> lastIdleFrame;
 };
 
 // Every picture the scene draws with, made for one cell size.
@@ -128,7 +150,8 @@ void drawCursor(Scene& scene);
 // drawBoard + the overlay's marks + drawSelection + drawCursor, without
 // presenting.
 void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row);
-// composeFrame, then backBuffer is presented: the idle redraw.
+// composeFrame, then backBuffer is presented: the idle redraw. With
+// patchIdleFrames the same picture is reached by redrawing only what changed.
 void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row);
 
 // Source rectangle of the sprite of cell code `code` in either piece sheet

@@ -2,7 +2,9 @@
 // pieces drawn afresh for that size, at the default size, on a resized
 // window and (in the suite's second run) on a screen of twice the pixels.
 
+#include <QImage>
 #include <QTest>
+#include <cstring>
 
 #include "artgen/art.h"
 #include "artgen/scene_art.h"
@@ -77,6 +79,27 @@ TEST_F(SharpTest, AResizedBoardIsDrawnAfreshAtItsNewSize) {
     settle();
     EXPECT_EQ(window->scene().backBuffer.width, static_cast<int>(512 * window->boardView().devicePixelRatioF()) / 8 * 8);
     expectSquaresFromTheGenerator();
+}
+
+TEST_F(SharpTest, TheWidgetShowsTheFramePixelForPixel) {
+    // At any scale (1, 1.5 and 2 in the suite's runs) each pixel of the
+    // composed frame lands on one device pixel: no doubled or dropped rows.
+    writeSettings("about=0\n");
+    open();
+    settle();
+    BoardView& view = window->boardView();
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage frame = view.frame().convertToFormat(QImage::Format_RGB888);
+    const double ratio = view.devicePixelRatioF();
+    const QRect at(qRound(view.frameRect().left() * ratio), qRound(view.frameRect().top() * ratio), frame.width(),
+                   frame.height());
+    ASSERT_TRUE(QRect(QPoint(0, 0), shown.size()).contains(at)) << "frame " << frame.width() << " in " << shown.width();
+    int differing = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        if (std::memcmp(shown.constScanLine(at.top() + y) + at.left() * 3, frame.constScanLine(y),
+                        static_cast<size_t>(frame.width()) * 3) != 0)
+            ++differing;
+    EXPECT_EQ(differing, 0) << "rows differing at device pixel ratio " << ratio;
 }
 
 }  // namespace
