@@ -75,6 +75,20 @@ void BM_FullFrameAtSize(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrameAtSize)->Arg(512)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 
+// The window's idle frame while a piece is selected: redraw() patching the
+// marker's and the pointer's squares over the previous frame.
+void BM_PulseFrameAtSize(benchmark::State& state) {
+    SizedScene b(static_cast<int>(state.range(0)));
+    b.scene.patchIdleFrames = true;
+    view::redraw(b.scene, b.board, true, true, 2, 5);
+    for (auto _ : state) {
+        view::redraw(b.scene, b.board, true, true, 2, 5);
+        benchmark::DoNotOptimize(b.scene.backBuffer.pixels.get());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PulseFrameAtSize)->Arg(512)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
 void BM_FullFrame(benchmark::State& state) {
     BenchScene b;
     for (auto _ : state) {

@@ -131,5 +131,27 @@ TEST_F(OfficialGame, ComputerTakingTheLastPieceWinsAndNothingIsTakenBack) {
     EXPECT_TRUE(game.isOver());
 }
 
+// Two players move their kings to and fro, out of each other's lines: the
+// third time the opening position stands with White to move the game is a
+// draw, announced as such, and the board takes no more moves.
+TEST_F(OfficialGame, ThirdRepetitionEndsTheGameAsADraw) {
+    game.mnTwoPlayersClick();
+    start(boardWith({{"a3", K}, {"h6", Q}}));
+    host.clear();
+    const char* const round[4][2] = {{"a3", "b4"}, {"h6", "g5"}, {"b4", "a3"}, {"g5", "h6"}};
+    int plies = 0;
+    for (int repeat = 0; repeat < 2; ++repeat)
+        for (const auto& move : round) {
+            EXPECT_TRUE(host.messages.empty()) << "after " << plies << " plies";
+            play({move[0], move[1]});
+            ++plies;
+        }
+    EXPECT_EQ(host.messages, Strings{drawMessage(DrawReason::Repetition)});
+    EXPECT_TRUE(game.isOver());
+    EXPECT_EQ(game.result(), "1/2-1/2");
+    EXPECT_EQ(click("a3"), ClickResult::Ignored);
+    EXPECT_EQ(game.moveList().count(), 8);
+}
+
 }  // namespace
 }  // namespace shashki
