@@ -150,7 +150,8 @@ FenResult parseFen(std::string_view text) {
                 for (int n = *from; n <= *to; ++n) squares.push_back(squareOfNumber(n));
             } else {
                 auto square = parseSquare(item);
-                if (!square) return failed("'" + std::string(item) + "' is not a dark square");
+                // Appended piece by piece: GCC 12 misreads "'" + string at -O3.
+                if (!square) return failed(std::string(1, '\'').append(item).append("' is not a dark square"));
                 squares.push_back(*square);
             }
             for (SquareRef sq : squares) {

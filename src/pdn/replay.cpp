@@ -92,7 +92,7 @@ std::string moveKey(const CMove& move) {
     std::sort(taken.begin(), taken.end());
     std::string key = std::to_string(cellIndex(move.fromCol, move.fromRow)) + ">" +
                       std::to_string(cellIndex(move.lastHop()->toCol, move.lastHop()->toRow));
-    for (int t : taken) key += "," + std::to_string(t);
+    for (int t : taken) key.append(",").append(std::to_string(t));
     return key;
 }
 

@@ -54,7 +54,7 @@ protected:
     }
     static std::string pathText(const std::vector<int>& path) {
         std::string text;
-        for (int cell : path) text += (text.empty() ? "" : "-") + squareName(cell / 8, cell % 8);
+        for (int cell : path) text.append(text.empty() ? "" : "-").append(squareName(cell / 8, cell % 8));
         return text;
     }
 };
