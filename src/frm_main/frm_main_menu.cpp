@@ -20,14 +20,8 @@ namespace shashki::ui {
 
 namespace {
 
-QAction* item(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
 QAction* radio(QMenu* menu, QActionGroup* group, const char* name, const QString& caption, int tag) {
-    QAction* action = item(menu, name, caption);
+    QAction* action = namedItem(menu, name, caption);
     action->setCheckable(true);
     action->setData(tag);
     group->addAction(action);
@@ -44,22 +38,22 @@ void TfrmMain::buildMenu() {
     menuIgra->setObjectName("menuIgra");
     QMenu* menuBegin = menuIgra->addMenu("Начать");
     menuBegin->setObjectName("menuBegin");
-    m.mnFirst = item(menuBegin, "mnFirst", "Первым");
+    m.mnFirst = namedItem(menuBegin, "mnFirst", "Первым");
     m.mnFirst->setIcon(ballIcon(QColor(40, 80, 230)));
-    m.mnSecond = item(menuBegin, "mnSecond", "Вторым");
+    m.mnSecond = namedItem(menuBegin, "mnSecond", "Вторым");
     m.mnSecond->setIcon(ballIcon(QColor(220, 40, 40)));
     menuBegin->addSeparator();
     // Check marks show the game being played; refreshPlayerItems sets all
     // three after every command, also when the player kept the old game.
-    m.mnPlayIvory = item(menuBegin, "mnPlayIvory", "Играть &белыми");
-    m.mnPlayRed = item(menuBegin, "mnPlayRed", "Играть &красными");
-    m.mnTwoPlayers = item(menuBegin, "mnTwoPlayers", "&Два игрока");
+    m.mnPlayIvory = namedItem(menuBegin, "mnPlayIvory", "Играть &белыми");
+    m.mnPlayRed = namedItem(menuBegin, "mnPlayRed", "Играть &красными");
+    m.mnTwoPlayers = namedItem(menuBegin, "mnTwoPlayers", "&Два игрока");
     for (QAction* player : {m.mnPlayIvory, m.mnPlayRed, m.mnTwoPlayers}) player->setCheckable(true);
     m.mnPlayIvory->setChecked(true);
-    m.mnSave = item(menuIgra, "mnSave", "Сохранить");
-    m.mnLoad = item(menuIgra, "mnLoad", "Загрузить");
+    m.mnSave = namedItem(menuIgra, "mnSave", "Сохранить");
+    m.mnLoad = namedItem(menuIgra, "mnLoad", "Загрузить");
     buildPdnItems(menuIgra);
-    m.mnExit = item(menuIgra, "mnExit", "Выход");
+    m.mnExit = namedItem(menuIgra, "mnExit", "Выход");
 
     QMenu* mnGameType = bar->addMenu("Тип игры");
     mnGameType->setObjectName("mnGameType");
@@ -99,42 +93,42 @@ void TfrmMain::buildMenu() {
     for (int i = 0; i < 4; ++i) m.anims[i] = radio(menuAnime, anims, animNames[i], animCaptions[i], i);
     QMenu* mnSound = menuOption->addMenu("Звук");
     mnSound->setObjectName("mnSound");
-    m.mnSoundMidi = item(mnSound, "mnSoundMidi", "Музыка");
-    m.mnSoundWav = item(mnSound, "mnSoundWav", "Звуки");
+    m.mnSoundMidi = namedItem(mnSound, "mnSoundMidi", "Музыка");
+    m.mnSoundWav = namedItem(mnSound, "mnSoundWav", "Звуки");
     for (QAction* sw : {m.mnSoundMidi, m.mnSoundWav}) {
         sw->setCheckable(true);
         sw->setChecked(true);
     }
-    m.mnProtocol = item(menuOption, "mnProtocol", "Протокол игры");
+    m.mnProtocol = namedItem(menuOption, "mnProtocol", "Протокол игры");
     m.mnProtocol->setCheckable(true);
-    m.mnNotation = item(menuOption, "mnNotation", "Стандартная &нотация");
+    m.mnNotation = namedItem(menuOption, "mnNotation", "Стандартная &нотация");
     m.mnNotation->setCheckable(true);
 
     buildViewMenu();
 
     QMenu* menuMoves = bar->addMenu("Ходы");
     menuMoves->setObjectName("menuMoves");
-    m.mnMoveBack = item(menuMoves, "mnMoveBack", "Ход назад");
-    m.mnMoveNext = item(menuMoves, "mnMoveNext", "Ход вперед");
-    m.mnToBegin = item(menuMoves, "mnToBegin", "В начало партии");
-    m.mnToEnd = item(menuMoves, "mnToEnd", "В конец партии");
+    m.mnMoveBack = namedItem(menuMoves, "mnMoveBack", "Ход назад");
+    m.mnMoveNext = namedItem(menuMoves, "mnMoveNext", "Ход вперед");
+    m.mnToBegin = namedItem(menuMoves, "mnToBegin", "В начало партии");
+    m.mnToEnd = namedItem(menuMoves, "mnToEnd", "В конец партии");
     menuMoves->addSeparator();
-    m.mnMoveNow = item(menuMoves, "mnMoveNow", "&Ходи!");
+    m.mnMoveNow = namedItem(menuMoves, "mnMoveNow", "&Ходи!");
     m.mnMoveNow->setShortcut(QKeySequence(Qt::Key_Space));
-    m.mnHint = item(menuMoves, "mnHint", "&Подсказка");
+    m.mnHint = namedItem(menuMoves, "mnHint", "&Подсказка");
     m.mnHint->setShortcut(QKeySequence(Qt::Key_H));
 
     QMenu* menuAbout = bar->addMenu("Помощь");
     menuAbout->setObjectName("menuAbout");
-    m.mnHelp = item(menuAbout, "mnHelp", "О программе");
+    m.mnHelp = namedItem(menuAbout, "mnHelp", "О программе");
 
     // A debugging menu that stays in the bar but is never shown.
     m.menuDebug = bar->addMenu("Отладка");
     m.menuDebug->setObjectName("menuDebug");
     m.menuDebug->menuAction()->setVisible(false);
-    m.mnSetKoefEatShashka = item(m.menuDebug, "mnSetKoefEatShashka", "\"Жру шашку\"");
-    m.mnSetKoefEatDamka = item(m.menuDebug, "mnSetKoefEatDamka", "\"Жру дамку\"");
-    m.mnSetKoefBecomeDamka = item(m.menuDebug, "mnSetKoefBecomeDamka", "\"Шашка->Дамка\"");
+    m.mnSetKoefEatShashka = namedItem(m.menuDebug, "mnSetKoefEatShashka", "\"Жру шашку\"");
+    m.mnSetKoefEatDamka = namedItem(m.menuDebug, "mnSetKoefEatDamka", "\"Жру дамку\"");
+    m.mnSetKoefBecomeDamka = namedItem(m.menuDebug, "mnSetKoefBecomeDamka", "\"Шашка->Дамка\"");
 }
 
 void TfrmMain::connectMenu() {
@@ -278,6 +272,12 @@ Dialogs TfrmMain::platformDialogs() {
         return box.exec() == QMessageBox::Yes;
     };
     return d;
+}
+
+QAction* namedItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
 }
 
 }  // namespace shashki::ui

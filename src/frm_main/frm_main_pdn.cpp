@@ -17,38 +17,28 @@
 
 namespace shashki::ui {
 
-namespace {
-
-QAction* pdnItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-}  // namespace
-
 void TfrmMain::buildPdnItems(QMenu* menuIgra) {
     MainMenuItems& m = menu_;
-    m.mnExportPdn = pdnItem(menuIgra, "mnExportPdn", "&Экспорт в PDN…");
-    m.mnImportPdn = pdnItem(menuIgra, "mnImportPdn", "&Импорт из PDN…");
-    m.mnCopyPdn = pdnItem(menuIgra, "mnCopyPdn", "&Копировать партию");
-    m.mnPastePdn = pdnItem(menuIgra, "mnPastePdn", "Вст&авить партию");
+    m.mnExportPdn = namedItem(menuIgra, "mnExportPdn", "&Экспорт в PDN…");
+    m.mnImportPdn = namedItem(menuIgra, "mnImportPdn", "&Импорт из PDN…");
+    m.mnCopyPdn = namedItem(menuIgra, "mnCopyPdn", "&Копировать партию");
+    m.mnPastePdn = namedItem(menuIgra, "mnPastePdn", "Вст&авить партию");
 
     QMenu* menuSetup = menuIgra->addMenu("&Расстановка");
     menuSetup->setObjectName("menuSetup");
-    m.mnSetup = pdnItem(menuSetup, "mnSetup", "&Расставить фигуры");
+    m.mnSetup = namedItem(menuSetup, "mnSetup", "&Расставить фигуры");
     m.mnSetup->setCheckable(true);
-    m.mnSetupClear = pdnItem(menuSetup, "mnSetupClear", "&Очистить доску");
-    m.mnSetupStart = pdnItem(menuSetup, "mnSetupStart", "&Начальная позиция");
+    m.mnSetupClear = namedItem(menuSetup, "mnSetupClear", "&Очистить доску");
+    m.mnSetupStart = namedItem(menuSetup, "mnSetupStart", "&Начальная позиция");
     auto* sides = new QActionGroup(this);
-    m.mnSetupWhite = pdnItem(menuSetup, "mnSetupWhite", "Ход &белых");
-    m.mnSetupBlack = pdnItem(menuSetup, "mnSetupBlack", "Ход &чёрных");
+    m.mnSetupWhite = namedItem(menuSetup, "mnSetupWhite", "Ход &белых");
+    m.mnSetupBlack = namedItem(menuSetup, "mnSetupBlack", "Ход &чёрных");
     for (QAction* side : {m.mnSetupWhite, m.mnSetupBlack}) {
         side->setCheckable(true);
         sides->addAction(side);
     }
     m.mnSetupWhite->setChecked(true);
-    m.mnSetupPlay = pdnItem(menuSetup, "mnSetupPlay", "&Играть с этой позиции");
+    m.mnSetupPlay = namedItem(menuSetup, "mnSetupPlay", "&Играть с этой позиции");
     syncSetupItems();
 
     dialogs_.choosePdnFile = [this](bool forSaving, const QString& initialDir) -> std::optional<QString> {

@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenu;
+class QString;
 
 namespace shashki::ui {
 
@@ -67,5 +68,9 @@ struct MainMenuItems {
     QAction* mnSetKoefEatDamka = nullptr;
     QAction* mnSetKoefBecomeDamka = nullptr;
 };
+
+// A menu item with its object name, by which tests and the keyboard table
+// find it.
+QAction* namedItem(QMenu* menu, const char* name, const QString& caption);
 
 }  // namespace shashki::ui

@@ -228,6 +228,9 @@ private:
     void keepComputerMoving(bool humanBlocked);
     // Input state once the computer's turn is over and the human moves.
     void settleAfterComputerTurn();
+    // A history just put in place (loaded or imported) is played on from
+    // its end.
+    void continueFromHistory();
     // The Master's position for the side to move.
     master::Position masterPosition() const;
     // Ends any thinking and forgets it; a computer's turn given up this way

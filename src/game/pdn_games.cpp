@@ -151,18 +151,7 @@ bool Game::importPdnGame(const pdn::PdnGame& game, int number) {
     }
     result_ = pdn::isResult(replayed.result) ? replayed.result : "*";
     setRules(replayed.rules);
-    // Against the computer the human moves next, as after loading a saved
-    // game; two players go on with the side whose turn it is.
-    sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
-    finished_ = false;
-    mustCaptureShown_ = false;
-    refreshProtocol();
-    selection_.hasSelection = false;
-    selection_.inputEnabled = true;
-    selection_.canStartMove = true;
-    noWinner_ = false;
-    blockedStreak_ = 0;
-    startWatching();
+    continueFromHistory();
     return true;
 }
 

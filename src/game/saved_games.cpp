@@ -55,6 +55,14 @@ bool Game::loadGame(const std::string& path) {
     }
     humanSide_ = players.humanSide;
     twoPlayers_ = players.twoPlayers;
+    result_ = "*";
+    continueFromHistory();
+    return true;
+}
+
+void Game::continueFromHistory() {
+    // Against the computer the human moves next; two players go on with the
+    // side whose turn it is.
     sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
     finished_ = false;
     mustCaptureShown_ = false;
@@ -63,10 +71,8 @@ bool Game::loadGame(const std::string& path) {
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
     noWinner_ = false;
-    result_ = "*";
     blockedStreak_ = 0;
     startWatching();
-    return true;
 }
 
 }  // namespace shashki
