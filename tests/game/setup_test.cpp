@@ -1,6 +1,9 @@
 // The position editor: cycling clicks, the side to move, impossible
 // positions refused with their reason, and play or export from the result.
 
+#include <chrono>
+#include <thread>
+
 #include "game/fixture.h"
 #include "pdn/fen.h"
 
@@ -93,6 +96,29 @@ TEST_F(Setup, BlackToMoveLetsTheComputerOpen) {
     ASSERT_EQ(game.moveList().count(), 1);
     EXPECT_EQ(history()[0], "H6:G5");
     EXPECT_TRUE(game.selection().canStartMove);
+}
+
+TEST_F(Setup, WithTheMasterTheHumanWaitsForItsOpeningMove) {
+    game.masterLevelClick(1);
+    game.masterDepth = 2;  // a fixed depth: the same move on every run
+    openEditor();
+    place("c3", MAN_LOWER);
+    place("b6", MAN_UPPER);  // two moves, neither the fixed opening F6:E5
+    game.setupSideToMove(SIDE_UPPER);
+    ASSERT_TRUE(game.finishSetup());
+    // The Master thinks on its own thread; meanwhile the board takes no move.
+    EXPECT_TRUE(game.masterMovePending());
+    EXPECT_FALSE(game.selection().inputEnabled);
+    EXPECT_EQ(click("c3"), ClickResult::Ignored);
+    while (game.computerThinking()) {
+        game.thinkingTick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(game.moveList().count(), 1);
+    EXPECT_EQ(history()[0].substr(0, 3), "B6:");
+    EXPECT_TRUE(game.selection().inputEnabled);
+    EXPECT_TRUE(game.selection().canStartMove);
+    EXPECT_EQ(click("c3"), ClickResult::Selected);
 }
 
 TEST_F(Setup, ThePositionIsExportedAsAFen) {
