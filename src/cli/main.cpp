@@ -45,7 +45,7 @@ Commands:
       the cap (default 60 s, 0 skips it). Prints a deterministic node count.
 
   play [--variant russian|giveaway] [--level N] [--first human|computer]
-       [--rules house|official] [--pdn OUT]
+       [--rules house|official] [--pdn OUT] [--save FILE]
       Plays a whole game through the game's own click handler. The human's
       moves are read from standard input, one per line, in the game's
       notation ("C3:D4", "C3+E5+G3"); blank lines are ignored. Prints
@@ -61,7 +61,8 @@ Commands:
       --rules plays under that rule set (default house); under the official
       rules a blocked side loses, draws are declared and nothing is taken
       back.
-      --pdn OUT also writes the game to the file OUT as PDN.
+      --pdn OUT also writes the game to the file OUT as PDN, --save FILE as
+      the game's own saved game (.dv).
 
   render [--board B] [--selected C,R] [--pointer X,Y] [--hop C,R,C2,R2 --step S --frame N]
          [--progress NODES [--brain]] [--result computer|human] [--data DIR] -o FILE.png

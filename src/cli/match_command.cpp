@@ -65,13 +65,13 @@ int runMatch(const Words& words, std::ostream& out) {
     for (const char* needed : {"--a", "--b", "--games"})
         if (!args.has(needed)) throw UsageError(std::string("match needs ") + needed);
     match::MatchConfig config;
-    for (auto [name, spec] : {std::pair{"--a", &config.a}, std::pair{"--b", &config.b}}) {
+    for (auto [name, choice] : {std::pair{"--a", &config.a}, std::pair{"--b", &config.b}}) {
         auto parsed = match::parsePlayer(args.get(name, ""));
         if (!parsed)
             throw UsageError(std::string(name) +
                              " must be level1..level8, master:SECONDS or master:dDEPTH, got '" +
                              args.get(name, "") + "'");
-        *spec = *parsed;
+        *choice = *parsed;
     }
     config.games = static_cast<int>(parseInteger(args.get("--games", ""), 1, 100000, "--games"));
     config.jobs = static_cast<int>(parseInteger(args.get("--jobs", "1"), 1, 64, "--jobs"));

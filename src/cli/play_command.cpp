@@ -1,6 +1,7 @@
 // shashki-engine play: a whole game through the same click handler as the
 // window, the human's moves read from standard input.
 
+#include <functional>
 #include <iostream>
 #include <ostream>
 
@@ -71,7 +72,7 @@ bool isOneLegalMove(const Board& board, int side, RuleSet rules, const std::vect
 }  // namespace
 
 int runPlay(const Words& words, std::ostream& out) {
-    Args args(words, {"--variant", "--level", "--first", "--rules", "--pdn"});
+    Args args(words, {"--variant", "--level", "--first", "--rules", "--pdn", "--save"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     int variant = variantOption(args);
     RuleSet rules = rulesOption(args);
@@ -124,11 +125,16 @@ int runPlay(const Words& words, std::ostream& out) {
     out << "\nend board=" << boardToDigits(game.board()) << " history=" << game.moveList().count()
         << " current=" << game.moveList().current() << " rng=" << randomState()
         << " tick=" << game.search().tickCount << '\n';
-    if (args.has("--pdn") && !game.exportPdn(args.get("--pdn", ""))) {
+    // Afterwards the game may be kept as PDN and as the game's own saved file.
+    auto written = [&](const char* flag, const std::function<bool(const std::string&)>& write) {
+        if (!args.has(flag) || write(args.get(flag, ""))) return true;
         out.flush();
-        std::cerr << "error: cannot write " << args.get("--pdn", "") << '\n';
+        std::cerr << "error: cannot write " << args.get(flag, "") << '\n';
+        return false;
+    };
+    if (!written("--pdn", [&](const std::string& path) { return game.exportPdn(path); }) ||
+        !written("--save", [&](const std::string& path) { return game.saveGame(path); }))
         return 2;
-    }
     return 0;
 }
 

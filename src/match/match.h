@@ -18,8 +18,8 @@
 namespace shashki::match {
 
 struct MatchConfig {
-    PlayerSpec a;
-    PlayerSpec b;
+    PlayerChoice a;
+    PlayerChoice b;
     int games = 2;
     GameSetup setup;
     std::vector<Opening> openings;  // at least one

@@ -46,11 +46,11 @@ private:
 // which it keeps from move to move and clears between games.
 class MasterPlayer : public Player {
 public:
-    MasterPlayer(const PlayerSpec& spec, const GameSetup& setup) : setup_(setup) {
-        if (spec.kind == PlayerSpec::Kind::MasterDepth)
-            limits_.depth = spec.depth;
+    MasterPlayer(const PlayerChoice& choice, const GameSetup& setup) : setup_(setup) {
+        if (choice.kind == PlayerChoice::Kind::MasterDepth)
+            limits_.depth = choice.depth;
         else
-            limits_.seconds = spec.seconds;
+            limits_.seconds = choice.seconds;
     }
     void newGame() override { engine_.clear(); }
     int choose(const Board& board, int side, const CMoves& moves, uint32_t&) override {
@@ -73,37 +73,37 @@ private:
 
 }  // namespace
 
-std::optional<PlayerSpec> parsePlayer(const std::string& text) {
-    PlayerSpec spec;
-    spec.text = text;
+std::optional<PlayerChoice> parsePlayer(const std::string& text) {
+    PlayerChoice choice;
+    choice.text = text;
     if (text.rfind("level", 0) == 0) {
         auto n = wholeNumber(text.substr(5));
         if (!n || *n < 1 || *n > 8) return std::nullopt;
-        spec.kind = PlayerSpec::Kind::Level;
-        spec.level = static_cast<int>(*n);
-        return spec;
+        choice.kind = PlayerChoice::Kind::Level;
+        choice.level = static_cast<int>(*n);
+        return choice;
     }
     if (text.rfind("master:", 0) != 0) return std::nullopt;
     const std::string value = text.substr(7);
     if (!value.empty() && value[0] == 'd') {
         auto n = wholeNumber(value.substr(1));
         if (!n || *n < 1 || *n > 64) return std::nullopt;
-        spec.kind = PlayerSpec::Kind::MasterDepth;
-        spec.depth = static_cast<int>(*n);
-        return spec;
+        choice.kind = PlayerChoice::Kind::MasterDepth;
+        choice.depth = static_cast<int>(*n);
+        return choice;
     }
     if (value.empty() || value.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
     char* end = nullptr;
     const double seconds = std::strtod(value.c_str(), &end);
     if (*end != '\0' || !std::isfinite(seconds) || seconds <= 0 || seconds > 3600) return std::nullopt;
-    spec.kind = PlayerSpec::Kind::MasterTime;
-    spec.seconds = seconds;
-    return spec;
+    choice.kind = PlayerChoice::Kind::MasterTime;
+    choice.seconds = seconds;
+    return choice;
 }
 
-std::unique_ptr<Player> makePlayer(const PlayerSpec& spec, const GameSetup& setup) {
-    if (spec.kind == PlayerSpec::Kind::Level) return std::make_unique<LevelPlayer>(spec.level, setup.rules);
-    return std::make_unique<MasterPlayer>(spec, setup);
+std::unique_ptr<Player> makePlayer(const PlayerChoice& choice, const GameSetup& setup) {
+    if (choice.kind == PlayerChoice::Kind::Level) return std::make_unique<LevelPlayer>(choice.level, setup.rules);
+    return std::make_unique<MasterPlayer>(choice, setup);
 }
 
 }  // namespace shashki::match

@@ -12,7 +12,7 @@
 
 namespace shashki::match {
 
-struct PlayerSpec {
+struct PlayerChoice {
     enum class Kind { Level, MasterTime, MasterDepth };
     Kind kind = Kind::Level;
     int level = 4;         // Kind::Level: 1..8
@@ -23,9 +23,9 @@ struct PlayerSpec {
 
 // "level1".."level8", "master:SECONDS" (e.g. "master:1", "master:0.25") or
 // "master:dDEPTH" (e.g. "master:d12"); nothing for anything else.
-std::optional<PlayerSpec> parsePlayer(const std::string& text);
+std::optional<PlayerChoice> parsePlayer(const std::string& text);
 
 // A fresh player for one worker; it may be reused game after game.
-std::unique_ptr<Player> makePlayer(const PlayerSpec& spec, const GameSetup& setup);
+std::unique_ptr<Player> makePlayer(const PlayerChoice& choice, const GameSetup& setup);
 
 }  // namespace shashki::match

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# golden.sh ENGINE DIR [FLAGS...]: the engine's perft, search and play output
-# must stay byte for byte what the released game printed (DIR holds those
-# outputs). FLAGS are added to every command, e.g. "--rules house", which
-# must change nothing either.
+# golden.sh ENGINE DIR [FLAGS...]: the engine's perft, search and play output,
+# and the saved games of the played games, must stay byte for byte what the
+# released game printed and wrote (DIR holds those outputs). FLAGS are added
+# to every command, e.g. "--rules house", which must change nothing either.
 set -u
 engine=$1; dir=$2; shift 2
 start=0301020230301020030102023030102003010202303010200301020230301020
@@ -26,6 +26,13 @@ for args in "$dir"/*.args; do
     read -r variant level first < "$args"
     play() { "$engine" play --variant "$variant" --level "$level" --first "$first" "$@" < "$game.moves"; }
     same "$(basename "$game").transcript" play "$@"
+    # The game's own saved file of the same game, byte for byte.
+    if [ -f "$game.dv" ]; then
+        saved=$(mktemp)
+        play "$@" --save "$saved" >/dev/null 2>&1
+        cmp -s "$game.dv" "$saved" || { echo "differs: $(basename "$game").dv"; fail=1; }
+        rm -f "$saved"
+    fi
 done
 [ $fail = 0 ] && echo "all outputs as released"
 exit $fail

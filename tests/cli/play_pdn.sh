@@ -15,3 +15,8 @@ history=$(sed -n 's/^end .*history=\([0-9]*\).*/\1/p' "$dir/plain")
 grep -qx "game 1: $history moves ok result \*" "$dir/replayed" ||
   { echo "expected $history moves:"; cat "$dir/replayed" "$dir/game.pdn"; exit 1; }
 grep -q '^\[Black "Начинающий"\]$' "$dir/game.pdn" || { echo "no level as Black:"; cat "$dir/game.pdn"; exit 1; }
+# A saved game that cannot be written fails the run, as a PDN file would.
+printf '%b' "$moves" | "$engine" play --level 4 --save "$dir/no/such/folder/game.dv" >/dev/null 2>"$dir/err"
+status=$?
+{ [ $status = 2 ] && grep -q "cannot write $dir/no/such/folder/game.dv" "$dir/err"; } ||
+  { echo "unwritable --save: status $status"; cat "$dir/err"; exit 1; }

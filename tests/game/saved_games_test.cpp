@@ -194,7 +194,7 @@ TEST_F(SavedGames, MalformedFilesAreRejected) {
 
 // One hop given by square names, with what it captures and whether it
 // crowns, as a history entry holds it.
-struct HopSpec {
+struct HopPlan {
     const char* from;
     const char* to;
     const char* captured = nullptr;
@@ -202,7 +202,7 @@ struct HopSpec {
     bool promotion = false;
 };
 
-MovePtr makeHop(const HopSpec& h) {
+MovePtr makeHop(const HopPlan& h) {
     auto col = [](const char* sq) { return sq[0] - 'a'; };
     auto row = [](const char* sq) { return 8 - (sq[1] - '0'); };
     return std::make_unique<CMove>(col(h.from), row(h.from), col(h.to), row(h.to),
@@ -216,11 +216,11 @@ struct Record {
     Board board;
     CMoveList list;
 };
-std::unique_ptr<Record> recordOf(Board start, std::initializer_list<HopSpec> hops, int current, int upTo) {
+std::unique_ptr<Record> recordOf(Board start, std::initializer_list<HopPlan> hops, int current, int upTo) {
     auto r = std::make_unique<Record>();
     r->board = start;
     int i = 0;
-    for (const HopSpec& h : hops) {
+    for (const HopPlan& h : hops) {
         MovePtr hop = makeHop(h);
         if (i++ <= upTo) doHop(r->board, *hop);
         r->list.addMove(std::move(hop));
@@ -238,8 +238,8 @@ Board startBoard() {
 // Each file below is well formed field by field, but its history is not a
 // game that leads to its board. Loading must refuse it like any bad file.
 TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
-    const HopSpec c3d4{"c3", "d4"}, f6e5{"f6", "e5"};
-    const HopSpec d4f6{"d4", "f6", "e5", MAN_UPPER};
+    const HopPlan c3d4{"c3", "d4"}, f6e5{"f6", "e5"};
+    const HopPlan d4f6{"d4", "f6", "e5", MAN_UPPER};
     Board thirteen = startBoard();
     thirteen[cellIndex(3, 4)] = MAN_LOWER;  // d4, one man more than a side has
     struct Case {
@@ -486,8 +486,8 @@ protected:
     // h2: they step to and fro (a1:b2, h2:g3, b2:a1, g3:h2, ...; no entry
     // starts where the one before ends), then `last` if given, 500 entries
     // in all. Loads the result; the board is `start` after those moves.
-    void loadFull(Board start, std::optional<HopSpec> last = std::nullopt) {
-        const HopSpec cycle[] = {{"a1", "b2"}, {"h2", "g3"}, {"b2", "a1"}, {"g3", "h2"}};
+    void loadFull(Board start, std::optional<HopPlan> last = std::nullopt) {
+        const HopPlan cycle[] = {{"a1", "b2"}, {"h2", "g3"}, {"b2", "a1"}, {"g3", "h2"}};
         CMoveList list;
         Board board = start;
         for (int i = 0; i < CMoveList::CAPACITY; ++i) {
@@ -517,7 +517,7 @@ TEST_F(FullHistory, MovesArePlayedButNotRecorded) {
 TEST_F(FullHistory, UnrecordedWinningMoveIsNotTakenBack) {
     // The last recorded move brings the computer's man from c5 to d4.
     loadFull(boardWith({{"c3", MAN_LOWER}, {"c5", MAN_UPPER}, {"a1", KING_LOWER}, {"h2", KING_LOWER}}),
-             HopSpec{"c5", "d4"});
+             HopPlan{"c5", "d4"});
     play({"c3", "e5"});
     EXPECT_EQ(host.messages, Strings{"Вы победили."});
     EXPECT_EQ(cell("e5"), MAN_LOWER);

@@ -224,15 +224,15 @@ TEST(MatchPlayers, ParsePlayer) {
     struct Case {
         const char* text;
         bool ok;
-        PlayerSpec::Kind kind;
+        PlayerChoice::Kind kind;
         double value;
     };
     const Case cases[] = {
-        {"level1", true, PlayerSpec::Kind::Level, 1},
-        {"level8", true, PlayerSpec::Kind::Level, 8},
-        {"master:1", true, PlayerSpec::Kind::MasterTime, 1},
-        {"master:0.25", true, PlayerSpec::Kind::MasterTime, 0.25},
-        {"master:d12", true, PlayerSpec::Kind::MasterDepth, 12},
+        {"level1", true, PlayerChoice::Kind::Level, 1},
+        {"level8", true, PlayerChoice::Kind::Level, 8},
+        {"master:1", true, PlayerChoice::Kind::MasterTime, 1},
+        {"master:0.25", true, PlayerChoice::Kind::MasterTime, 0.25},
+        {"master:d12", true, PlayerChoice::Kind::MasterDepth, 12},
         {"level0", false, {}, 0},
         {"level9", false, {}, 0},
         {"level", false, {}, 0},
@@ -248,14 +248,14 @@ TEST(MatchPlayers, ParsePlayer) {
         {"Level1", false, {}, 0},
     };
     for (const Case& c : cases) {
-        const auto spec = parsePlayer(c.text);
-        ASSERT_EQ(spec.has_value(), c.ok) << c.text;
+        const auto choice = parsePlayer(c.text);
+        ASSERT_EQ(choice.has_value(), c.ok) << c.text;
         if (!c.ok) continue;
-        EXPECT_EQ(spec->kind, c.kind) << c.text;
-        EXPECT_EQ(spec->text, c.text);
-        const double value = c.kind == PlayerSpec::Kind::Level         ? spec->level
-                             : c.kind == PlayerSpec::Kind::MasterDepth ? spec->depth
-                                                                       : spec->seconds;
+        EXPECT_EQ(choice->kind, c.kind) << c.text;
+        EXPECT_EQ(choice->text, c.text);
+        const double value = c.kind == PlayerChoice::Kind::Level         ? choice->level
+                             : c.kind == PlayerChoice::Kind::MasterDepth ? choice->depth
+                                                                       : choice->seconds;
         EXPECT_DOUBLE_EQ(value, c.value) << c.text;
     }
 }
