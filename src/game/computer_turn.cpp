@@ -144,7 +144,7 @@ bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
 void Game::playComputerMove(MovePtr owned) {
     const CMove& move = *owned;
     host_.computerMoved(move, search_.nodeCount);
-    result_ = "*";
+    result_ = kOpenResult;
     // A full history does not take the move; it is still played.
     MovePtr unrecorded = moveList_.addMove(std::move(owned));
     if (rulesOf(rules_).capturedLeaveAfterMove) {

@@ -59,7 +59,7 @@ void Game::startNewGame() {
     setupMode_ = false;
     moveList_.truncate(0);
     setStartPosition(board_);
-    result_ = "*";
+    result_ = kOpenResult;
     noWinner_ = false;
     blockedStreak_ = 0;
     finished_ = false;

@@ -303,7 +303,9 @@ private:
     bool finished_ = false;      // the game has been decided
     bool resultShowing_ = false; // the result picture is up: no marks
     bool mustCaptureShown_ = false;
-    std::string result_ = "*";
+    // The result of a game still going on.
+    static inline const std::string kOpenResult = "*";
+    std::string result_ = kOpenResult;
     bool setupMode_ = false;
     int setupSide_ = SIDE_LOWER;
     ClickResult setupClick(int x, int y);

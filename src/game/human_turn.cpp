@@ -70,7 +70,7 @@ void Game::recordHumanHop(const CMove& hop) {
     // A hint is for the position before this hop.
     abandonThinking();
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
-    result_ = "*";
+    result_ = kOpenResult;
     mustCaptureShown_ = false;
     finished_ = false;
     auto copy = std::make_unique<CMove>();

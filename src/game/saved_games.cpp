@@ -55,7 +55,7 @@ bool Game::loadGame(const std::string& path) {
     }
     humanSide_ = players.humanSide;
     twoPlayers_ = players.twoPlayers;
-    result_ = "*";
+    result_ = kOpenResult;
     continueFromHistory();
     return true;
 }

@@ -40,7 +40,7 @@ void Game::mnSetupClick() {
     setupMode_ = true;
     setupSide_ = SIDE_LOWER;
     moveList_.truncate(0);
-    result_ = "*";
+    result_ = kOpenResult;
     finished_ = false;
     mustCaptureShown_ = false;
     noWinner_ = false;
