@@ -21,24 +21,17 @@
 
 #include "frm_main/frm_main.h"
 #include "frm_main/start_up.h"
+#include "frm_main/tool_window.h"
 
 namespace {
 
+using shashki::ui::clickSquare;
 using shashki::ui::TfrmMain;
 
 double processSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec + t.tv_nsec / 1e9;
-}
-
-void clickSquare(TfrmMain& window, const char* square) {
-    const QRectF shown = window.boardView().frameRect();
-    const double cell = shown.width() / 8;
-    const QPointF at(shown.left() + (square[0] - 'A' + 0.5) * cell, shown.top() + (8 - (square[1] - '0') + 0.5) * cell);
-    QWidget& board = window.boardView();
-    QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&board, &press);
 }
 
 // Runs the event loop for `seconds` with `during` called whenever it turns
@@ -69,25 +62,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shashki::ui::setUpApplication();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
-    const std::string dataDir = QDir(QString::fromStdString(shashki::ui::dataDirectory())).absolutePath().toStdString();
     try {
-        auto data = shashki::ui::loadStartupData(dataDir);
-        QTemporaryDir scratch;
-        QDir::setCurrent(scratch.path());
-        // A "data" folder beside the settings file keeps the game to this
-        // folder (the portable layout); the pictures come from dataDir.
-        QDir().mkdir("data");
-        QFile settings("damvar.ini");
-        if (!settings.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write damvar.ini");
         // Level 1 answers at once; no music or effects, so only the board's
         // own work is measured; smooth animation.
-        settings.write("[start]\nabout=0\nlevel=1\nanim=1\nmidi=0\nwav=0\n");
-        settings.close();
-
-        TfrmMain window(std::move(data));
-        window.show();
-        window.activateWindow();
-        window.formActivate();
+        shashki::ui::ToolWindow tool("about=0\nlevel=1\nanim=1\nmidi=0\nwav=0\n");
+        TfrmMain& window = tool.window();
         // The pointer rests over the board, where it is drawn.
         QCursor::setPos(window.boardView().mapToGlobal(QPoint(100, 100)));
         QElapsedTimer settle;

@@ -17,17 +17,12 @@
 
 #include "frm_main/frm_main.h"
 #include "frm_main/start_up.h"
+#include "frm_main/tool_window.h"
 
 namespace {
 
+using shashki::ui::clickSquare;
 using shashki::ui::TfrmMain;
-
-void clickSquare(TfrmMain& window, const char* square) {
-    const QPointF at((square[0] - 'A') * 64 + 32, (8 - (square[1] - '0')) * 64 + 32);
-    QWidget& board = window.boardView();
-    QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&board, &press);
-}
 
 void settle(TfrmMain& window) {
     for (int i = 0; i < 20; ++i) {
@@ -46,25 +41,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shashki::ui::setUpApplication();
     const QString out = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
-    const std::string dataDir = QDir(QString::fromStdString(shashki::ui::dataDirectory())).absolutePath().toStdString();
     try {
-        auto data = shashki::ui::loadStartupData(dataDir);
-        // A scratch folder keeps the player's own settings out of it; level 1
-        // answers at once, so the game below is the same in every run.
-        QTemporaryDir scratch;
-        QDir::setCurrent(scratch.path());
-        // A "data" folder beside the settings file keeps the game to this
-        // folder (the portable layout); the pictures come from dataDir.
-        QDir().mkdir("data");
-        QFile settings("damvar.ini");
-        if (!settings.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write damvar.ini");
-        settings.write("[start]\nabout=0\nlevel=1\nanim=0\nmidi=0\nwav=0\n");
-        settings.close();
-
-        TfrmMain window(std::move(data));
-        window.show();
-        window.activateWindow();
-        window.formActivate();
+        // Level 1 answers at once, so the game below is the same in every run.
+        shashki::ui::ToolWindow tool("about=0\nlevel=1\nanim=0\nmidi=0\nwav=0\n");
+        TfrmMain& window = tool.window();
         window.findChild<QAction*>("mnProtocol")->trigger();
         for (const char* square : {"C3", "D4", "D4", "C5", "A3", "C5", "G3"}) clickSquare(window, square);
         // The pointer rests on the selected piece, and the panel names its square.
