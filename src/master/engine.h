@@ -67,7 +67,8 @@ class Searcher;
 class Engine {
 public:
     // The transposition table takes this many mebibytes (rounded down to a
-    // power-of-two number of entries) for the Engine's whole life.
+    // power-of-two number of entries) for the Engine's whole life. After a
+    // clear only its first 8 MiB are in use, doubling as they fill up.
     explicit Engine(size_t tableMegabytes = 64);
     ~Engine();
     Engine(const Engine&) = delete;

@@ -180,15 +180,16 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     if (count > 1) rankMoves(pos, list, ply, ranks);
 
     uint64_t key = keys_[ply];
-    if (const TableEntry* e = useTable ? table_.probe(key) : nullptr) {
-        if (!pvNode && e->depth >= depth && ply > 0) {
-            int score = fromTable(e->score, ply);
-            if (e->bound == BOUND_EXACT || (e->bound == BOUND_LOWER && score >= beta) ||
-                (e->bound == BOUND_UPPER && score <= alpha))
+    TableHit hit;
+    if (useTable && table_.probe(key, hit)) {
+        if (!pvNode && hit.depth >= depth && ply > 0) {
+            int score = fromTable(hit.score, ply);
+            if (hit.bound == BOUND_EXACT || (hit.bound == BOUND_LOWER && score >= beta) ||
+                (hit.bound == BOUND_UPPER && score <= alpha))
                 return score;
         }
-        int ttMove = e->move;
-        if (ttMove < count && count > 1) ranks[ttMove] = rankOf(kHashMoveKey, ttMove);
+        int ttMove = hit.move;
+        if (ttMove >= 0 && ttMove < count && count > 1) ranks[ttMove] = rankOf(kHashMoveKey, ttMove);
     }
     if (count == 0) return noMoves(pos, depth, alpha, beta, ply);
     // Children that will look in the table: all their buckets are sent for

@@ -7,61 +7,109 @@
 namespace shashki::master {
 
 Table::Table(size_t megabytes) {
-    size_t wanted = std::max<size_t>(megabytes, 1) * 1024 * 1024 / sizeof(TableEntry);
-    size_t n = 1024;
+    size_t wanted = std::max<size_t>(megabytes, 1) * 1024 * 1024 / (kBucket * sizeof(uint64_t));
+    size_t n = 16;
     while (n * 2 <= wanted) n *= 2;
-    // Buckets of four 16-byte entries, each on one cache line. The block is
-    // aligned to 2 MiB and offered to the kernel for huge pages: a probe
-    // lands anywhere in it, and with 4 KiB pages most probes would also miss
-    // the address cache (TLB); it also takes far fewer page faults to fill.
-    entries_.reset(static_cast<TableEntry*>(::operator new[](n * sizeof(TableEntry), std::align_val_t{kHugePage})));
-    if (n * sizeof(TableEntry) >= kHugePage) madvise(entries_.get(), n * sizeof(TableEntry), MADV_HUGEPAGE);
-    mask_ = n - 1;
+    buckets_ = n;
+    firstBuckets_ = std::min(n, kFirstBytes / (kBucket * sizeof(uint64_t)));
+    size_t size = n * kBucket * sizeof(uint64_t);
+    // The block is aligned to 2 MiB and offered to the kernel for huge
+    // pages: fewer address-cache misses, and far fewer page faults to fill.
+    entries_.reset(static_cast<uint64_t*>(::operator new[](size, std::align_val_t{kHugePage})));
+    if (size >= kHugePage) madvise(entries_.get(), size, MADV_HUGEPAGE);
+    usedBuckets_ = n;
     clear();
 }
 
 void Table::clear() {
-    // A fixed-depth search clears the table before it starts; writing the
-    // whole block again when nothing was stored is time taken from it.
-    if (dirty_) std::fill(entries_.get(), entries_.get() + entries(), TableEntry{});
-    dirty_ = false;
+    // Only the part written to since the last clear can hold anything; a
+    // fixed-depth search clears the table before it starts, and writing the
+    // whole block again would be time taken from it.
+    std::fill(entries_.get(), entries_.get() + usedBuckets_ * kBucket, uint64_t{0});
+    doublings_ = 0;
+    activeBuckets_ = firstBuckets_;
+    usedBuckets_ = activeBuckets_;
+    filled_ = 0;
     age_ = 0;
 }
 
-const TableEntry* Table::probe(uint64_t key) const {
-    const TableEntry* bucket = &entries_[key & mask_ & ~(kBucket - 1)];
-    for (size_t i = 0; i < kBucket; ++i)
-        if (bucket[i].key == key && bucket[i].bound != BOUND_NONE) return &bucket[i];
-    return nullptr;
+void Table::grow() {
+    // The new bit of the bucket's place is the key's bit 63 - doublings_,
+    // which is check bit 25 - doublings_ of the entry.
+    int checkBit = 63 - doublings_ - kCheckShift;
+    size_t half = activeBuckets_;
+    for (size_t b = 0; b < half; ++b) {
+        uint64_t* from = &entries_[b * kBucket];
+        uint64_t* to = &entries_[(b + half) * kBucket];
+        for (size_t i = 0; i < kBucket; ++i) {
+            to[i] = ((from[i] >> kCheckShift) >> checkBit) & 1 ? from[i] : 0;
+            if (to[i]) from[i] = 0;
+        }
+    }
+    ++doublings_;
+    activeBuckets_ = 2 * half;
+    usedBuckets_ = std::max(usedBuckets_, activeBuckets_);
+}
+
+uint64_t Table::pack(uint64_t key, int score, int depth, Bound bound, int move, unsigned age) {
+    return static_cast<uint16_t>(score) | uint64_t{static_cast<uint8_t>(move < 0 ? 0xff : move)} << kMoveShift |
+           uint64_t{static_cast<uint8_t>(std::clamp(depth, 0, 127))} << kDepthShift |
+           uint64_t{bound} << kBoundShift | uint64_t{age} << kAgeShift | checkOf(key) << kCheckShift;
+}
+
+bool Table::probe(uint64_t key, TableHit& hit) const {
+    const uint64_t* b = bucket(key);
+    uint64_t check = checkOf(key);
+    for (size_t i = 0; i < kBucket; ++i) {
+        uint64_t e = b[i];
+        Bound bound = static_cast<Bound>((e >> kBoundShift) & 3);
+        if ((e >> kCheckShift) != check || bound == BOUND_NONE) continue;
+        hit.score = static_cast<int16_t>(e & 0xffff);
+        int move = static_cast<int>((e >> kMoveShift) & 0xff);
+        hit.move = move == 0xff ? -1 : move;
+        hit.depth = static_cast<int>((e >> kDepthShift) & 127);
+        hit.bound = bound;
+        return true;
+    }
+    return false;
 }
 
 void Table::store(uint64_t key, int score, int depth, Bound bound, int move) {
-    dirty_ = true;
-    TableEntry* bucket = &entries_[key & mask_ & ~(kBucket - 1)];
-    TableEntry* slot = nullptr;
+    uint64_t* b = bucket(key);
+    uint64_t check = checkOf(key);
+    uint64_t* slot = nullptr;
     for (size_t i = 0; i < kBucket; ++i) {
-        if (bucket[i].key == key) {
-            slot = &bucket[i];
+        if (b[i] && (b[i] >> kCheckShift) == check) {
+            slot = &b[i];
             break;
         }
     }
     if (slot) {
         // Keep a deeper result of this search unless the new one is exact.
-        if (bound != BOUND_EXACT && slot->age == age_ && slot->depth > depth) return;
-        if (move < 0) move = slot->move == 0xff ? -1 : slot->move;
+        uint64_t e = *slot;
+        unsigned age = static_cast<unsigned>((e >> kAgeShift) & kAgeMask);
+        int oldDepth = static_cast<int>((e >> kDepthShift) & 127);
+        if (bound != BOUND_EXACT && age == age_ && oldDepth > depth) return;
+        if (move < 0) {
+            int old = static_cast<int>((e >> kMoveShift) & 0xff);
+            move = old == 0xff ? -1 : old;
+        }
     } else {
+        if (++filled_ > activeEntries() / 4 * 3 && activeBuckets_ < buckets_) {
+            grow();
+            b = bucket(key);
+        }
         // Replace the entry of an older search, else the shallowest.
-        slot = &bucket[0];
-        auto worth = [&](const TableEntry& e) { return (e.age == age_ ? 256 : 0) + e.depth; };
+        auto worth = [&](uint64_t e) {
+            if (!e) return -1;
+            unsigned age = static_cast<unsigned>((e >> kAgeShift) & kAgeMask);
+            return (age == age_ ? 256 : 0) + static_cast<int>((e >> kDepthShift) & 127);
+        };
+        slot = &b[0];
         for (size_t i = 1; i < kBucket; ++i)
-            if (worth(bucket[i]) < worth(*slot)) slot = &bucket[i];
+            if (worth(b[i]) < worth(*slot)) slot = &b[i];
     }
-    slot->key = key;
-    slot->score = static_cast<int16_t>(score);
-    slot->depth = static_cast<int8_t>(std::clamp(depth, -100, 127));
-    slot->bound = bound;
-    slot->move = move < 0 ? 0xff : static_cast<uint8_t>(move);
-    slot->age = age_;
+    *slot = pack(key, score, depth, bound, move, age_);
 }
 
 }  // namespace shashki::master

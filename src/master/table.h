@@ -1,7 +1,17 @@
 #pragma once
-// The transposition table: a fixed block of 16-byte entries in buckets of
-// four, allocated once. A position is stored under a 64-bit key; the move
-// is kept as its index in the generator's (deterministic) list.
+// The transposition table: a fixed block of 8-byte entries in buckets of
+// eight (one cache line each), allocated once. A position is stored under a
+// 64-bit key, of which the bucket's place and the entry's check bits keep
+// 43 or more; the move is kept as its index in the generator's
+// (deterministic) list.
+//
+// The block keeps its size for the table's whole life, but after a clear
+// only its first part (at most 8 MiB) is in use, and the part doubles each
+// time three quarters of its entries have been filled. A probe that lands
+// anywhere in a large block misses the address cache (TLB) as well as the
+// data caches, and on this kind of machine that costs more than the data
+// miss itself: a search whose results fit the first part runs much faster
+// in it, while a long one still gets the whole block.
 
 #include <cstdint>
 #include <memory>
@@ -13,16 +23,13 @@ namespace shashki::master {
 
 enum Bound : uint8_t { BOUND_NONE = 0, BOUND_UPPER = 1, BOUND_LOWER = 2, BOUND_EXACT = 3 };
 
-struct TableEntry {
-    uint64_t key = 0;
-    int16_t score = 0;
-    int8_t depth = 0;
-    uint8_t bound = BOUND_NONE;
-    uint8_t move = 0xff;  // index in the move list, 0xff for none
-    uint8_t age = 0;
-    uint8_t pad[2] = {};
+// What a probe finds.
+struct TableHit {
+    int score = 0;
+    int depth = 0;
+    Bound bound = BOUND_NONE;
+    int move = -1;  // index in the move list, -1 for none
 };
-static_assert(sizeof(TableEntry) == 16);
 
 constexpr uint64_t mixKey(uint64_t x) {
     x ^= x >> 33;
@@ -44,25 +51,53 @@ inline uint64_t positionKey(const Pos& pos) {
 class Table {
 public:
     explicit Table(size_t megabytes);
-    size_t entries() const { return mask_ + 1; }
-    size_t bytes() const { return entries() * sizeof(TableEntry); }
+    size_t entries() const { return buckets_ * kBucket; }
+    size_t bytes() const { return entries() * sizeof(uint64_t); }
+    // The entries in use now.
+    size_t activeEntries() const { return activeBuckets_ * kBucket; }
     void clear();
-    void newSearch() { ++age_; }
-    const TableEntry* probe(uint64_t key) const;
+    void newSearch() { age_ = (age_ + 1) & kAgeMask; }
+    // Whether the key's position is stored, and what with.
+    bool probe(uint64_t key, TableHit& hit) const;
     // Starts loading the key's bucket into the cache.
-    void prefetch(uint64_t key) const { __builtin_prefetch(&entries_[key & mask_ & ~(kBucket - 1)]); }
+    void prefetch(uint64_t key) const { __builtin_prefetch(bucket(key)); }
     void store(uint64_t key, int score, int depth, Bound bound, int move);
 
 private:
-    static constexpr size_t kBucket = 4;
+    static constexpr size_t kBucket = 8;
     static constexpr size_t kHugePage = size_t{2} << 20;
+    static constexpr size_t kFirstBytes = size_t{8} << 20;
+    // An entry, from the low bits up: score 16, move 8, depth 7, bound 2,
+    // age 5, and the key's top 26 bits to check it by. Zero is empty.
+    static constexpr int kMoveShift = 16, kDepthShift = 24, kBoundShift = 31, kAgeShift = 33, kCheckShift = 38;
+    static constexpr uint64_t kAgeMask = 31;
+    static uint64_t checkOf(uint64_t key) { return key >> kCheckShift; }
+    static uint64_t pack(uint64_t key, int score, int depth, Bound bound, int move, unsigned age);
+
     struct Free {
-        void operator()(TableEntry* p) const { ::operator delete[](p, std::align_val_t{kHugePage}); }
+        void operator()(uint64_t* p) const { ::operator delete[](p, std::align_val_t{kHugePage}); }
     };
-    std::unique_ptr<TableEntry[], Free> entries_;
-    bool dirty_ = true;  // stored to since the last clear()
-    size_t mask_ = 0;  // entries - 1; buckets start at multiples of kBucket
-    uint8_t age_ = 0;
+    // The bucket: the key's low bits choose it within the first part; each
+    // doubling adds one of the key's top bits, the highest first, so that an
+    // entry either stays or moves up by the old part's size. The top bits
+    // are among the check bits, so a doubling can tell where each entry goes.
+    size_t bucketIndex(uint64_t key) const {
+        size_t index = key & (firstBuckets_ - 1);
+        for (int g = 0; g < doublings_; ++g) index |= ((key >> (63 - g)) & 1) * (firstBuckets_ << g);
+        return index;
+    }
+    uint64_t* bucket(uint64_t key) const { return &entries_[bucketIndex(key) * kBucket]; }
+    // Doubles the part in use.
+    void grow();
+
+    std::unique_ptr<uint64_t[], Free> entries_;
+    size_t buckets_ = 0;        // a power of two
+    size_t firstBuckets_ = 0;   // in use after a clear
+    size_t activeBuckets_ = 0;  // firstBuckets_ << doublings_
+    int doublings_ = 0;
+    size_t usedBuckets_ = 0;  // written to since the last clear (a prefix)
+    size_t filled_ = 0;       // stores that took a slot from another position or none
+    unsigned age_ = 0;
 };
 
 }  // namespace shashki::master
