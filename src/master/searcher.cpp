@@ -54,7 +54,8 @@ std::vector<std::vector<int>> Searcher::principalVariation() const {
     return pv;
 }
 
-void Searcher::rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t* ranks) const {
+int Searcher::rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t* ranks) const {
+    int best = 0;
     // A list holds captures only or plain moves only.
     if (list.moves[0].isCapture()) {
         for (int i = 0; i < list.count; ++i) {
@@ -63,28 +64,27 @@ void Searcher::rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t*
             uint64_t takenKings = m.captured & pos.kings;
             int key = (1 << 28) + 1000 * m.hops + (takenKings ? 300 * countBits(takenKings) : 0);
             ranks[i] = rankOf(key, i);
+            if (ranks[i] > ranks[best]) best = i;
         }
-        return;
+        return best;
     }
     // Killers are plain moves (or none: from = to = 0, which no move has),
-    // so start and end squares tell them apart.
+    // so start and end squares tell them apart. The keys are chosen without
+    // branches: a promotion above the killers, the killers above history.
     auto squares = [](const Move& m) { return m.from * 64 + m.to; };
     int killer0 = squares(killers_[ply][0]), killer1 = squares(killers_[ply][1]);
-    const auto& history = history_[pos.stm];
+    const int* history = &history_[pos.stm][0][0];
     for (int i = 0; i < list.count; ++i) {
         const Move& m = list.moves[i];
-        int key;
-        if (m.endsAsKing && !(pos.kings & bit(m.from))) {
-            key = 1 << 27;
-        } else if (squares(m) == killer0) {
-            key = (1 << 26) + 1;
-        } else if (squares(m) == killer1) {
-            key = 1 << 26;
-        } else {
-            key = history[m.from][m.to];
-        }
+        int sq = squares(m);
+        int key = history[sq];
+        key = sq == killer1 ? 1 << 26 : key;
+        key = sq == killer0 ? (1 << 26) + 1 : key;
+        key = m.endsAsKing && !(pos.kings & bit(m.from)) ? 1 << 27 : key;
         ranks[i] = rankOf(key, i);
+        if (ranks[i] > ranks[best]) best = i;
     }
+    return best;
 }
 
 namespace {
@@ -177,7 +177,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     // A single move (often a forced capture) needs no ordering; the hash
     // move's rank is raised once it is known.
     int64_t ranks[kMaxMoves];
-    if (count > 1) rankMoves(pos, list, ply, ranks);
+    int first = count > 1 ? rankMoves(pos, list, ply, ranks) : 0;
 
     uint64_t key = keys_[ply];
     TableHit hit;
@@ -189,7 +189,10 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
                 return score;
         }
         int ttMove = hit.move;
-        if (ttMove >= 0 && ttMove < count && count > 1) ranks[ttMove] = rankOf(kHashMoveKey, ttMove);
+        if (ttMove >= 0 && ttMove < count && count > 1) {
+            ranks[ttMove] = rankOf(kHashMoveKey, ttMove);
+            first = ttMove;
+        }
     }
     if (count == 0) return noMoves(pos, depth, alpha, beta, ply);
     // Children that will look in the table: all their buckets are sent for
@@ -205,7 +208,14 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     int best = -kInfinity, bestIndex = -1;
     int originalAlpha = alpha;
     for (int i = 0; i < count; ++i) {
-        int index = count > 1 ? pickNext(ranks, i, count) : 0;
+        // The best-ranked move is already known.
+        int index = 0;
+        if (i == 0 && count > 1) {
+            std::swap(ranks[0], ranks[first]);
+            index = moveOfRank(ranks[0]);
+        } else if (count > 1) {
+            index = pickNext(ranks, i, count);
+        }
         const Move& m = list.moves[index];
         Pos next = makeMove(pos, m);
         if (futile && i > 0 && !hasCapture(next, rules_)) {

@@ -46,8 +46,9 @@ private:
     int noMoves(const Pos& pos, int depth, int alpha, int beta, int ply);
     // The ordering rank of every move: by key (captures with more and kings
     // first, promotions, killers, then history; the hash move is raised above
-    // them all by the caller), then in the generator's order.
-    void rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t* ranks) const;
+    // them all by the caller), then in the generator's order. Returns the
+    // index of the best.
+    int rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t* ranks) const;
     void poll();
     double elapsed() const;
     std::vector<std::vector<int>> principalVariation() const;

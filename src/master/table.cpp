@@ -25,7 +25,8 @@ void Table::clear() {
     // Only the part written to since the last clear can hold anything; a
     // fixed-depth search clears the table before it starts, and writing the
     // whole block again would be time taken from it.
-    std::fill(entries_.get(), entries_.get() + usedBuckets_ * kBucket, uint64_t{0});
+    if (dirty_) std::fill(entries_.get(), entries_.get() + usedBuckets_ * kBucket, uint64_t{0});
+    dirty_ = false;
     doublings_ = 0;
     activeBuckets_ = firstBuckets_;
     usedBuckets_ = activeBuckets_;
@@ -95,6 +96,7 @@ void Table::store(uint64_t key, int score, int depth, Bound bound, int move) {
             move = old == 0xff ? -1 : old;
         }
     } else {
+        dirty_ = true;
         if (++filled_ > activeEntries() / 4 * 3 && activeBuckets_ < buckets_) {
             grow();
             b = bucket(key);
