@@ -78,6 +78,22 @@ int sideTerms(const Pos& pos, uint64_t features, int side, int phase) {
     return score;
 }
 
+// sideTerms() with no king on the board, the usual case: no king terms, the
+// back rank always guarded while the board is full enough, and every man
+// past the middle a possible runaway.
+int menOnlyTerms(const Pos& pos, uint64_t features, int side, int phase) {
+    int score = featureOf(features, FEATURE_ADVANCE) * (2 + phase) + 5 * featureOf(features, FEATURE_CENTRE);
+    if (phase < 4) score += 6 * featureOf(features, FEATURE_BACK);
+    uint64_t occupied = pos.occupied();
+    for (uint64_t m = pos.pieces[side] & kFarRows[side]; m; m &= m - 1) {
+        int sq = std::countr_zero(m);
+        if (kCones.ahead[side][sq] & occupied) continue;
+        int rowsLeft = side == 1 ? 7 - sq % 8 : sq % 8;
+        score += 60 - 8 * rowsLeft;
+    }
+    return score;
+}
+
 int giveaway(const Pos& pos, const Features& features) {
     int score[2];
     for (int side = 0; side < 2; ++side) {
@@ -167,7 +183,8 @@ int evaluate(const Pos& pos, const Features& features, GameType variant, RuleSet
     int material[2], score[2];
     for (int side = 0; side < 2; ++side) {
         material[side] = kMan * men[side] + kingValue(rules) * kings[side];
-        score[side] = material[side] + sideTerms(pos, features.side[side], side, phase);
+        score[side] = material[side] + (pos.kings ? sideTerms(pos, features.side[side], side, phase)
+                                                  : menOnlyTerms(pos, features.side[side], side, phase));
     }
     int us = pos.stm, them = us ^ 1;
     int value = score[us] - score[them];

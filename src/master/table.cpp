@@ -78,11 +78,26 @@ bool Table::probe(uint64_t key, TableHit& hit) const {
 void Table::store(uint64_t key, int score, int depth, Bound bound, int move) {
     uint64_t* b = bucket(key);
     uint64_t check = checkOf(key);
+    // One pass finds the key's entry, or else the one to replace: that of an
+    // older search, else the shallowest (the first such, empty ones first).
+    auto worth = [&](uint64_t e) {
+        if (!e) return -1;
+        unsigned age = static_cast<unsigned>((e >> kAgeShift) & kAgeMask);
+        return (age == age_ ? 256 : 0) + static_cast<int>((e >> kDepthShift) & 127);
+    };
     uint64_t* slot = nullptr;
+    uint64_t* weakest = b;
+    int weakestWorth = 1 << 30;
     for (size_t i = 0; i < kBucket; ++i) {
-        if (b[i] && (b[i] >> kCheckShift) == check) {
+        uint64_t e = b[i];
+        if (e && (e >> kCheckShift) == check) {
             slot = &b[i];
             break;
+        }
+        int w = worth(e);
+        if (w < weakestWorth) {
+            weakestWorth = w;
+            weakest = &b[i];
         }
     }
     if (slot) {
@@ -97,19 +112,14 @@ void Table::store(uint64_t key, int score, int depth, Bound bound, int move) {
         }
     } else {
         dirty_ = true;
+        slot = weakest;
         if (++filled_ > activeEntries() / 4 * 3 && activeBuckets_ < buckets_) {
             grow();
             b = bucket(key);
+            slot = b;
+            for (size_t i = 1; i < kBucket; ++i)
+                if (worth(b[i]) < worth(*slot)) slot = &b[i];
         }
-        // Replace the entry of an older search, else the shallowest.
-        auto worth = [&](uint64_t e) {
-            if (!e) return -1;
-            unsigned age = static_cast<unsigned>((e >> kAgeShift) & kAgeMask);
-            return (age == age_ ? 256 : 0) + static_cast<int>((e >> kDepthShift) & 127);
-        };
-        slot = &b[0];
-        for (size_t i = 1; i < kBucket; ++i)
-            if (worth(b[i]) < worth(*slot)) slot = &b[i];
     }
     *slot = pack(key, score, depth, bound, move, age_);
 }
