@@ -3,7 +3,7 @@
 // time, in three states: waiting with nothing selected and the pointer
 // still, waiting with a piece selected (the marker pulses), and replaying
 // moves with animation; then waiting once more after an effect has opened
-// the sound device. scripts/perf.sh runs it under Xvfb.
+// the sound device, and with the melody playing. scripts/perf.sh runs it under Xvfb.
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
         window.findChild<QAction*>("mnSoundWav")->trigger();
         window.sounds().playSound(shashki::SND_SELECT);
         measure("idle, sound device open", seconds);
+        // And with the melody playing, synthesised as it goes.
+        window.findChild<QAction*>("mnSoundMidi")->trigger();
+        measure("idle, melody playing", seconds);
         window.close();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shashki_perf: %s\n", e.what());
