@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures what the game costs the processor: the running game under Xvfb
-# (CPU time per minute while idle, with a piece selected, and while moves
-# animate) and the frame composition at board sizes 512, 1024 and 2048
-# (Google Benchmark). SECONDS per state may be given (default 20).
+# (CPU time per minute while idle, with a piece selected, while moves
+# animate, and idle with the sound device open and with the melody playing)
+# and the frame composition at board sizes 512, 1024 and 2048 (Google
+# Benchmark). SECONDS per state may be given (default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,4 +17,4 @@ echo "== The game under Xvfb"
 SHASHKI_DATA_DIR="$PWD/$build/data" \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$build/src/frm_main/shashki_perf" "${1:-20}"
 echo "== Frame composition"
-"$build/bench/view/view_bench" --benchmark_filter='FullFrame' --benchmark_min_time=0.5
+"$build/bench/view/view_bench" --benchmark_filter='FrameAtSize' --benchmark_min_time=0.5

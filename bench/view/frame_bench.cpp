@@ -76,7 +76,7 @@ void BM_FullFrameAtSize(benchmark::State& state) {
 BENCHMARK(BM_FullFrameAtSize)->Arg(512)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 
 // The window's idle frame while a piece is selected: redraw() patching the
-// marker's and the pointer's squares over the previous frame.
+// marker's square over the previous frame, the pointer resting elsewhere.
 void BM_PulseFrameAtSize(benchmark::State& state) {
     SizedScene b(static_cast<int>(state.range(0)));
     b.scene.patchIdleFrames = true;

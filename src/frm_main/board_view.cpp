@@ -88,9 +88,15 @@ QRect BoardView::toWidget(const QRect& inFrame) const {
 
 std::optional<view::Point> BoardView::pointerPosition() const {
     if (!window()->isActiveWindow()) return std::nullopt;
-    // Asking where the pointer is costs a round trip to the display server,
-    // and one frame asks more than once (is a frame needed, then where to
-    // draw it): within a few milliseconds the answer is reused.
+    // While the event loop delivers input as it comes, the last pointer
+    // event is where the pointer is: a selected piece pulsing sixty times a
+    // second then costs no round trip to the display server per frame.
+    const bool heldBack = inputHeldBack_ && inputHeldBack_();
+    if (!heldBack && tracked_) return toFrame(QPointF(mapFromGlobal(*tracked_)));
+    // Inside a handler (an animation, the computer thinking) pointer events
+    // wait, and the display server is asked. One frame asks more than once
+    // (is a frame needed, then where to draw it): within a few milliseconds
+    // the answer is reused.
     const auto now = std::chrono::steady_clock::now();
     if (!pointerAsked_ || now - *pointerAsked_ > kPointerFresh) {
         pointerGlobal_ = QCursor::pos();

@@ -30,6 +30,11 @@ public:
 
     // Frame pixels of the pointer while the window is the active one.
     std::optional<view::Point> pointerPosition() const override;
+    // The pointer as the window's pointer events report it.
+    void pointerMoved(QPoint global) { tracked_ = global; }
+    // While this answers true, input events wait in the queue (a handler
+    // runs), so the pointer is asked of the display server instead.
+    void setInputHeldBack(std::function<bool()> heldBack) { inputHeldBack_ = std::move(heldBack); }
 
     // Side, in device pixels, of the frame that fills this widget with whole
     // squares: the scene composes at this size so the board is drawn at the
@@ -57,6 +62,9 @@ private:
 
     QImage frame_;
     uint64_t framesShown_ = 0;
+    // Where the last pointer event put the pointer; unset before the first.
+    std::optional<QPoint> tracked_;
+    std::function<bool()> inputHeldBack_;
     // The last answer of the display server about the pointer, and when.
     static constexpr std::chrono::milliseconds kPointerFresh{4};
     mutable QPoint pointerGlobal_;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
@@ -83,6 +84,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     layoutClient();
 
     data_.scene->pointer = board_;
+    board_->setInputHeldBack([this] { return busy_; });
     // Only the scene draws into its back buffer, and everything it draws it
     // presents: the idle frames may redraw just what changed.
     data_.scene->patchIdleFrames = true;
@@ -235,6 +237,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::MouseMove: {
+        board_->pointerMoved(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         const view::Point at = boardPoint(watched, static_cast<QMouseEvent*>(event)->position());
         lblPos_->setText(QString::fromStdString(game_.squareLabelAt(at.x, at.y)));
         requestFrame();
@@ -250,6 +253,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     case QEvent::Enter:
     case QEvent::Leave:
+        // Where to, a leave does not say: into the space beside the board or
+        // out of the window. One question settles it.
+        board_->pointerMoved(QCursor::pos());
         requestFrame();
         return QMainWindow::eventFilter(watched, event);
     default:
@@ -287,6 +293,12 @@ void TfrmMain::fitScene() {
         // size it has, scaled to the window.
         wantedCell_ = data_.scene->geometry.cell();
     }
+}
+
+void TfrmMain::openMelody() {
+    if (melodyOpened_) return;
+    melodyOpened_ = true;
+    audio_->player.Open();
 }
 
 bool TfrmMain::masterThinking() const { return game_.masterMovePending() || game_.hintThinking(); }
@@ -346,7 +358,9 @@ void TfrmMain::formActivate() {
             game_.mnFirstClick();
         refreshPlayerItems();
         game_.refreshProtocol();
-        audio_->player.Open();
+        // With the melody off the audio device stays closed until a sound
+        // is wanted: the melody opens when it is first switched on.
+        if (musicChecked()) openMelody();
         process();
         if (!startFile_.isEmpty()) {
             game_.loadGame(startFile_.toStdString());

@@ -131,6 +131,8 @@ private:
     view::IdleView idleView() const;
     // The Master looks for the computer's move or for a hint.
     bool masterThinking() const;
+    // Opens the melody's file once, when the music is first wanted.
+    void openMelody();
     void idleTick();
     // Gives the scene the square size the board shows now (drawing its
     // pictures for it the first time), before a frame is composed.
@@ -230,6 +232,7 @@ private:
     QString startFile_;
     bool activated_ = false;
     bool busy_ = false;          // a handler is running
+    bool melodyOpened_ = false;
     bool aboutOpen_ = false;     // the about box is up: the board may idle
     bool closeRequested_ = false;
     bool minimized_ = false;

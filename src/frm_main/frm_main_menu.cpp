@@ -178,6 +178,7 @@ void TfrmMain::connectMenu() {
         // The item has already flipped its own mark; the melody rule wants
         // the state from before the click.
         const bool wasChecked = !menu_.mnSoundMidi->isChecked();
+        openMelody();
         menu_.mnSoundMidi->setChecked(mnSoundMidiClick(melody(), wasChecked));
     });
     on(m.mnSoundWav, [this] { sounds().enabled = menu_.mnSoundWav->isChecked(); });

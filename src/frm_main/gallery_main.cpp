@@ -8,14 +8,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -24,21 +21,15 @@
 
 #include "frm_main/frm_main.h"
 #include "frm_main/start_up.h"
+#include "frm_main/tool_window.h"
 
 namespace {
 
 using shashki::ui::TfrmMain;
 
-// A click where the square has its place on the screen, turned or not.
-void clickAt(TfrmMain& window, const char* square) {
-    const QPointF at((square[0] - 'A') * 64 + 32, (8 - (square[1] - '0')) * 64 + 32);
-    QWidget& board = window.boardView();
-    QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&board, &press);
-}
-
+// Clicks where the squares have their places on the screen, turned or not.
 void clicks(TfrmMain& window, std::initializer_list<const char*> squares) {
-    for (const char* s : squares) clickAt(window, s);
+    for (const char* s : squares) shashki::ui::clickSquare(window, s);
 }
 
 void settle(TfrmMain& window) {
@@ -65,19 +56,10 @@ struct Picture {
     bool grabAfter = true;  // false: the picture saves itself
 };
 
-void take(const std::string& dataDir, const QString& folder, const Picture& picture) {
-    QTemporaryDir scratch;
-    QDir::setCurrent(scratch.path());
-    QFile settings("damvar.ini");
-    if (!settings.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write damvar.ini");
-    settings.write(QByteArray("[start]\nabout=0\nlevel=1\nanim=0\nmidi=0\nwav=0\n") + picture.settings);
-    settings.close();
-
-    TfrmMain window(shashki::ui::loadStartupData(dataDir));
+void take(const QString& folder, const Picture& picture) {
+    shashki::ui::ToolWindow tool(std::string("about=0\nlevel=1\nanim=0\nmidi=0\nwav=0\n") + picture.settings);
+    TfrmMain& window = tool.window();
     window.dialogs().message = [](const QString&, const QString&) {};
-    window.show();
-    window.activateWindow();
-    window.formActivate();
     // The pointer stays off the board unless a picture puts it there.
     QCursor::setPos(window.mapToGlobal(QPoint(-300, -300)));
     picture.play(window);
@@ -98,7 +80,6 @@ int main(int argc, char** argv) {
     shashki::ui::setUpApplication();
     const QString folder = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder);
-    const std::string dataDir = QDir(QString::fromStdString(shashki::ui::dataDirectory())).absolutePath().toStdString();
     const std::vector<Picture> pictures = {
         // The computer's answer to A3:B4 takes back with a capture; its
         // squares and the piece it took stay marked.
@@ -120,9 +101,9 @@ int main(int argc, char** argv) {
          [](TfrmMain& w) { clicks(w, {"C3", "D4", "E3", "F4", "G3"}); }},
     };
     try {
-        for (const Picture& p : pictures) take(dataDir, folder, p);
+        for (const Picture& p : pictures) take(folder, p);
         // The question before a game in progress is dropped, over the board.
-        take(dataDir, folder,
+        take(folder,
              {"confirm.png", "", [&](TfrmMain& w) {
                   clicks(w, {"C3", "D4"});
                   settle(w);

@@ -2,7 +2,8 @@
 // reports the processor time the whole process uses, per minute of wall
 // time, in three states: waiting with nothing selected and the pointer
 // still, waiting with a piece selected (the marker pulses), and replaying
-// moves with animation. scripts/perf.sh runs it under Xvfb.
+// moves with animation; then waiting once more after an effect has opened
+// the sound device, and with the melody playing. scripts/perf.sh runs it under Xvfb.
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "frm_main/frm_main.h"
 #include "frm_main/start_up.h"
 #include "frm_main/tool_window.h"
+#include "sound/sound_ids.h"
 
 namespace {
 
@@ -83,6 +85,14 @@ int main(int argc, char** argv) {
             window.findChild<QAction*>(forward ? "mnToEnd" : "mnToBegin")->trigger();
             forward = !forward;
         });
+        // With the effects on, the first effect opens the sound device, and
+        // SDL's mixer keeps waking while it is open.
+        window.findChild<QAction*>("mnSoundWav")->trigger();
+        window.sounds().playSound(shashki::SND_SELECT);
+        measure("idle, sound device open", seconds);
+        // And with the melody playing, synthesised as it goes.
+        window.findChild<QAction*>("mnSoundMidi")->trigger();
+        measure("idle, melody playing", seconds);
         window.close();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shashki_perf: %s\n", e.what());

@@ -10,7 +10,7 @@
 
 namespace shashki::ui {
 
-ToolWindow::ToolWindow(const std::string& settings) {
+ToolWindow::ToolWindow(const std::string& settings) : startDir_(QDir::currentPath()) {
     const std::string dataDir = QDir(QString::fromStdString(dataDirectory())).absolutePath().toStdString();
     auto data = loadStartupData(dataDir);
     QDir::setCurrent(scratch_.path());
@@ -23,6 +23,11 @@ ToolWindow::ToolWindow(const std::string& settings) {
     window_->show();
     window_->activateWindow();
     window_->formActivate();
+}
+
+ToolWindow::~ToolWindow() {
+    window_.reset();
+    QDir::setCurrent(startDir_);
 }
 
 void clickSquare(TfrmMain& window, const char* square) {

@@ -17,9 +17,15 @@ class ToolWindow {
 public:
     // `settings`: the lines of the [start] section.
     explicit ToolWindow(const std::string& settings);
+    // Goes back to the folder it started from, so that the next window
+    // finds the data folder where this one did.
+    ~ToolWindow();
+    ToolWindow(const ToolWindow&) = delete;
+    ToolWindow& operator=(const ToolWindow&) = delete;
     TfrmMain& window() { return *window_; }
 
 private:
+    QString startDir_;
     QTemporaryDir scratch_;
     std::unique_ptr<TfrmMain> window_;
 };

@@ -42,9 +42,17 @@ SdlAudio::SdlAudio() {
     if ((fonts == nullptr || *fonts == '\0') && std::filesystem::exists(DEFAULT_SOUNDFONT, ec))
         Mix_SetSoundFonts(DEFAULT_SOUNDFONT);
     Mix_Init(MIX_INIT_MID);  // without MIDI support the melody simply fails to open
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY * 2, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
-    Mix_AllocateChannels(1);
-    opened = true;
+}
+
+bool SdlAudio::ok() {
+    if (!tried && subsystem) {
+        tried = true;
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY * 2, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            Mix_AllocateChannels(1);
+            opened = true;
+        }
+    }
+    return opened;
 }
 
 SdlAudio::~SdlAudio() {
@@ -60,7 +68,7 @@ SdlAudio::~SdlAudio() {
 }
 
 SdlEffectPlayer::~SdlEffectPlayer() {
-    if (audio.ok()) Mix_HaltChannel(-1);
+    if (audio.isOpen()) Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
 }
 

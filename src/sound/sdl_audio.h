@@ -15,8 +15,11 @@ namespace shashki {
 // The General MIDI soundfont used when SDL_SOUNDFONTS does not name one.
 inline constexpr const char* DEFAULT_SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// Opens the audio device for the life of the object. Create it before, and
-// destroy it after, the players below.
+// The audio device, opened when a player first needs it and kept open for
+// the life of the object. An open device keeps SDL's mixer thread waking
+// dozens of times a second even in silence, so a game with the melody and
+// the effects off never opens it. Create this before, and destroy it after,
+// the players below.
 class SdlAudio {
   public:
     SdlAudio();
@@ -24,11 +27,14 @@ class SdlAudio {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // False when no device could be opened; the players are then silent.
-    bool ok() const { return opened; }
+    // Opens the device on the first call; false when no device could be
+    // opened, and the players are then silent.
+    bool ok();
+    bool isOpen() const { return opened; }
 
   private:
     bool subsystem = false;
+    bool tried = false;
     bool opened = false;
 };
 
@@ -36,7 +42,7 @@ class SdlAudio {
 // Files are decoded once and kept.
 class SdlEffectPlayer : public EffectPlayer {
   public:
-    explicit SdlEffectPlayer(const SdlAudio& audio) : audio(audio) {}
+    explicit SdlEffectPlayer(SdlAudio& audio) : audio(audio) {}
     ~SdlEffectPlayer() override;
     SdlEffectPlayer(const SdlEffectPlayer&) = delete;
     SdlEffectPlayer& operator=(const SdlEffectPlayer&) = delete;
@@ -44,13 +50,13 @@ class SdlEffectPlayer : public EffectPlayer {
     void play(const std::string& path) override;
 
   private:
-    const SdlAudio& audio;
+    SdlAudio& audio;
     std::map<std::string, Mix_Chunk*> chunks;
 };
 
 class SdlMusic : public MusicBackend {
   public:
-    explicit SdlMusic(const SdlAudio& audio) : audio(audio) {}
+    explicit SdlMusic(SdlAudio& audio) : audio(audio) {}
     ~SdlMusic() override;
     SdlMusic(const SdlMusic&) = delete;
     SdlMusic& operator=(const SdlMusic&) = delete;
@@ -63,7 +69,7 @@ class SdlMusic : public MusicBackend {
     bool sounding() override;
 
   private:
-    const SdlAudio& audio;
+    SdlAudio& audio;
     Mix_Music* music = nullptr;
 };
 

@@ -130,30 +130,58 @@ bool canPatch(const Scene& scene, const IdleFrameRecord& record) {
            record.sheet == scene.figuresImage.pixels.get();
 }
 
+bool sameArea(const std::optional<VRG::Rect>& a, const std::optional<VRG::Rect>& b) {
+    if (!a || !b) return !a && !b;
+    return a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+}
+
+struct Patch {
+    std::optional<VRG::Rect> changed;  // the area that may have changed
+    bool pointerRedrawn = false;       // its squares were cleaned: draw it again
+};
+
 // Redraws over the last idle frame the squares whose piece changed or that
-// held the marker or the pointer; returns the area that may have changed.
-std::optional<VRG::Rect> patchSquares(Scene& scene, const IdleFrameRecord& last, const Board& board,
-                                      const std::optional<VRG::Rect>& marker,
-                                      const std::optional<VRG::Rect>& cursor) {
+// held or get the marker, and the pointer's squares when it moved or stands
+// over one of those.
+Patch patchSquares(Scene& scene, const IdleFrameRecord& last, const Board& board,
+                   const std::optional<VRG::Rect>& marker, const std::optional<VRG::Rect>& cursor) {
     const BoardGeometry& g = scene.geometry;
-    std::optional<VRG::Rect> changed;
+    auto squareOf = [&g](int col, int row) {
+        const int x = g.left(col, row);
+        const int y = g.top(col, row);
+        return VRG::Rect{x, y, x + g.cell(), y + g.cell()};
+    };
+    auto under = [](const VRG::Rect& square, const std::optional<VRG::Rect>& area) {
+        return area && overlaps(square, *area);
+    };
+    bool dirty[8][8] = {};
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 8; ++row) {
+            const VRG::Rect square = squareOf(col, row);
+            dirty[col][row] = board[cellIndex(col, row)] != last.board[cellIndex(col, row)] ||
+                              under(square, last.marker) || under(square, marker);
+        }
+    // Both the marker and the pointer are blended over what lies beneath,
+    // so a square must be clean before either is drawn on it. A pointer that
+    // stands still over squares left as they were is already right there;
+    // otherwise all of its squares, old and new, are cleaned and it is
+    // drawn again.
+    Patch patch;
+    patch.pointerRedrawn = !sameArea(cursor, last.cursor);
+    for (int col = 0; col < 8 && !patch.pointerRedrawn; ++col)
+        for (int row = 0; row < 8; ++row)
+            if (dirty[col][row] && under(squareOf(col, row), cursor)) patch.pointerRedrawn = true;
     for (int col = 0; col < 8; ++col) {
         for (int row = 0; row < 8; ++row) {
-            const int x = g.left(col, row);
-            const int y = g.top(col, row);
-            const VRG::Rect square{x, y, x + g.cell(), y + g.cell()};
-            // A square about to get the marker or the pointer must be clean
-            // first: both are blended over what lies beneath.
-            const bool covered = (last.marker && overlaps(square, *last.marker)) ||
-                                 (last.cursor && overlaps(square, *last.cursor)) ||
-                                 (marker && overlaps(square, *marker)) || (cursor && overlaps(square, *cursor));
+            const VRG::Rect square = squareOf(col, row);
+            const bool pointer = patch.pointerRedrawn && (under(square, last.cursor) || under(square, cursor));
+            if (!dirty[col][row] && !pointer) continue;
             const int code = board[cellIndex(col, row)];
-            if (!covered && code == last.board[cellIndex(col, row)]) continue;
-            VRG::blit(scene.figuresImage, scene.backBuffer, x, y, cellRect(code, g.cell()));
-            grow(changed, square);
+            VRG::blit(scene.figuresImage, scene.backBuffer, square.left, square.top, cellRect(code, g.cell()));
+            grow(patch.changed, square);
         }
     }
-    return changed;
+    return patch;
 }
 
 }  // namespace
@@ -186,15 +214,18 @@ void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabl
         cursor = VRG::Rect{x, y, x + clip.right - clip.left, y + clip.bottom - clip.top};
     }
     std::optional<VRG::Rect> changed;
+    bool drawPointer = true;
     const bool patch = scene.lastIdleFrame && canPatch(scene, *scene.lastIdleFrame);
     if (patch) {
-        changed = patchSquares(scene, *scene.lastIdleFrame, board, marker, cursor);
+        const Patch done = patchSquares(scene, *scene.lastIdleFrame, board, marker, cursor);
+        changed = done.changed;
+        drawPointer = done.pointerRedrawn;
     } else {
         drawBoard(scene, board);
         drawOverlay(scene, scene.overlay, g.cell());
     }
     drawSelection(scene, hasSelection, inputEnabled, col, row);
-    drawCursorAt(scene, at);
+    if (drawPointer) drawCursorAt(scene, at);
     if (patch && changed) {
         // Whatever was drawn lies in the squares redrawn, except a pointer
         // reaching past the board's edge, which the buffer clips anyway.
@@ -206,8 +237,8 @@ void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabl
         area.bottom = std::min(area.bottom, whole.bottom);
         scene.backBuffer.presentChanged(0, 0, area);
     } else if (patch) {
-        // Nothing at all changed: no square was redrawn, and no marker or
-        // pointer is drawn (either would have marked its squares).
+        // Nothing at all changed: no square was redrawn, no marker shows and
+        // the pointer, if any, stands where it stood.
         scene.backBuffer.presentChanged(0, 0, VRG::Rect{0, 0, 0, 0});
     } else {
         scene.backBuffer.present(0, 0);

@@ -140,6 +140,23 @@ TEST_F(WindowTest, MusicItemStopsAndContinuesTheMelody) {
     EXPECT_EQ(music.starts, 1);
 }
 
+// The melody's file is what opens the audio device: with the music off it
+// waits until the music is first switched on, and is opened only once.
+TEST_F(WindowTest, WithTheMusicOffTheMelodyOpensWhenFirstSwitchedOn) {
+    writeSettings("about=0\nmidi=0\n");
+    open();
+    window->process();
+    EXPECT_EQ(music.loads, 0);
+    trigger("mnSoundMidi");
+    EXPECT_EQ(music.loads, 1);
+    EXPECT_TRUE(music.playing());
+    trigger("mnSoundMidi");
+    trigger("mnSoundMidi");
+    EXPECT_EQ(music.loads, 1);
+    EXPECT_TRUE(music.playing());
+    EXPECT_EQ(music.starts, 1);
+}
+
 TEST_F(WindowTest, MinimisingPausesTheMelodyAndRestoringResumesIt) {
     writeSettings("about=0\n");
     open();

@@ -32,7 +32,10 @@ public:
 // A melody that never ends by itself; `playing` tells whether it sounds.
 class FakeMusic : public MusicBackend {
 public:
-    bool load(const std::string&) override { return loadable; }
+    bool load(const std::string&) override {
+        ++loads;
+        return loadable;
+    }
     void unload() override { started = false; }
     void start() override { started = true, held = false, ++starts; }
     void hold() override { held = true; }
@@ -43,6 +46,7 @@ public:
     bool started = false;
     bool held = false;
     int starts = 0;
+    int loads = 0;
 };
 
 struct Message {

@@ -117,6 +117,26 @@ TEST_F(DummyDevice, NewEffectCutsTheOldOneEvenWhenItsFileIsMissing) {
     EXPECT_FALSE(Mix_Playing(-1));
 }
 
+// An open device keeps SDL's mixer thread waking in silence: it opens only
+// when an effect or the melody first needs it.
+TEST_F(DummyDevice, OpensOnlyWhenAPlayerFirstNeedsIt) {
+    SdlEffectPlayer effects(audio);
+    SdlMusic music(audio);
+    EXPECT_FALSE(audio.isOpen());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    effects.play(data + "/select.wav");
+    EXPECT_TRUE(audio.isOpen());
+    EXPECT_TRUE(Mix_Playing(0));
+}
+
+TEST_F(DummyDevice, TheMelodyOpensTheDeviceToo) {
+    SdlMusic music(audio);
+    EXPECT_FALSE(audio.isOpen());
+    MediaPlayer player(music, data + "/melody.MID");
+    EXPECT_TRUE(player.Open());
+    EXPECT_TRUE(audio.isOpen());
+}
+
 // Opening the audio device must leave SIGTERM and SIGINT alone: the game
 // never polls SDL's events, so a caught signal would be lost and the
 // program could not be stopped.

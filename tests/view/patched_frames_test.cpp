@@ -129,7 +129,16 @@ TEST_F(PatchedFrames, LookLikeWholeFramesWhateverChanges) {
         steps.push_back({"pulse " + std::to_string(i), start, true, true, 2, 5,
                          i % 9 == 4 ? std::nullopt : std::optional<Point>(at), {}});
     }
+    // A pointer standing still is left as it is, unless the marker or a
+    // piece changes beneath it.
+    for (int i = 0; i < 3; ++i)
+        steps.push_back({"pulse, the pointer still beside it " + std::to_string(i), start, true, true, 2, 5,
+                         Point{5 * 64 + 20, 2 * 64 + 30}, {}});
+    for (int i = 0; i < 3; ++i)
+        steps.push_back({"pulse, the pointer still across its edge " + std::to_string(i), start, true, true, 2, 5,
+                         Point{3 * 64 - 5, 5 * 64 + 30}, {}});
     steps.push_back({"the pointer on the marker", start, true, true, 2, 5, Point{2 * 64 + 10, 5 * 64 + 10}, {}});
+    steps.push_back({"and still there", start, true, true, 2, 5, Point{2 * 64 + 10, 5 * 64 + 10}, {}});
     steps.push_back({"input switched off", start, true, false, 2, 5, Point{2 * 64 + 10, 5 * 64 + 10}, {}});
     steps.push_back({"a piece moved", moved, true, true, 3, 4, Point{300, 300}, {}});
     steps.push_back({"someone else presented a frame", moved, true, true, 3, 4, Point{300, 300},
@@ -146,6 +155,10 @@ TEST_F(PatchedFrames, LookLikeWholeFramesWhateverChanges) {
                      [](Scene& s) { s.geometry = BoardGeometry(BoardGeometry::kClassicCell, true); }});
     steps.push_back({"and pulses turned", moved, true, true, 4, 3, Point{40, 40}, {}});
     steps.push_back({"a king crowned", withPiece(3, 4, KING_LOWER), false, true, 0, 0, Point{40, 41}, {}});
+    steps.push_back({"crowned under a still pointer", withPiece(3, 4, KING_LOWER), false, true, 0, 0,
+                     Point{3 * 64 + 30, 4 * 64 + 30}, {}});
+    steps.push_back({"taken from under it", withPiece(6, 1, KING_LOWER), false, true, 0, 0,
+                     Point{3 * 64 + 30, 4 * 64 + 30}, {}});
 
     bool first = true;
     for (const Step& step : steps) {
@@ -170,13 +183,18 @@ TEST_F(PatchedFrames, OnlyTheChangedSquaresAreToldAndAStillFrameTellsNothing) {
     ASSERT_TRUE(recorder.changed);
     EXPECT_EQ(recorder.changed->right - recorder.changed->left, 0);
 
-    // The marker's square only.
-    redraw(scene, board, true, true, 2, 5);
-    ASSERT_TRUE(recorder.changed);
-    EXPECT_EQ(recorder.changed->left, 2 * 64);
-    EXPECT_EQ(recorder.changed->top, 5 * 64);
-    EXPECT_EQ(recorder.changed->right, 3 * 64);
-    EXPECT_EQ(recorder.changed->bottom, 6 * 64);
+    // The marker's square only, also with the pointer resting elsewhere
+    // (once it has been drawn there).
+    for (const auto& at : {std::optional<Point>(), std::optional<Point>(Point{400, 100})}) {
+        pointer.at = at;
+        redraw(scene, board, true, true, 2, 5);
+        redraw(scene, board, true, true, 2, 5);
+        ASSERT_TRUE(recorder.changed);
+        EXPECT_EQ(recorder.changed->left, 2 * 64);
+        EXPECT_EQ(recorder.changed->top, 5 * 64);
+        EXPECT_EQ(recorder.changed->right, 3 * 64);
+        EXPECT_EQ(recorder.changed->bottom, 6 * 64);
+    }
 
     // Without permission every frame is whole.
     scene.patchIdleFrames = false;
