@@ -167,13 +167,13 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     // Near the horizon, a quiet move that leaves the opponent nothing to
     // take cannot lift a hopeless position: its score is the static one,
     // give or take one move's worth. Moves that offer a capture stay, since
-    // forced captures are searched out and may end in a shot.
+    // forced captures are searched out and may end in a shot. The first
+    // move is always searched, and most nodes end on it, so the static score
+    // is only worked out once it has not (against the window the node began
+    // with).
+    bool mayBeFutile = count > 1 && !pvNode && !captures && depth <= 2 && std::abs(alpha) < kWinBound;
     int staticEval = 0;
     bool futile = false;
-    if (count > 0 && !pvNode && !captures && depth <= 2 && std::abs(alpha) < kWinBound) {
-        staticEval = evaluate(pos, features_[ply], variant_, rules_);
-        futile = staticEval + kFutilityMargin * depth <= alpha;
-    }
     // A single move (often a forced capture) needs no ordering; the hash
     // move's rank is raised once it is known.
     int64_t ranks[kMaxMoves];
@@ -218,6 +218,10 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         }
         const Move& m = list.moves[index];
         Pos next = makeMove(pos, m);
+        if (i == 1 && mayBeFutile) {
+            staticEval = evaluate(pos, features_[ply], variant_, rules_);
+            futile = staticEval + kFutilityMargin * depth <= originalAlpha;
+        }
         if (futile && i > 0 && !hasCapture(next, rules_)) {
             best = std::max(best, staticEval);
             continue;
