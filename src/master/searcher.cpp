@@ -148,11 +148,11 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         for (int back = 4; back <= quietRun_[ply] && back <= ply; back += 2)
             if (keys_[ply - back] == keys_[ply]) return 0;
     }
-    // Everything that does not depend on the table's answer is done before
-    // the table is asked: the parent has already sent for the entry's cache
-    // line, and the moves, their ranks and the static score are worked out
-    // while it arrives. A stored bound that ends the node wastes that work,
-    // but that is the rarer case. Capture resolution is left out of the
+    // What every node needs and does not depend on the table's answer is
+    // done before the table is asked: the parent has already sent for the
+    // entry's cache line, and the moves and their ranks are worked out while
+    // it arrives. A stored bound that ends the node wastes that work, but
+    // that is the rarer case. Capture resolution is left out of the
     // table: those nodes are many, cheap to redo, and would push out the
     // results that matter.
     MoveList& list = lists_[ply];
