@@ -67,13 +67,21 @@ Features featuresOf(const Pos& pos);
 // there when `endsAsKing`) that took `captured`.
 inline Features featuresAfter(const Features& features, const Pos& pos, int from, int to, bool endsAsKing,
                               uint64_t captured) {
-    Features f = features;
+    // Both sides' counts are worked out in registers and placed by side at
+    // the end: changing one element of a copy chosen by a run-time index
+    // would go through memory, and reading the whole copy back right after
+    // a store to part of it stalls.
     int us = pos.stm, them = us ^ 1;
-    f.side[us] += kFeatures.of[us][endsAsKing][to] - kFeatures.of[us][(pos.kings >> from) & 1][from];
+    uint64_t ours = features.side[us] + kFeatures.of[us][endsAsKing][to] -
+                    kFeatures.of[us][(pos.kings >> from) & 1][from];
+    uint64_t theirs = features.side[them];
     for (uint64_t c = captured; c; c &= c - 1) {
         int sq = std::countr_zero(c);
-        f.side[them] -= kFeatures.of[them][(pos.kings >> sq) & 1][sq];
+        theirs -= kFeatures.of[them][(pos.kings >> sq) & 1][sq];
     }
+    Features f;
+    f.side[0] = us == 0 ? ours : theirs;
+    f.side[1] = us == 0 ? theirs : ours;
     return f;
 }
 
