@@ -155,10 +155,12 @@ void generateCaptures(const Pos& pos, MoveList& list) {
             bool promotes = (promotion & at) != 0;
             if (!promotes) {
                 uint64_t prey = opp & ~taken, free = Official ? start : (start | taken);
-                bool more = false;
+                // Masks only, no branches: a piece to take next to the
+                // landing square, and a free square behind it.
+                uint64_t more = 0;
                 for (int e = 0; e < 4; ++e) {
                     uint64_t from = at & kTables.canJump[e];
-                    more |= (shiftBy(from, kDelta[e]) & prey) && (shiftBy(from, 2 * kDelta[e]) & free);
+                    more |= shiftBy(shiftBy(from, kDelta[e]) & prey, kDelta[e]) & free;
                 }
                 if (!more) {
                     if (list.count >= kMaxMoves) return;
