@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: shashki_gallery FOLDER\n");
         return 2;
     }
+    shashki::ui::prepareApplication();
     QApplication app(argc, argv);
     shashki::ui::setUpApplication();
     const QString folder = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));

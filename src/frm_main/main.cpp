@@ -37,9 +37,7 @@ void closeAfterStart(QTimer& timer, shashki::ui::TfrmMain*& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The desktop's own scale factor, fractions too: the board is drawn at
-    // the screen's real pixel size, so it stays sharp at 1.5 as at 2.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    shashki::ui::prepareApplication();
     QApplication app(argc, argv);
     shashki::ui::setUpApplication();
     shashki::ui::installQtTranslations(QLocale::system());

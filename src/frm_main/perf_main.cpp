@@ -61,6 +61,7 @@ void measure(const char* state, double seconds, const std::function<void()>& dur
 }  // namespace
 
 int main(int argc, char** argv) {
+    shashki::ui::prepareApplication();
     QApplication app(argc, argv);
     shashki::ui::setUpApplication();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: shashki_screenshot FILE.png\n");
         return 2;
     }
+    shashki::ui::prepareApplication();
     QApplication app(argc, argv);
     shashki::ui::setUpApplication();
     const QString out = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));

@@ -12,6 +12,16 @@
 
 namespace shashki::ui {
 
+void prepareApplication() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // While a piece is selected the board repaints one square sixty times a
+    // second. Through shared memory, Qt waits for the X server to finish
+    // with the image before it may paint the same square again: a round
+    // trip per frame that costs more than sending a square's pixels down
+    // the socket. A player's own setting wins; other platforms ignore it.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void setUpApplication() {
     // A plain ASCII name: it becomes the folder under ~/.config and the
     // window's class; the player sees the captions, never this name.

@@ -27,6 +27,12 @@ struct StartupData {
     QIcon icon;
 };
 
+// What must be settled before the application object exists: the desktop's
+// own scale factor, fractions too (the board is drawn at the screen's real
+// pixel size, so it stays sharp at 1.5 as at 2), and how frames reach an X
+// server (see start_up.cpp).
+void prepareApplication();
+
 // The application's name (which names its configuration folder), its link
 // to the desktop launcher and the forms' font (DejaVu Sans 8 pt for MS Sans
 // Serif); call once the application object exists.
