@@ -18,8 +18,13 @@ void prepareApplication() {
     // second. Through shared memory, Qt waits for the X server to finish
     // with the image before it may paint the same square again: a round
     // trip per frame that costs more than sending a square's pixels down
-    // the socket. A player's own setting wins; other platforms ignore it.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // the socket. Qt turns shared memory off when the variable is set at
+    // all, so a player's "0" brings it back by taking the variable away.
+    // Other platforms ignore it.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    else if (qgetenv("QT_XCB_NO_MITSHM") == "0")
+        qunsetenv("QT_XCB_NO_MITSHM");
 }
 
 void setUpApplication() {

@@ -11,6 +11,35 @@
 namespace shashki::ui {
 namespace {
 
+// Qt turns X shared memory off when QT_XCB_NO_MITSHM is set at all; the
+// game sets it unless the player did, and a player's "0" asks for shared
+// memory after all.
+TEST(PrepareApplication, SendsFramesThroughTheSocketUnlessThePlayerSaysOtherwise) {
+    struct Case {
+        const char* before;  // nullptr: not set
+        const char* after;
+    };
+    const QByteArray saved = qgetenv("QT_XCB_NO_MITSHM");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    for (const Case& c : {Case{nullptr, "1"}, Case{"1", "1"}, Case{"0", nullptr}, Case{"yes", "yes"}}) {
+        if (c.before)
+            qputenv("QT_XCB_NO_MITSHM", c.before);
+        else
+            qunsetenv("QT_XCB_NO_MITSHM");
+        prepareApplication();
+        const char* shown = c.before ? c.before : "(unset)";
+        if (c.after) {
+            EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), QByteArray(c.after)) << shown;
+        } else {
+            EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) << shown;
+        }
+    }
+    if (wasSet)
+        qputenv("QT_XCB_NO_MITSHM", saved);
+    else
+        qunsetenv("QT_XCB_NO_MITSHM");
+}
+
 class MissingPicture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MissingPicture, IsNamedInTheError) {
