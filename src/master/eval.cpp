@@ -55,22 +55,16 @@ int kingMobility(uint64_t kings, uint64_t occupied) {
     return n;
 }
 
-// One side's Russian terms (material excluded), before the endings.
-int sideTerms(const Pos& pos, uint64_t features, int side, int phase) {
-    uint64_t kings = pos.pieces[side] & pos.kings;
-    uint64_t oppKings = pos.pieces[side ^ 1] & pos.kings;
-    int score = 0;
+// One side's Russian terms for its men: advancement, the centre, the back
+// rank's guard and the men that can no longer be stopped.
+int menTerms(const Pos& pos, uint64_t features, int side, int phase) {
     // Advancement: worth little while the board is full, more as it empties.
-    score += featureOf(features, FEATURE_ADVANCE) * (2 + phase);
-    score += 5 * featureOf(features, FEATURE_CENTRE);
-    // Men at home keep the opponent from crowning, as long as it has no king.
-    if (!oppKings && phase < 4) score += 6 * featureOf(features, FEATURE_BACK);
-    if (kings) {
-        score += 3 * kingMobility(kings, pos.occupied());
-        score += 12 * countBits(kings & kTables.mainDiagonal);
-        score += 4 * countBits(kings & kTables.doubleDiagonal);
-    }
-    for (uint64_t m = oppKings ? 0 : runawayMen(pos, side); m; m &= m - 1) {
+    int score = featureOf(features, FEATURE_ADVANCE) * (2 + phase) + 5 * featureOf(features, FEATURE_CENTRE);
+    // Men at home keep the opponent from crowning, and a man past the
+    // middle may run through, both only while the opponent has no king.
+    if (pos.pieces[side ^ 1] & pos.kings) return score;
+    if (phase < 4) score += 6 * featureOf(features, FEATURE_BACK);
+    for (uint64_t m = runawayMen(pos, side); m; m &= m - 1) {
         int sq = std::countr_zero(m);
         int rowsLeft = side == 1 ? 7 - sq % 8 : sq % 8;
         score += 60 - 8 * rowsLeft;
@@ -78,20 +72,12 @@ int sideTerms(const Pos& pos, uint64_t features, int side, int phase) {
     return score;
 }
 
-// sideTerms() with no king on the board, the usual case: no king terms, the
-// back rank always guarded while the board is full enough, and every man
-// past the middle a possible runaway.
-int menOnlyTerms(const Pos& pos, uint64_t features, int side, int phase) {
-    int score = featureOf(features, FEATURE_ADVANCE) * (2 + phase) + 5 * featureOf(features, FEATURE_CENTRE);
-    if (phase < 4) score += 6 * featureOf(features, FEATURE_BACK);
-    uint64_t occupied = pos.occupied();
-    for (uint64_t m = pos.pieces[side] & kFarRows[side]; m; m &= m - 1) {
-        int sq = std::countr_zero(m);
-        if (kCones.ahead[side][sq] & occupied) continue;
-        int rowsLeft = side == 1 ? 7 - sq % 8 : sq % 8;
-        score += 60 - 8 * rowsLeft;
-    }
-    return score;
+// One side's Russian terms for its kings: mobility and the long diagonals.
+int kingTerms(const Pos& pos, int side) {
+    uint64_t kings = pos.pieces[side] & pos.kings;
+    if (!kings) return 0;
+    return 3 * kingMobility(kings, pos.occupied()) + 12 * countBits(kings & kTables.mainDiagonal) +
+           4 * countBits(kings & kTables.doubleDiagonal);
 }
 
 int giveaway(const Pos& pos, const Features& features) {
@@ -183,12 +169,12 @@ int evaluate(const Pos& pos, const Features& features, GameType variant, RuleSet
     int material[2], score[2];
     for (int side = 0; side < 2; ++side) {
         material[side] = kMan * men[side] + kingValue(rules) * kings[side];
-        score[side] = material[side] + (pos.kings ? sideTerms(pos, features.side[side], side, phase)
-                                                  : menOnlyTerms(pos, features.side[side], side, phase));
+        score[side] = material[side] + menTerms(pos, features.side[side], side, phase);
+        // The king terms and endings are skipped outright while there is no king.
+        if (pos.kings) score[side] += kingTerms(pos, side);
     }
     int us = pos.stm, them = us ^ 1;
     int value = score[us] - score[them];
-    // The king terms and endings are skipped outright while there is no king.
     if (pos.kings) {
         if (isDrawnKingEnding(pos, rules)) return value / 16;
         value += huntingBonus(pos, us) - huntingBonus(pos, them);

@@ -69,7 +69,6 @@ private:
     int quietRun_[kMaxPly + 2] = {};  // plies since a capture or a man's move
     uint64_t nodes_ = 0;
     bool timed_ = false;
-    bool stopping_ = false;
     bool mayAbort_ = false;
     double hardLimit_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
