@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 
 namespace shashki::master {
 
@@ -15,11 +17,22 @@ Table::Table(size_t megabytes) {
     size_t size = n * kBucket * sizeof(uint64_t);
     // The block is aligned to 2 MiB and offered to the kernel for huge
     // pages: fewer address-cache misses, and far fewer page faults to fill.
-    entries_.reset(static_cast<uint64_t*>(::operator new[](size, std::align_val_t{kHugePage})));
-    if (size >= kHugePage) madvise(entries_.get(), size, MADV_HUGEPAGE);
-    usedBuckets_ = n;
+    // Its pages are the kernel's zeros, touched only once a search stores
+    // into them: nothing is written up front, so making an engine is quick
+    // and a short game never takes the whole block.
+    void* raw = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    auto start = reinterpret_cast<uintptr_t>(raw);
+    uintptr_t aligned = (start + kHugePage - 1) & ~uintptr_t{kHugePage - 1};
+    if (aligned > start) munmap(raw, aligned - start);
+    if (size_t tail = start + kHugePage - aligned) munmap(reinterpret_cast<void*>(aligned + size), tail);
+    entries_ = std::unique_ptr<uint64_t[], Free>(reinterpret_cast<uint64_t*>(aligned), Free{size});
+    madvise(entries_.get(), size, MADV_HUGEPAGE);
+    dirty_ = false;
     clear();
 }
+
+void Table::Free::operator()(uint64_t* p) const { munmap(p, bytes); }
 
 void Table::clear() {
     // Only the part written to since the last clear can hold anything; a

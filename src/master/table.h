@@ -1,6 +1,6 @@
 #pragma once
 // The transposition table: a fixed block of 8-byte entries in buckets of
-// eight (one cache line each), allocated once. A position is stored under a
+// eight (one cache line each), reserved once. A position is stored under a
 // 64-bit key, of which the bucket's place and the entry's check bits keep
 // 43 or more; the move is kept as its index in the generator's
 // (deterministic) list.
@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <new>
 
 #include "master/bitboard.h"
 
@@ -74,8 +73,11 @@ private:
     static uint64_t checkOf(uint64_t key) { return key >> kCheckShift; }
     static uint64_t pack(uint64_t key, int score, int depth, Bound bound, int move, unsigned age);
 
+    // The block comes straight from the kernel, which hands out pages of
+    // zeros, and goes back to it.
     struct Free {
-        void operator()(uint64_t* p) const { ::operator delete[](p, std::align_val_t{kHugePage}); }
+        size_t bytes;
+        void operator()(uint64_t* p) const;
     };
     // The bucket: the key's low bits choose it within the first part; each
     // doubling adds one of the key's top bits, the highest first, so that an

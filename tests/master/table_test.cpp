@@ -1,9 +1,11 @@
 // The transposition table: what a store keeps, which entry a full bucket
-// gives up, and the doubling of the part in use, which must keep every
-// entry findable.
+// gives up, the doubling of the part in use, which must keep every entry
+// findable, and its block, which must start empty and be given back.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <vector>
 
 #include "master/table.h"
@@ -39,6 +41,28 @@ TEST(MasterTable, KeepsWhatIsStored) {
     }
     TableHit hit;
     EXPECT_FALSE(table.probe(keyNumber(1000), hit));
+}
+
+// The process's mapped address space, in bytes.
+size_t mappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(MasterTable, ANewTableHoldsNothingAndGivesItsBlockBack) {
+    size_t before = mappedBytes();
+    {
+        Table table(64);
+        EXPECT_GE(mappedBytes(), before + table.bytes());
+        // Nothing is written into a new block: it must read as empty.
+        TableHit hit;
+        int found = 0;
+        for (uint64_t i = 0; i < 200000; ++i) found += table.probe(keyNumber(i), hit);
+        EXPECT_EQ(found, 0);
+    }
+    EXPECT_LT(mappedBytes(), before + (size_t{8} << 20));
 }
 
 TEST(MasterTable, StoreOverAnEntryOfThisSearch) {
