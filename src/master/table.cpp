@@ -28,7 +28,6 @@ Table::Table(size_t megabytes) {
     if (size_t tail = start + kHugePage - aligned) munmap(reinterpret_cast<void*>(aligned + size), tail);
     entries_ = std::unique_ptr<uint64_t[], Free>(reinterpret_cast<uint64_t*>(aligned), Free{size});
     madvise(entries_.get(), size, MADV_HUGEPAGE);
-    dirty_ = false;
     clear();
 }
 

@@ -98,7 +98,7 @@ private:
     size_t activeBuckets_ = 0;  // firstBuckets_ << doublings_
     int doublings_ = 0;
     size_t usedBuckets_ = 0;  // written to since the last clear (a prefix)
-    bool dirty_ = true;       // stored to since the last clear
+    bool dirty_ = false;      // stored to since the last clear
     size_t filled_ = 0;       // stores that took a slot from another position or none
     unsigned age_ = 0;
 };

@@ -43,26 +43,35 @@ TEST(MasterTable, KeepsWhatIsStored) {
     EXPECT_FALSE(table.probe(keyNumber(1000), hit));
 }
 
-// The process's mapped address space, in bytes.
-size_t mappedBytes() {
+// The process's mapped address space and the part of it in memory, in bytes.
+struct Memory {
+    size_t mapped = 0;
+    size_t resident = 0;
+};
+Memory memoryNow() {
     std::ifstream statm("/proc/self/statm");
-    size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    Memory m;
+    statm >> m.mapped >> m.resident;
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return {m.mapped * page, m.resident * page};
 }
 
 TEST(MasterTable, ANewTableHoldsNothingAndGivesItsBlockBack) {
-    size_t before = mappedBytes();
+    const Memory before = memoryNow();
     {
         Table table(64);
-        EXPECT_GE(mappedBytes(), before + table.bytes());
+        const Memory made = memoryNow();
+        EXPECT_GE(made.mapped, before.mapped + table.bytes());
+        // Making a table writes nothing: its memory is taken as searches
+        // store into it, so an engine is ready at once.
+        EXPECT_LT(made.resident, before.resident + table.bytes() / 4);
         // Nothing is written into a new block: it must read as empty.
         TableHit hit;
         int found = 0;
         for (uint64_t i = 0; i < 200000; ++i) found += table.probe(keyNumber(i), hit);
         EXPECT_EQ(found, 0);
     }
-    EXPECT_LT(mappedBytes(), before + (size_t{8} << 20));
+    EXPECT_LT(memoryNow().mapped, before.mapped + (size_t{8} << 20));
 }
 
 TEST(MasterTable, StoreOverAnEntryOfThisSearch) {
