@@ -47,8 +47,6 @@ private:
     std::ostream& out_;
 };
 
-int center(int index) { return index * 64 + 32; }
-
 // A bad line is echoed, but only so much of it.
 std::string shown(const std::string& line) { return line.size() > 80 ? line.substr(0, 80) : line; }
 
@@ -109,8 +107,7 @@ int runPlay(const Words& words, std::ostream& out) {
         // refused, not played as clicks that happen to do something else.
         bool played = isOneLegalMove(game.board(), game.sideToMove(), rules, *squares);
         for (size_t i = 0; played && i < squares->size(); ++i) {
-            const Square& sq = (*squares)[i];
-            ClickResult result = game.formMouseDown(center(sq.col), center(sq.row));
+            ClickResult result = game.clickSquare((*squares)[i]);
             played = result == ClickResult::Selected || result == ClickResult::Hopped;
         }
         if (!played) {

@@ -213,11 +213,12 @@ bool TfrmMain::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-view::Point TfrmMain::boardPoint(QObject* watched, QPointF at) const {
+std::optional<Square> TfrmMain::boardSquare(QObject* watched, QPointF at) const {
     // Clicks beside the board arrive on the client area; both map through
-    // the board's own geometry.
+    // the board's own geometry, turned as the board is drawn.
     if (watched == client_) at = QPointF(board_->mapFrom(client_, at.toPoint()));
-    return board_->toBoard(at);
+    const view::Point onBoard = board_->toBoard(at);
+    return view::BoardGeometry(view::BoardGeometry::kClassicCell, game_.boardTurned()).squareAt(onBoard.x, onBoard.y);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -232,14 +233,14 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (droppingClicks_) return true;
         // Every button acts alike, and the second press of a double click
         // is a click like the first.
-        const view::Point at = boardPoint(watched, static_cast<QMouseEvent*>(event)->position());
-        handle([this, at] { game_.formMouseDown(at.x, at.y); });
+        const std::optional<Square> square = boardSquare(watched, static_cast<QMouseEvent*>(event)->position());
+        handle([this, square] { game_.clickSquare(square); });
         return true;
     }
     case QEvent::MouseMove: {
         board_->pointerMoved(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        const view::Point at = boardPoint(watched, static_cast<QMouseEvent*>(event)->position());
-        lblPos_->setText(QString::fromStdString(game_.squareLabelAt(at.x, at.y)));
+        const std::optional<Square> square = boardSquare(watched, static_cast<QMouseEvent*>(event)->position());
+        lblPos_->setText(QString::fromStdString(squareCaption(square)));
         requestFrame();
         return true;
     }
@@ -293,6 +294,14 @@ void TfrmMain::fitScene() {
         // size it has, scaled to the window.
         wantedCell_ = data_.scene->geometry.cell();
     }
+    turnScene();
+}
+
+void TfrmMain::turnScene() {
+    // The scene draws the game's own squares; its geometry alone places
+    // them on a board drawn turned.
+    view::Scene& scene = *data_.scene;
+    scene.geometry = scene.geometry.turnedTo(game_.boardTurned());
 }
 
 void TfrmMain::openMelody() {

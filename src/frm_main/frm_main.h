@@ -137,6 +137,7 @@ private:
     // Gives the scene the square size the board shows now (drawing its
     // pictures for it the first time), before a frame is composed.
     void fitScene();
+    void turnScene();
 
     // Runs a command or click to its end; clicks and keys wait meanwhile.
     void handle(const std::function<void()>& body);
@@ -163,7 +164,7 @@ private:
     void arrangeCounters(int shift, int down);
     // A point of the board or the client area in the board's 64-pixel
     // coordinates.
-    view::Point boardPoint(QObject* watched, QPointF at) const;
+    std::optional<Square> boardSquare(QObject* watched, QPointF at) const;
     void refreshStatus();
     void refreshPlayerItems();
     void checkLevelItem(int level);

@@ -17,88 +17,49 @@
 
 namespace shashki::ui {
 
-namespace {
-
-// The board as drawn half a circle turned: what stands on (c, r) is drawn
-// on (7 - c, 7 - r). Light squares stay light under the turn.
-Board turnedBoard(const Board& board) {
-    Board out{};
-    for (int col = 0; col < 8; ++col)
-        for (int row = 0; row < 8; ++row) out[cellIndex(col, row)] = board[cellIndex(7 - col, 7 - row)];
-    return out;
-}
-
-// One hop in the turned picture. A captured piece never stands on an edge
-// column, so column 0 keeps meaning "no capture" after the turn.
-void turnHop(CMove& hop) {
-    hop.fromCol = 7 - hop.fromCol, hop.fromRow = 7 - hop.fromRow;
-    hop.toCol = 7 - hop.toCol, hop.toRow = 7 - hop.toRow;
-    if (hop.capturedCol != 0) hop.capturedCol = 7 - hop.capturedCol, hop.capturedRow = 7 - hop.capturedRow;
-}
-
-BoardOverlay turnedOverlay(BoardOverlay marks) {
-    for (auto* list : {&marks.lastMove, &marks.captured, &marks.mustCapture, &marks.targets, &marks.hint})
-        for (MarkedSquare& s : *list) s = turnedSquare(s);
-    return marks;
-}
-
-// What the scene draws: the game's board, or its turned picture.
-struct Drawn {
-    Board board;
-    explicit Drawn(const Game& game) : board(game.boardTurned() ? turnedBoard(game.board()) : game.board()) {}
-};
-
-}  // namespace
-
 void TfrmMain::redraw() {
     fitScene();
     resultShown_ = false;
     const Select& s = game_.selection();
-    const bool turned = game_.boardTurned();
     view::Scene& scene = *data_.scene;
-    scene.overlay = turned ? turnedOverlay(game_.overlay()) : game_.overlay();
+    scene.overlay = game_.overlay();
     if (game_.masterMovePending()) {
         // The Master's progress: the portrait at rest (shown as at the
         // levels above 6) and the positions searched so far.
         const uint64_t nodes = std::min<uint64_t>(game_.thinkingNodes(), INT32_MAX);
-        view::showProgress(scene, Drawn(game_).board, game_.showBrain != 0 && game_.showFinal != 0, 9,
+        view::showProgress(scene, game_.board(), game_.showBrain != 0 && game_.showFinal != 0, 9,
                            static_cast<int32_t>(nodes));
         refreshStatus();
         return;
     }
-    view::redraw(scene, Drawn(game_).board, s.hasSelection, s.inputEnabled, turned ? 7 - s.col : s.col,
-                 turned ? 7 - s.row : s.row);
+    view::redraw(scene, game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row);
     refreshStatus();
 }
 
 void TfrmMain::animateHop(const CMove& hop, const Board& board, int step) {
     fitScene();
-    if (!game_.boardTurned()) return view::animateHop(*data_.scene, hop, board, step);
-    CMove turned;
-    turned.copyFrom(hop, nullptr);
-    turnHop(turned);
-    view::animateHop(*data_.scene, turned, turnedBoard(board), step);
+    view::animateHop(*data_.scene, hop, board, step);
 }
 
 void TfrmMain::animateHopBack(const CMove& hop, const Board& board, int step) {
     fitScene();
-    if (!game_.boardTurned()) return view::animateHopBack(*data_.scene, hop, board, step);
-    CMove turned;
-    turned.copyFrom(hop, nullptr);
-    turnHop(turned);
-    view::animateHopBack(*data_.scene, turned, turnedBoard(board), step);
+    view::animateHopBack(*data_.scene, hop, board, step);
 }
 
 void TfrmMain::thinkSlideIn() {
     fitScene();
-    view::thinkSlideIn(*data_.scene, Drawn(game_).board, game_.animStep);
+    view::thinkSlideIn(*data_.scene, game_.board(), game_.animStep);
 }
 
-void TfrmMain::thinkSlideOut() { view::thinkSlideOut(*data_.scene, Drawn(game_).board, game_.animStep); }
+void TfrmMain::thinkSlideOut() {
+    turnScene();
+    view::thinkSlideOut(*data_.scene, game_.board(), game_.animStep);
+}
 
 void TfrmMain::showProgress(int32_t nodeCount) {
     refreshStatus();
-    view::showProgress(*data_.scene, Drawn(game_).board, game_.showBrain != 0, game_.searchDepth, nodeCount);
+    turnScene();
+    view::showProgress(*data_.scene, game_.board(), game_.showBrain != 0, game_.searchDepth, nodeCount);
 }
 
 void TfrmMain::fadeResult(ResultPicture picture, int animStep) {

@@ -90,16 +90,6 @@ bool Game::boardTurned() const {
     return (humanSide_ == SIDE_UPPER) != flipBoard;
 }
 
-std::string Game::squareLabelAt(int x, int y) const {
-    auto square = squareAt(x, y);
-    if (!square || !isDarkSquare(square->col, square->row)) return "-";
-    // The name of the square drawn there: on a turned board, the board's
-    // own square turned half a circle.
-    const int col = boardTurned() ? 7 - square->col : square->col;
-    const int row = boardTurned() ? 7 - square->row : square->row;
-    return std::string(1, static_cast<char>('A' + col)) + ":" + std::to_string(8 - row);
-}
-
 bool Game::gameInProgress() const { return moveList_.count() > 0 && !finished_ && !isOver(); }
 
 bool Game::mayAbandonGame() {

@@ -121,16 +121,9 @@ bool Game::setKoefEatShashka(const std::string& text) {
     return true;
 }
 
-std::optional<BoardSquare> squareAt(int x, int y) {
-    // Negative coordinates would truncate towards square 0.
-    if (x < 0 || y < 0 || x / 64 > 7 || y / 64 > 7) return std::nullopt;
-    return BoardSquare{x / 64, y / 64};
-}
-
-std::string Game::squareLabel(int x, int y) {
-    auto sq = squareAt(x, y);
-    if (!sq || !isDarkSquare(sq->col, sq->row)) return "-";
-    return std::string(1, static_cast<char>('A' + sq->col)) + ":" + std::to_string(8 - sq->row);
+std::string squareCaption(std::optional<Square> square) {
+    if (!square || !onBoard(*square) || !isDarkSquare(square->col, square->row)) return "-";
+    return std::string(1, static_cast<char>('A' + square->col)) + ":" + std::to_string(8 - square->row);
 }
 
 void Game::refreshProtocol() {

@@ -15,6 +15,7 @@
 #include "pdn/pdn.h"
 #include "game/overlay.h"
 #include "record/move_list.h"
+#include "record/notation.h"
 #include "rules/board.h"
 #include "rules/draws.h"
 #include "rules/rules.h"
@@ -33,13 +34,9 @@ struct Select {
 // Pixels per animation frame for the four animation menu items.
 constexpr int animSteps[4] = {0, 2, 6, 10};
 
-// The square under a point of the board area, when the point is on the
-// board; columns and rows are 64 pixels.
-struct BoardSquare {
-    int col;
-    int row;
-};
-std::optional<BoardSquare> squareAt(int x, int y);
+// The caption of the square under the pointer: "A:1" .. "H:8" for a dark
+// square of the board, "-" for a light one or none.
+std::string squareCaption(std::optional<Square> square);
 
 // What a click on the board did.
 enum class ClickResult { Ignored, Refused, Selected, Hopped };
@@ -82,9 +79,10 @@ public:
     std::string gamesDir;
 
     // --- the board
-    ClickResult formMouseDown(int x, int y);
-    // The caption of lblPos for a pointer at (x, y): "A:1" .. "H:8", or "-".
-    static std::string squareLabel(int x, int y);
+    // A click on one of the board's own squares (column 0 left, row 0 top
+    // as the ivory player sees it: the front end maps its pixels and the
+    // board's turn), or beside the board when there is no square.
+    ClickResult clickSquare(std::optional<Square> square);
 
     // --- turns
     void computerTurn(int side);
@@ -191,11 +189,8 @@ public:
     bool confirmAbandon = true;   // ask before a command drops a game in progress
     bool flipBoard = false;       // turn the board (two players: for the side to move)
     BoardOverlay overlay() const;
-    // The board is drawn turned half a circle, red at the bottom; clicks
-    // are mapped through it.
+    // The board is drawn turned half a circle, red at the bottom.
     bool boardTurned() const;
-    // squareLabel for a point of the board as it is drawn.
-    std::string squareLabelAt(int x, int y) const;
     int humanSide() const { return humanSide_; }
     bool twoPlayers() const { return twoPlayers_; }
     // The computer is looking for its move, with either engine.
@@ -308,7 +303,7 @@ private:
     std::string result_ = kOpenResult;
     bool setupMode_ = false;
     int setupSide_ = SIDE_LOWER;
-    ClickResult setupClick(int x, int y);
+    ClickResult setupClick(std::optional<Square> square);
 
     // What the Master, on its own thread, is thinking about.
     enum class MasterWork { None, Move, Hint };
@@ -320,7 +315,7 @@ private:
     std::map<Board, int> blockedBoards_;
     // The human's landing square, selected again when the turn comes back
     // and the same side's piece stands there.
-    std::optional<BoardSquare> reselect_;
+    std::optional<Square> reselect_;
     std::vector<int> hint_;
     RuleSet rules_ = RuleSet::House;
     bool gameOver_ = false;

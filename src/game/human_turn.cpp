@@ -8,19 +8,15 @@
 
 namespace shashki {
 
-ClickResult Game::formMouseDown(int x, int y) {
-    if (setupMode_) return setupClick(x, y);
+ClickResult Game::clickSquare(std::optional<Square> square) {
+    if (setupMode_) return setupClick(square);
     if (!selection_.inputEnabled) return ClickResult::Ignored;
-    auto square = squareAt(x, y);
-    if (!square || !isDarkSquare(square->col, square->row)) {
+    if (!square || !onBoard(*square) || !isDarkSquare(square->col, square->row)) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
-    // On a turned board the square drawn at a spot is the board's own
-    // square turned half a circle.
-    const bool turned = boardTurned();
-    const int col = turned ? 7 - square->col : square->col;
-    const int row = turned ? 7 - square->row : square->row;
+    const int col = square->col;
+    const int row = square->row;
     int side = sideOf(board_[cellIndex(col, row)]);
     if (side == otherSide(sideToMove_) || (side == SIDE_NONE && !selection_.hasSelection)) {
         host_.playSound(SND_ERROR);
@@ -170,7 +166,7 @@ void Game::finishHumanMove(int landCol, int landRow) {
     sideToMove_ = otherSide(sideToMove_);
     selection_.inputEnabled = false;
     blockedStreak_ = 0;
-    reselect_ = BoardSquare{landCol, landRow};
+    reselect_ = Square{landCol, landRow};
     computerTurn(sideToMove_);
     if (masterMovePending()) {
         // The turn goes on in thinkingTick() once the Master has its move.

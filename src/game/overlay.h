@@ -2,7 +2,7 @@
 // What the board aids mark on the board, as plain data: the game works it
 // out, the scene draws it (view/overlay.h) at whatever cell size the board
 // has. Squares are the board's own (column 0 left, row 0 top as the ivory
-// player sees it); a front end that shows the board turned maps them.
+// player sees it); the scene's geometry places them on a turned board.
 
 #include <vector>
 
@@ -33,8 +33,5 @@ struct BoardOverlay {
         return lastMove.empty() && captured.empty() && mustCapture.empty() && targets.empty() && hint.empty();
     }
 };
-
-// A square as seen on a board drawn turned half a circle.
-constexpr MarkedSquare turnedSquare(MarkedSquare s) { return MarkedSquare{7 - s.col, 7 - s.row}; }
 
 }  // namespace shashki

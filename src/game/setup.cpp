@@ -53,16 +53,12 @@ void Game::mnSetupClick() {
     host_.redraw();
 }
 
-ClickResult Game::setupClick(int x, int y) {
-    auto square = squareAt(x, y);
-    if (!square || !isDarkSquare(square->col, square->row)) {
+ClickResult Game::setupClick(std::optional<Square> square) {
+    if (!square || !onBoard(*square) || !isDarkSquare(square->col, square->row)) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
-    // The square drawn at the spot, on a turned board too.
-    const int col = boardTurned() ? 7 - square->col : square->col;
-    const int row = boardTurned() ? 7 - square->row : square->row;
-    int32_t& cell = board_[cellIndex(col, row)];
+    int32_t& cell = board_[cellIndex(square->col, square->row)];
     cell = nextPiece(cell);
     host_.playSound(SND_SELECT);
     host_.redraw();

@@ -7,17 +7,12 @@
 
 #include <optional>
 
+#include "record/notation.h"
 #include "rules/board.h"
 
 namespace shashki::view {
 
 struct Point;
-
-struct Square {
-    int col = 0;
-    int row = 0;
-    bool operator==(const Square&) const = default;
-};
 
 class BoardGeometry {
 public:
@@ -36,8 +31,10 @@ public:
     // Top-left pixel of the square (col, row) of the Board.
     int left(int col, int row) const;
     int top(int col, int row) const;
-    // The square under a pixel, when the pixel is on the board.
+    // The board's own square under a pixel, when the pixel is on the board.
     std::optional<Square> squareAt(int x, int y) const;
+    // The same geometry, drawn turned or not.
+    BoardGeometry turnedTo(bool turned) const { return BoardGeometry(cell_, turned); }
 
     bool operator==(const BoardGeometry&) const = default;
 

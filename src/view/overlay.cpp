@@ -109,18 +109,30 @@ void drawOverlay(VRG::Bitmap& out, const VRG::Bitmap& wood, const BoardOverlay& 
     for (MarkedSquare s : marks.targets) m.spot(s, std::max(3, cell / 7), kTargetPaint);
 }
 
+namespace {
+
+// The empty dark square, cell code 1 of the piece sheet: the only pixels a
+// mark may tint.
+VRG::Bitmap woodOf(const Scene& scene, int cell) {
+    const VRG::Bitmap& sheet = scene.figuresImage;
+    if (sheet.width < 2 * cell || sheet.height < cell) return VRG::Bitmap();  // nothing is marked
+    VRG::Bitmap wood(cell, cell);
+    for (int y = 0; y < cell; ++y)
+        std::copy_n(pixelAt(sheet, cell, y), static_cast<size_t>(cell) * 3, pixelAt(wood, 0, y));
+    return wood;
+}
+
+}  // namespace
+
 void drawOverlay(Scene& scene, const BoardOverlay& marks, int cell) {
     if (marks.empty()) return;
-    // The empty dark square is cell code 1 of the piece sheet.
-    VRG::Bitmap wood(cell, cell);
-    const VRG::Bitmap& sheet = scene.figuresImage;
-    if (sheet.width >= 2 * cell && sheet.height >= cell) {
-        for (int y = 0; y < cell; ++y)
-            std::copy_n(pixelAt(sheet, cell, y), static_cast<size_t>(cell) * 3, pixelAt(wood, 0, y));
-    } else {
-        wood = VRG::Bitmap();  // no wood to compare with: nothing is marked
-    }
-    drawOverlay(scene.backBuffer, wood, marks, cell);
+    if (!scene.geometry.turned()) return drawOverlay(scene.backBuffer, woodOf(scene, cell), marks, cell);
+    // The marks name the board's own squares; a turned board shows each of
+    // them half a circle round.
+    BoardOverlay turned = marks;
+    for (auto* list : {&turned.lastMove, &turned.captured, &turned.mustCapture, &turned.targets, &turned.hint})
+        for (MarkedSquare& s : *list) s = MarkedSquare{7 - s.col, 7 - s.row};
+    drawOverlay(scene.backBuffer, woodOf(scene, cell), turned, cell);
 }
 
 }  // namespace shashki::view

@@ -181,9 +181,8 @@ TEST(BoardAidsFrames, MarksAreHiddenWhileTheResultPictureShowsAndComeBackAfter) 
     game.mnFirstClick();
     // The human's man takes the computer's last piece.
     game.setBoard(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}}));
-    auto at = [](const char* s) { return std::pair{(s[0] - 'a') * 64 + 32, (8 - (s[1] - '0')) * 64 + 32}; };
-    game.formMouseDown(at("c3").first, at("c3").second);
-    game.formMouseDown(at("e5").first, at("e5").second);
+    game.clickSquare(Square{2, 5});  // c3
+    game.clickSquare(Square{4, 3});  // e5
     ASSERT_EQ(probe.atFade.size(), 1u);
     EXPECT_TRUE(probe.atFade[0].empty());
     ASSERT_GE(probe.atRedraw.size(), 2u);
@@ -204,8 +203,8 @@ TEST(BoardAidsFrames, NoHintsWhileInputIsOff) {
     other.searchDepth = 1;
     other.showHints = true;
     other.mnFirstClick();
-    other.formMouseDown(2 * 64 + 32, 5 * 64 + 32);  // c3
-    other.formMouseDown(3 * 64 + 32, 4 * 64 + 32);  // d4: redrawn with input off
+    other.clickSquare(Square{2, 5});  // c3
+    other.clickSquare(Square{3, 4});  // d4: redrawn with input off
     EXPECT_FALSE(probe.sawTargets);
 }
 

@@ -24,10 +24,9 @@ protected:
         host.clear();
     }
 
-    // Clicks the centre of the named square ("c3").
+    // Clicks the named square ("c3").
     ClickResult click(const std::string& square) {
-        int col = square[0] - 'a', row = 8 - (square[1] - '0');
-        return game.formMouseDown(col * 64 + 32, row * 64 + 32);
+        return game.clickSquare(Square{square[0] - 'a', 8 - (square[1] - '0')});
     }
     // Plays a move given as squares ("c3 d4" or "c3 e5 g3"): one click on
     // the piece, one on each landing square.

@@ -11,22 +11,22 @@ using Strings = std::vector<std::string>;
 TEST_F(GameTest, ClicksBeforeTheFirstGameAreIgnoredSilently) {
     testing::RecordingHost fresh;
     Game idle(fresh);
-    EXPECT_EQ(idle.formMouseDown(2 * 64 + 5, 5 * 64 + 5), ClickResult::Ignored);
+    EXPECT_EQ(idle.clickSquare(Square{2, 5}), ClickResult::Ignored);
     EXPECT_TRUE(fresh.events.empty());
 }
 
 TEST_F(GameTest, RefusedClicksPlayTheErrorSoundAndChangeNothing) {
     struct Case {
         const char* name;
-        int x, y;
+        std::optional<Square> square;
     };
     const Board before = game.board();
-    for (Case c : {Case{"strip right of the board", 515, 100}, Case{"below the board", 100, 530},
-                   Case{"negative", -3, 10}, Case{"light square a8", 10, 10},
-                   Case{"opposing piece b6", 64 + 5, 2 * 64 + 5},
-                   Case{"empty dark square, nothing selected", 3 * 64 + 5, 4 * 64 + 5}}) {
+    for (Case c : {Case{"beside the board", std::nullopt}, Case{"column past the board", Square{8, 3}},
+                   Case{"negative row", Square{3, -1}}, Case{"light square a8", Square{0, 0}},
+                   Case{"opposing piece b6", Square{1, 2}},
+                   Case{"empty dark square, nothing selected", Square{3, 4}}}) {
         host.clear();
-        EXPECT_EQ(game.formMouseDown(c.x, c.y), ClickResult::Refused) << c.name;
+        EXPECT_EQ(game.clickSquare(c.square), ClickResult::Refused) << c.name;
         EXPECT_EQ(host.sounds(), Strings{"SND_ERROR"}) << c.name;
         EXPECT_FALSE(game.selection().hasSelection) << c.name;
     }
@@ -102,15 +102,15 @@ TEST_F(GameTest, DoubleCaptureIsEnteredHopByHopAndRecordedAsOneMove) {
     EXPECT_EQ(game.moveList().entry(0)->hopCount(), 2);
 }
 
-TEST(SquareLabel, NamesDarkSquaresOnly) {
+TEST(SquareCaption, NamesDarkSquaresOnly) {
     struct Case {
-        int x, y;
+        std::optional<Square> square;
         const char* label;
     };
-    for (Case c : {Case{5, 7 * 64 + 5, "A:1"}, Case{7 * 64 + 63, 0, "H:8"}, Case{0, 0, "-"},
-                   Case{512, 10, "-"}, Case{600, 300, "-"}, Case{100, 512, "-"}, Case{-1, 100, "-"},
-                   Case{2 * 64, 5 * 64 + 63, "C:3"}})
-        EXPECT_EQ(Game::squareLabel(c.x, c.y), c.label) << c.x << "," << c.y;
+    for (Case c : {Case{Square{0, 7}, "A:1"}, Case{Square{7, 0}, "H:8"}, Case{Square{0, 0}, "-"},
+                   Case{Square{8, 0}, "-"}, Case{Square{0, 8}, "-"}, Case{Square{-1, 2}, "-"},
+                   Case{std::nullopt, "-"}, Case{Square{2, 5}, "C:3"}})
+        EXPECT_EQ(squareCaption(c.square), c.label) << (c.square ? c.square->col : -9);
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ protected:
         listMoves(game.board(), list, SIDE_LOWER);
         ASSERT_FALSE(list.empty());
         const CMove* move = list.at(0);
-        ASSERT_EQ(game.formMouseDown(move->fromCol * 64 + 32, move->fromRow * 64 + 32), ClickResult::Selected);
+        ASSERT_EQ(game.clickSquare(Square{move->fromCol, move->fromRow}), ClickResult::Selected);
         for (const CMove* hop = move; hop; hop = hop->next.get())
-            ASSERT_EQ(game.formMouseDown(hop->toCol * 64 + 32, hop->toRow * 64 + 32), ClickResult::Hopped);
+            ASSERT_EQ(game.clickSquare(Square{hop->toCol, hop->toRow}), ClickResult::Hopped);
     }
     static std::string pathText(const std::vector<int>& path) {
         std::string text;
@@ -118,7 +118,7 @@ TEST_F(MasterGame, OpeningRuleAndSingleMovesNeedNoThinking) {
 }
 
 TEST_F(MasterGame, PlaysIvoryWhenTheHumanPlaysRedAndStaysOutOfTwoPlayerGames) {
-    game.flipBoard = true;  // red at the bottom: squares are clicked as named
+    game.flipBoard = true;
     game.mnPlayAsClick(SIDE_UPPER);
     EXPECT_FALSE(game.computerThinking());
     EXPECT_EQ(history(), Strings{"C3:D4"});  // ivory's opening needs no search
@@ -246,8 +246,8 @@ TEST_F(MasterGame, ClosingWhileThinkingStopsTheSearch) {
     other->masterLevelClick(10);
     other->mnDamvarClick();
     other->mnFirstClick();
-    other->formMouseDown(2 * 64 + 32, 5 * 64 + 32);
-    other->formMouseDown(3 * 64 + 32, 4 * 64 + 32);
+    other->clickSquare(Square{2, 5});
+    other->clickSquare(Square{3, 4});
     ASSERT_TRUE(other->computerThinking());
     other.reset();
 }

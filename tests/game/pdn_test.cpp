@@ -24,7 +24,7 @@ protected:
             seed = seed * 1103515245u + 12345u;
             const CMove& move = *list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count())));
             for (pdn::SquareRef sq : pdn::chainSquares(move)) {
-                ClickResult r = game.formMouseDown(sq.col * 64 + 32, sq.row * 64 + 32);
+                ClickResult r = game.clickSquare(Square{sq.col, sq.row});
                 ASSERT_TRUE(r == ClickResult::Selected || r == ClickResult::Hopped);
             }
         }

@@ -22,8 +22,6 @@ int moverOf(const Game& game, int i) {
 
 class Players : public GameTest {
 protected:
-    // Clicks the place where `drawn` is on the usual, unturned board.
-    ClickResult clickDrawnAt(const std::string& drawn) { return click(drawn); }
     bool computerMoved() const {
         for (const auto& e : host.events)
             if (e.rfind("computer ", 0) == 0) return true;
@@ -37,13 +35,11 @@ TEST_F(Players, PlayingRedTheComputerOpensWithIvoryAndTheBoardIsTurned) {
     EXPECT_EQ(game.humanSide(), SIDE_UPPER);
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     EXPECT_TRUE(game.boardTurned());
-    // Turned, f6 is drawn where c3 is on the usual board, e5 where d4 is.
-    EXPECT_EQ(clickDrawnAt("c3"), ClickResult::Selected);
+    // The game takes its own squares, however the board is drawn.
+    EXPECT_EQ(click("f6"), ClickResult::Selected);
     EXPECT_EQ(game.selection().col, 5);
     EXPECT_EQ(game.selection().row, 2);
-    EXPECT_EQ(Game::squareLabel(2 * 64 + 5, 5 * 64 + 5), "C:3");
-    EXPECT_EQ(game.squareLabelAt(2 * 64 + 5, 5 * 64 + 5), "F:6");
-    EXPECT_EQ(clickDrawnAt("d4"), ClickResult::Hopped);
+    EXPECT_EQ(click("e5"), ClickResult::Hopped);
     ASSERT_EQ(game.moveList().count(), 3);
     EXPECT_EQ(history()[1], "F6:E5");
     EXPECT_EQ(moverOf(game, 2), SIDE_LOWER);  // the computer answered with ivory
@@ -105,7 +101,6 @@ TEST_F(Players, FlipTurnsTheBoardEitherWay) {
     EXPECT_TRUE(game.boardTurned());
     game.mnPlayAsClick(SIDE_UPPER);
     EXPECT_FALSE(game.boardTurned());
-    // Unturned again, f6 is clicked where it stands.
     EXPECT_EQ(click("f6"), ClickResult::Selected);
 }
 
@@ -132,9 +127,8 @@ TEST_F(Players, TwoPlayersFlipFacesTheSideToMove) {
     EXPECT_FALSE(game.boardTurned());
     play({"c3", "d4"});
     EXPECT_TRUE(game.boardTurned());
-    // f6 is drawn where c3 is on the usual board.
-    EXPECT_EQ(click("c3"), ClickResult::Selected);
-    EXPECT_EQ(click("d4"), ClickResult::Hopped);
+    EXPECT_EQ(click("f6"), ClickResult::Selected);
+    EXPECT_EQ(click("e5"), ClickResult::Hopped);
     EXPECT_EQ(history().back(), "F6:E5");
     EXPECT_FALSE(game.boardTurned());
 }
@@ -195,11 +189,10 @@ TEST_F(Players, TwoPlayersEndOfGameNamesTheWinningColour) {
 TEST_F(Players, PlayingRedTheOfficialEndOfGameIsTheHumansWin) {
     game.setRules(RuleSet::Official);
     game.mnPlayAsClick(SIDE_UPPER);
-    // Red to move takes ivory's last piece, E5 over D4 to C3, clicked on
-    // the turned board where E5 and C3 are drawn: at D4's and F6's places.
+    // Red to move takes ivory's last piece, E5 over D4 to C3.
     position(boardWith({{"d4", MAN_LOWER}, {"e5", MAN_UPPER}, {"h8", MAN_UPPER}}));
     host.clear();
-    play({"d4", "f6"});
+    play({"e5", "c3"});
     EXPECT_EQ(host.messages, Strings{"Вы победили."});
 }
 
@@ -266,7 +259,7 @@ TEST_F(Confirm, YesGoesAhead) {
     for (const AbandonCase& c : commands()) {
         game.mnDamvarClick();
         host.answerYes = true;
-        game.mnFirstClick();
+        game.mnPlayAsClick(SIDE_LOWER);  // the last case may have left the human on red
         play({"c3", "d4"});
         const Strings moves = history();
         host.clear();
@@ -282,7 +275,7 @@ TEST_F(Confirm, NoQuestionWithoutAGameInProgressOrWithTheOptionOff) {
         game.mnDamvarClick();
         game.confirmAbandon = true;
         host.answerYes = true;
-        game.mnFirstClick();
+        game.mnPlayAsClick(SIDE_LOWER);
         host.clear();
         host.answerYes = false;
         c.command(game);
@@ -290,7 +283,7 @@ TEST_F(Confirm, NoQuestionWithoutAGameInProgressOrWithTheOptionOff) {
         // The option switched off.
         game.mnDamvarClick();
         host.answerYes = true;
-        game.mnFirstClick();
+        game.mnPlayAsClick(SIDE_LOWER);
         play({"c3", "d4"});
         game.confirmAbandon = false;
         host.clear();

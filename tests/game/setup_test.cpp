@@ -177,13 +177,14 @@ TEST_F(Setup, TheComputerOpensOnlyWhenItsOwnSideIsToMove) {
     }
 }
 
-TEST_F(Setup, ClicksOnATurnedBoardChangeTheSquareDrawnThere) {
+TEST_F(Setup, ClicksOnATurnedBoardNameTheBoardsOwnSquares) {
     game.mnPlayAsClick(SIDE_UPPER);  // red at the bottom: the board is turned
     ASSERT_TRUE(game.boardTurned());
     openEditor();
-    EXPECT_EQ(click("c3"), ClickResult::Selected);  // the spot where f6 is drawn
+    const int c3 = cell("c3");
+    EXPECT_EQ(click("f6"), ClickResult::Selected);
     EXPECT_EQ(cell("f6"), MAN_LOWER);
-    EXPECT_EQ(cell("c3"), CELL_EMPTY);
+    EXPECT_EQ(cell("c3"), c3);
 }
 
 TEST_F(Setup, KeepingTheGameInProgressLeavesTheEditorClosed) {
