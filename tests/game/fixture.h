@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ai/bench_positions.h"
 #include "game/game.h"
 #include "record/notation.h"
@@ -34,6 +37,14 @@ protected:
         for (const char* sq : squares) {
             ClickResult r = click(sq);
             ASSERT_TRUE(r == ClickResult::Selected || r == ClickResult::Hopped) << sq;
+        }
+    }
+    // Lets a computer player that thinks on a thread of its own finish its
+    // turn, as the window's event loop does.
+    void settle() {
+        while (game.computerThinking() || game.hintThinking()) {
+            game.thinkingTick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     // Starts from a custom position with the human to move.
