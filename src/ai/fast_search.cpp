@@ -88,11 +88,13 @@ private:
     Koefs koefs_;
     RuleSet rules_ = RuleSet::House;
     SearchState* state_ = nullptr;
+    bool stopped_ = false;  // state_->stop was seen: unwind, store nothing
     int64_t tick_ = 0;
     uint32_t nodes_ = 0;
 };
 
 void Searcher::call() {
+    if (state_->stop && state_->stop->load(std::memory_order_relaxed)) stopped_ = true;
     if (++tick_ == 1000) {
         state_->nodeCount = static_cast<int32_t>(nodes_);
         state_->tickCount = 1000;
@@ -167,6 +169,7 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
     BestValue best;
     for (const FastMove& move : moves) {
         NodeInfo child = solve(applyMove(pos, side, move), otherSide(side), height - 1);
+        if (stopped_) return info;
         info.calls += child.calls;
         info.nodes += child.nodes;
         info.draws += child.draws;
@@ -187,6 +190,7 @@ void Searcher::run(SearchState& state, int side, int depth, CMoves& candidates,
         generation_ = 1;
     }
     state_ = &state;
+    stopped_ = false;
     tick_ = state.tickCount;
     nodes_ = static_cast<uint32_t>(state.nodeCount);
     // Replies of candidates at `depth` are searched further while fewer
@@ -203,6 +207,7 @@ void Searcher::run(SearchState& state, int side, int depth, CMoves& candidates,
         copyBoard(local, board);
         doMove(local, candidate);
         NodeInfo child = solve(toPos(local), side, height);
+        if (stopped_) return;
         draws += child.draws;
         if (child.hasMoves) candidate.score = wrapAdd(candidate.score, wrapNeg(child.value));
     }

@@ -3,6 +3,7 @@
 // only what the hops score (material and promotions). Random tie-breaks in
 // CMoves::best make the draws of the game's generator part of the result.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +21,10 @@ struct SearchState {
     // Called on every 1000th call of scoreMoves with the replies listed so
     // far; the window draws its progress frame here.
     std::function<void(int32_t nodeCount)> onProgress;
+    // When set, the fast search returns as soon as it can once this turns
+    // true; what it leaves is then of no use (the game has given the turn
+    // up). The reference search does not look at it.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // Lowers each candidate's first-hop score by the value of the replying

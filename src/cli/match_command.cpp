@@ -66,7 +66,7 @@ int runMatch(const Words& words, std::ostream& out) {
         if (!args.has(needed)) throw UsageError(std::string("match needs ") + needed);
     match::MatchConfig config;
     for (auto [name, choice] : {std::pair{"--a", &config.a}, std::pair{"--b", &config.b}}) {
-        auto parsed = match::parsePlayer(args.get(name, ""));
+        auto parsed = parsePlayer(args.get(name, ""));
         if (!parsed)
             throw UsageError(std::string(name) +
                              " must be level1..level8, master:SECONDS or master:dDEPTH, got '" +
@@ -89,8 +89,8 @@ int runMatch(const Words& words, std::ostream& out) {
             config.openings = match::builtinOpenings(config.setup);
         }
         // Fail on a player this build cannot make before any game starts.
-        match::makePlayer(config.a, config.setup);
-        match::makePlayer(config.b, config.setup);
+        makePlayer(config.a);
+        makePlayer(config.b);
     } catch (const std::invalid_argument& e) {
         throw UsageError(e.what());
     }

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "game/game.h"
+#include "game/task_queue.h"
 #include "record/board_text.h"
 #include "record/notation.h"
 #include "rules/generate.h"
@@ -38,10 +39,14 @@ public:
         return std::nullopt;
     }
     void protocolChanged(const ProtocolView&) override {}
+    void post(std::function<void()> task) override { tasks.post(std::move(task)); }
     void computerMoved(const CMove& move, int32_t nodeCount) override {
         out_ << "computer " << moveNotation(move) << " score=" << move.chainScore()
              << " nodes=" << nodeCount << " rng=" << randomState() << '\n';
     }
+
+    // The computer thinks on a thread of its own; its answer waits here.
+    TaskQueue tasks;
 
 private:
     std::ostream& out_;
@@ -97,6 +102,9 @@ int runPlay(const Words& words, std::ostream& out) {
     else
         game.mnSecondClick();
 
+    // Whoever is to move next moves once the computer has answered.
+    auto settle = [&] { host.tasks.runUntil([&] { return !game.computerThinking(); }); };
+    settle();
     std::string line;
     while (std::getline(std::cin, line)) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
@@ -115,6 +123,7 @@ int runPlay(const Words& words, std::ostream& out) {
             std::cerr << "error: illegal move " << shown(line) << '\n';
             return 2;
         }
+        settle();
     }
     out << "protocol";
     for (int i = 0; i < game.moveList().count(); ++i)

@@ -146,12 +146,10 @@ void BoardView::paintEvent(QPaintEvent*) {
 
 void WindowPresenter::present(const VRG::Bitmap& surface, int32_t x, int32_t y) {
     board_.showFrame(surface, x, y);
-    if (afterFrame_) afterFrame_();
 }
 
 void WindowPresenter::presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y, const VRG::Rect& changed) {
     board_.showChangedFrame(surface, x, y, changed);
-    if (afterFrame_) afterFrame_();
 }
 
 }  // namespace shashki::ui

@@ -77,21 +77,15 @@ private:
 // every pixel that changed (empty when none).
 QRect copySurface(const VRG::Bitmap& surface, QImage& image, int x, int y, const QRect& within = QRect());
 
-// The presenter behind the scene's frames. After each frame it lets the
-// window system's non-input events through (expose, repaint, the desktop's
-// "are you alive" pings, a close request), so the window stays alive during
-// a long handler, while clicks and keys wait in the queue for the handler
-// to end.
+// The presenter behind the scene's frames: each goes to the board at once.
 class WindowPresenter : public VRG::Presenter {
 public:
-    WindowPresenter(BoardView& board, std::function<void()> afterFrame)
-        : board_(board), afterFrame_(std::move(afterFrame)) {}
+    explicit WindowPresenter(BoardView& board) : board_(board) {}
     void present(const VRG::Bitmap& surface, int32_t x, int32_t y) override;
     void presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y, const VRG::Rect& changed) override;
 
 private:
     BoardView& board_;
-    std::function<void()> afterFrame_;
 };
 
 }  // namespace shashki::ui

@@ -24,14 +24,6 @@
 
 namespace shashki::ui {
 
-namespace {
-
-// Thrown out of a frame when the window was asked to close in the middle
-// of a handler: it unwinds the search or animation back to handle().
-struct WindowClosing {};
-
-}  // namespace
-
 // The sound devices and the two players on them, in the order they have to
 // be made and unmade.
 struct TfrmMain::Audio {
@@ -84,11 +76,10 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     layoutClient();
 
     data_.scene->pointer = board_;
-    board_->setInputHeldBack([this] { return busy_; });
     // Only the scene draws into its back buffer, and everything it draws it
     // presents: the idle frames may redraw just what changed.
     data_.scene->patchIdleFrames = true;
-    presenter_ = std::make_unique<WindowPresenter>(*board_, [this] { keepAlive(); });
+    presenter_ = std::make_unique<WindowPresenter>(*board_);
     paced_ = std::make_unique<view::PacedPresenter>(*presenter_, clock_);
     VRG::setPresenter(paced_.get());
 
@@ -118,9 +109,13 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
         requestFrame();
     });
     melodyTimer_.setInterval(std::chrono::milliseconds(250));
-    connect(&melodyTimer_, &QTimer::timeout, this, [this] {
-        if (!busy_ || aboutOpen_) loopMelody();
-    });
+    connect(&melodyTimer_, &QTimer::timeout, this, [this] { loopMelody(); });
+    // The playback of the game's animations, at the display's pace.
+    playTimer_.setInterval(std::chrono::milliseconds(16));
+    playTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&playTimer_, &QTimer::timeout, this, [this] { playTick(); });
+    waitingTimer_.setInterval(std::chrono::milliseconds(20));
+    connect(&waitingTimer_, &QTimer::timeout, this, [this] { deliverWaiting(); });
 }
 
 TfrmMain::~TfrmMain() {
@@ -170,37 +165,47 @@ void TfrmMain::buildPanel(QWidget* client) {
 }
 
 void TfrmMain::handle(const std::function<void()>& body) {
-    // Input waits while a handler runs, so this is only reached from a
-    // dialog's own event loop inside a handler; such input is dropped.
-    if (busy_) return;
-    busy_ = true;
+    // A command that reaches the window through an open box (its keys go
+    // to the window's shortcuts) waits for the box: it is dropped.
+    if (QApplication::activeModalWidget()) return;
+    run(body);
+}
+
+void TfrmMain::run(const std::function<void()>& body) {
+    // Every command and click returns at once: a computer player thinks on
+    // its own thread and answers through post(), and what the game shows
+    // meanwhile waits in the playback for the display ticks.
     try {
         body();
         refreshPlayerItems();
         refreshStatus();
-    } catch (const WindowClosing&) {
-        // The close request is carried out below.
     } catch (const std::exception& e) {
-        busy_ = false;
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
     }
-    busy_ = false;
-    // Clicks on the board that waited in the queue while the handler ran
-    // were aimed at a position the player no longer sees: drop them before
-    // anything else is handled. Other input (menus, keys) goes on as usual.
-    const bool wasDropping = droppingClicks_;
-    droppingClicks_ = true;
-    QCoreApplication::processEvents();
-    droppingClicks_ = wasDropping;
+    startPlayback();
     // Whatever the handler changed is drawn by the next idle step.
     requestFrame();
-    if (closeRequested_) close();
 }
 
-void TfrmMain::keepAlive() {
-    if (!busy_ || aboutOpen_) return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (closeRequested_) throw WindowClosing{};
+void TfrmMain::deliver(std::function<void()> task) {
+    // A player's answer that arrives while a box is open (a question, a
+    // file chooser, the about box) waits for it to close, in order with
+    // whatever arrives after it: the game never changes under a dialog.
+    if (QApplication::activeModalWidget() || !waiting_.empty()) {
+        waiting_.push_back(std::move(task));
+        if (!waitingTimer_.isActive()) waitingTimer_.start();
+        return;
+    }
+    run(task);
+}
+
+void TfrmMain::deliverWaiting() {
+    while (!waiting_.empty() && !QApplication::activeModalWidget()) {
+        std::function<void()> task = std::move(waiting_.front());
+        waiting_.pop_front();
+        run(task);
+    }
+    if (waiting_.empty()) waitingTimer_.stop();
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -230,7 +235,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        if (droppingClicks_) return true;
+        // A click made while the last moves are still being shown is aimed
+        // at a board the player does not see yet: it is dropped.
+        if (!playback_.idle()) return true;
         // Every button acts alike, and the second press of a double click
         // is a click like the first.
         const std::optional<Square> square = boardSquare(watched, static_cast<QMouseEvent*>(event)->position());
@@ -310,30 +317,26 @@ void TfrmMain::openMelody() {
     audio_->player.Open();
 }
 
-bool TfrmMain::masterThinking() const { return game_.masterMovePending() || game_.hintThinking(); }
-
 void TfrmMain::idleTick() {
-    // The Master thinks on its own thread; once it is done, its move (or
-    // the hint) is taken up like any other command.
-    if (!busy_ && masterThinking()) handle([this] { game_.thinkingTick(); });
-    if (!busy_ && game_.masterMovePending()) {
-        // Its counter of positions searched moves on by itself, like the
-        // pulsing marker: every tick draws.
+    // While the playback shows the game's last moves it owns the board.
+    if (!playback_.idle()) return;
+    if (game_.masterMovePending()) {
+        // The Master's counter of positions searched moves on by itself,
+        // like the pulsing marker: every tick draws.
         redraw();
         loopMelody();
-    } else if (!busy_ || aboutOpen_) {
+    } else {
         process();
     }
     // Only the pulsing marker and the Master's thinking need the next tick;
     // anything else that changes asks for one itself.
-    if (!view::markerPulses(idleView()) && !masterThinking()) idleTimer_.stop();
+    if (!view::markerPulses(idleView()) && !game_.masterMovePending()) idleTimer_.stop();
 }
 
 void TfrmMain::formActivate() {
     if (activated_) return;
     activated_ = true;
-    busy_ = true;
-    try {
+    {
         idleTimer_.start();
         melodyTimer_.start();
         process();
@@ -375,23 +378,20 @@ void TfrmMain::formActivate() {
             game_.loadGame(startFile_.toStdString());
             process();
         }
-    } catch (const WindowClosing&) {
     }
-    busy_ = false;
+    startPlayback();
     requestFrame();
-    if (closeRequested_) close();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (busy_ && !aboutOpen_) {
-        // The running handler ends at its next frame; the close follows.
-        closeRequested_ = true;
-        event->ignore();
-        return;
-    }
+    // Nothing runs long on this thread, so a close is carried out at once:
+    // what was still to be shown is dropped, and a player still thinking is
+    // stopped when the game goes with the window.
     formClose();
     idleTimer_.stop();
     melodyTimer_.stop();
+    playTimer_.stop();
+    playback_.clear();
     event->accept();
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // TfrmMain, the game's window: the board, the menu bar, the protocol panel
 // right of the board, and the game itself, which it hosts. Every command and
-// click runs to its end inside its handler, as the game logic expects; the
-// frames drawn meanwhile keep the window alive (see WindowPresenter).
+// click returns at once: the computer players think on a thread of their
+// own and answer through the event loop, and the game's animations, sounds
+// and messages are played back one frame per display tick.
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,9 +24,11 @@
 #include "settings/view_options.h"
 #include "sound/media_player.h"
 #include "sound/sound_table.h"
+#include "view/animation.h"
 #include "view/idle_frames.h"
 #include "view/scene.h"
 #include "view/paced_presenter.h"
+#include "view/playback.h"
 
 class QAction;
 class QLabel;
@@ -98,7 +102,8 @@ public:
     bool settled() const { return !idleTimer_.isActive() && !refitTimer_.isActive(); }
     // The about command (also run at activation).
     void mnHelpClick();
-    bool busy() const { return busy_; }
+    // The game's last moves are still being shown.
+    bool showingMoves() const { return !playback_.idle(); }
     // The board aids as the "Вид" and "Начать" items stand now.
     ViewOptions viewOptions() const;
     void applyViewOptions(const ViewOptions& options);
@@ -129,8 +134,6 @@ private:
     Dialogs platformDialogs();
 
     view::IdleView idleView() const;
-    // The Master looks for the computer's move or for a hint.
-    bool masterThinking() const;
     // Opens the melody's file once, when the music is first wanted.
     void openMelody();
     void idleTick();
@@ -139,10 +142,21 @@ private:
     void fitScene();
     void turnScene();
 
-    // Runs a command or click to its end; clicks and keys wait meanwhile.
+    // Runs a command or a click, unless a box is open.
     void handle(const std::function<void()>& body);
-    // Lets non-input events through during a handler (see WindowPresenter).
-    void keepAlive();
+    // Runs a command, a click or a player's answer, then brings the menus,
+    // the status line and the board up to date.
+    void run(const std::function<void()>& body);
+    // A player's answer, posted from its thread.
+    void deliver(std::function<void()> task);
+    void deliverWaiting();
+    // The playback: frames and actions in the order the game asked for them.
+    void queueFrames(view::Frames frames);
+    // Runs `action` now when nothing waits to be shown, else in its turn.
+    void whenShown(std::function<void()> action);
+    void startPlayback();
+    void playTick();
+    void showProtocol(const ProtocolView& view);
     void formClose();
     // "Выход": writes the settings as closing does, then leaves.
     void mnExitClick();
@@ -193,6 +207,7 @@ private:
     void setClipboardText(const std::string& text) override;
     std::string clipboardText() override;
     void variantChanged(int gameType) override;
+    void post(std::function<void()> task) override;
 
     StartupData data_;
     Dialogs dialogs_;
@@ -220,6 +235,11 @@ private:
     // restarts the melody when it has run out.
     QTimer idleTimer_;
     QTimer melodyTimer_;
+    QTimer playTimer_;
+    view::Playback playback_;
+    // Answers that arrived while a box was open, in order.
+    std::deque<std::function<void()>> waiting_;
+    QTimer waitingTimer_;
     view::IdleFrames idleFrames_;
     // The scene's pictures at other square sizes. A resize settles for a
     // moment before they are drawn; meanwhile the last frame is scaled.
@@ -232,13 +252,9 @@ private:
     bool protocolShown_ = false;
     QString startFile_;
     bool activated_ = false;
-    bool busy_ = false;          // a handler is running
     bool melodyOpened_ = false;
-    bool aboutOpen_ = false;     // the about box is up: the board may idle
-    bool closeRequested_ = false;
     bool minimized_ = false;
     bool resultShown_ = false;   // the end-of-game fade is on the board
-    bool droppingClicks_ = false;  // board clicks made during a handler are dropped
 };
 
 }  // namespace shashki::ui

@@ -13,50 +13,96 @@
 #include <cstdint>
 
 #include "view/animation.h"
+#include "view/playback.h"
 #include "view/thinking.h"
 
 namespace shashki::ui {
 
+// Frames of the game's animations always wait their turn in the playback,
+// one per display tick. A single frame, a sound or a message goes out at
+// once when nothing waits before it; otherwise it takes its place in line,
+// with what the board showed when the game asked for it.
+
 void TfrmMain::redraw() {
     fitScene();
     resultShown_ = false;
-    const Select& s = game_.selection();
-    view::Scene& scene = *data_.scene;
-    scene.overlay = game_.overlay();
-    if (game_.masterMovePending()) {
-        // The Master's progress: the portrait at rest (shown as at the
-        // levels above 6) and the positions searched so far.
-        const uint64_t nodes = std::min<uint64_t>(game_.thinkingNodes(), INT32_MAX);
-        view::showProgress(scene, game_.board(), game_.showBrain != 0 && game_.showFinal != 0, 9,
-                           static_cast<int32_t>(nodes));
+    const Select s = game_.selection();
+    const BoardOverlay overlay = game_.overlay();
+    const Board board = game_.board();
+    const bool turned = game_.boardTurned();
+    const bool masterProgress = game_.masterMovePending();
+    const int32_t nodes = static_cast<int32_t>(std::min<uint64_t>(game_.thinkingNodes(), INT32_MAX));
+    auto draw = [this, s, overlay, board, turned, masterProgress, nodes] {
+        view::Scene& scene = *data_.scene;
+        scene.geometry = scene.geometry.turnedTo(turned);
+        scene.overlay = overlay;
+        if (masterProgress) {
+            // The Master's progress: the portrait at rest (shown as at the
+            // levels above 6) and the positions searched so far.
+            view::showProgress(scene, board, game_.showBrain != 0 && game_.showFinal != 0, 9, nodes);
+            return;
+        }
+        view::redraw(scene, board, s.hasSelection, s.inputEnabled, s.col, s.row);
+    };
+    if (playback_.idle()) {
+        draw();
         refreshStatus();
         return;
     }
-    view::redraw(scene, game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row);
+    playback_.addFrame(draw);
+}
+
+void TfrmMain::queueFrames(view::Frames frames) {
+    // The board's turn as it stands now, whatever it is when they play.
+    const bool turned = game_.boardTurned();
+    for (auto& frame : frames) {
+        playback_.addFrame([this, turned, frame = std::move(frame)] {
+            data_.scene->geometry = data_.scene->geometry.turnedTo(turned);
+            frame();
+        });
+    }
+    startPlayback();
+}
+
+void TfrmMain::whenShown(std::function<void()> action) {
+    if (playback_.idle()) return action();
+    playback_.addAction(std::move(action));
+}
+
+void TfrmMain::startPlayback() {
+    if (!playback_.idle() && !playTimer_.isActive()) playTimer_.start();
+}
+
+void TfrmMain::playTick() {
+    playback_.advance();
+    if (!playback_.idle()) return;
+    playTimer_.stop();
+    // What is left to show is the game as it stands.
     refreshStatus();
+    requestFrame();
 }
 
 void TfrmMain::animateHop(const CMove& hop, const Board& board, int step) {
     fitScene();
-    view::animateHop(*data_.scene, hop, board, step);
+    queueFrames(view::hopFrames(*data_.scene, hop, board, step));
 }
 
 void TfrmMain::animateHopBack(const CMove& hop, const Board& board, int step) {
     fitScene();
-    view::animateHopBack(*data_.scene, hop, board, step);
+    queueFrames(view::hopBackFrames(*data_.scene, hop, board, step));
 }
 
 void TfrmMain::thinkSlideIn() {
     fitScene();
-    view::thinkSlideIn(*data_.scene, game_.board(), game_.animStep);
+    queueFrames(view::slideInFrames(*data_.scene, game_.board(), game_.animStep));
 }
 
-void TfrmMain::thinkSlideOut() {
-    turnScene();
-    view::thinkSlideOut(*data_.scene, game_.board(), game_.animStep);
-}
+void TfrmMain::thinkSlideOut() { queueFrames(view::slideOutFrames(*data_.scene, game_.board(), game_.animStep)); }
 
 void TfrmMain::showProgress(int32_t nodeCount) {
+    // Progress that would wait behind an animation is out of date by the
+    // time it could be shown; the next one will do.
+    if (!playback_.idle()) return;
     refreshStatus();
     turnScene();
     view::showProgress(*data_.scene, game_.board(), game_.showBrain != 0, game_.searchDepth, nodeCount);
@@ -65,13 +111,17 @@ void TfrmMain::showProgress(int32_t nodeCount) {
 void TfrmMain::fadeResult(ResultPicture picture, int animStep) {
     view::Scene& scene = *data_.scene;
     const VRG::Bitmap& image = picture == ResultPicture::ComputerWon ? scene.pcWinImage : scene.humanWinImage;
-    view::fadeResult(scene, image, game_.showFinal != 0, animStep);
+    queueFrames(view::fadeFrames(scene, image, game_.showFinal != 0, animStep));
     resultShown_ = true;
 }
 
-void TfrmMain::playSound(int id) { sounds().playSound(id); }
+void TfrmMain::playSound(int id) {
+    whenShown([this, id] { sounds().playSound(id); });
+}
 
-void TfrmMain::stopMelody() { melody().Stop(); }
+void TfrmMain::stopMelody() {
+    whenShown([this] { melody().Stop(); });
+}
 
 void TfrmMain::loopMelody() { shashki::loopMelody(melody(), musicChecked()); }
 
@@ -80,7 +130,19 @@ void TfrmMain::showMessage(const std::string& text, const std::string& caption) 
     // not open over the board as it was before. The result picture of the
     // end-of-game fade is the frame the message belongs to, and stays.
     if (!resultShown_) redraw();
-    dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
+    whenShown([this, text, caption] {
+        // The playback holds still while the box is up.
+        const bool playing = playTimer_.isActive();
+        playTimer_.stop();
+        dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
+        if (playing) playTimer_.start();
+    });
+}
+
+void TfrmMain::post(std::function<void()> task) {
+    // From the thinking thread into this window's event loop, where the
+    // task runs like any command.
+    QMetaObject::invokeMethod(this, [this, task = std::move(task)] { deliver(task); }, Qt::QueuedConnection);
 }
 
 bool TfrmMain::askYesNo(const std::string& text, const std::string& caption) {
@@ -99,6 +161,10 @@ std::optional<std::string> TfrmMain::chooseGameFile(bool forSaving, const std::s
 }
 
 void TfrmMain::protocolChanged(const ProtocolView& view) {
+    whenShown([this, view] { showProtocol(view); });
+}
+
+void TfrmMain::showProtocol(const ProtocolView& view) {
     menu_.mnMoveBack->setEnabled(view.moveBackEnabled);
     menu_.mnMoveNext->setEnabled(view.moveNextEnabled);
     menu_.mnToBegin->setEnabled(view.toBeginEnabled);

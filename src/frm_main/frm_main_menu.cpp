@@ -236,9 +236,7 @@ bool TfrmMain::musicChecked() const { return menu_.mnSoundMidi->isChecked(); }
 void TfrmMain::mnHelpClick() {
     sounds().playSound(SND_START);
     TfrmAbout about(data_.aboutPicture, this);
-    aboutOpen_ = true;
     about.exec();
-    aboutOpen_ = false;
 }
 
 Dialogs TfrmMain::platformDialogs() {

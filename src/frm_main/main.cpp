@@ -29,7 +29,7 @@ void closeAfterStart(QTimer& timer, shashki::ui::TfrmMain*& window) {
             box->close();
             return;
         }
-        if (window && window->activated() && !window->busy()) window->close();
+        if (window && window->activated()) window->close();
     });
     timer.start();
 }

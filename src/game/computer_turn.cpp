@@ -35,8 +35,8 @@ void Game::keepComputerMoving(bool humanBlocked) {
     // This is a loop, not a recursion. Only a true endless loop is cut short:
     // when the same board with the human blocked comes back for the
     // MAX_BLOCKED_REPEATS-th time, the computer is going round in circles.
-    // The boards are kept in the game, since the Master's moves come back
-    // through thinkingTick() and carry the loop on from there.
+    // The boards are kept in the game, since the computer's moves come back
+    // through computerAnswered() and carry the loop on from there.
     while (humanBlocked) {
         if (++blockedBoards_[board_] >= MAX_BLOCKED_REPEATS) {
             endWithNoWinner("Вы так и не можете сделать ход: партия окончена вничью. "
@@ -62,42 +62,34 @@ bool Game::computerMoveOnce(int side) {
     host_.playSound(turnSound(sideToMove_));
     CMoves list;
     listMoves(board_, list, side, rules_);
-    if (masterSeconds > 0) {
-        CMove* opening = openingMove(list, side);
-        if (!opening && list.count() > 1) {
-            // The Master thinks on its own thread; thinkingTick() takes
-            // the turn up again when it has its move.
-            thinkingPortrait_ = showBrain != 0 && showFinal != 0;
-            if (thinkingPortrait_) host_.thinkSlideIn();
-            master::Limits limits;
-            if (masterDepth > 0)
-                limits.depth = masterDepth;
-            else
-                limits.seconds = masterSeconds;
-            thinker_.start(masterPosition(), limits);
-            masterThinking_ = MasterWork::Move;
-            return false;
-        }
-        return completeComputerMove(list, opening ? opening : list.best(), false);
+    // The Master needs no search for the opening move or a forced one; the
+    // levels search the opening move (drawing from the generator as they
+    // always have) and then play it, and even "search" when they cannot
+    // move, which moves the progress ticker on.
+    const bool master = masterSeconds > 0;
+    CMove* opening = master ? openingMove(list, side) : nullptr;
+    if (master ? !opening && list.count() > 1 : list.count() != 1) {
+        // The player thinks on its own thread; computerAnswered() takes the
+        // turn up again when it has its move.
+        thinkingMaster_ = master;
+        thinkingPortrait_ = showBrain != 0 && showFinal != 0 && (thinkingMaster_ || searchDepth > 6);
+        if (thinkingPortrait_) host_.thinkSlideIn();
+        TurnContext turn;
+        turn.random = randomState();
+        turn.tickCount = search_.tickCount;
+        Thinker::Progress progress;
+        if (!thinkingMaster_)
+            progress = [this](uint64_t nodes) { host_.showProgress(static_cast<int32_t>(static_cast<uint32_t>(nodes))); };
+        thinking_ = Thinking::Move;
+        thinker_.start(computerPlayer(), turnPosition(), turn,
+                       [this](const Thinker::Answer& answer) { computerAnswered(answer); }, progress);
+        return false;
     }
-    bool portrait = false;
-    if (list.count() != 1) {
-        if (showBrain != 0 && searchDepth > 6 && showFinal != 0) {
-            host_.thinkSlideIn();
-            portrait = true;
-        }
-        struct Thinking {
-            bool& flag;
-            explicit Thinking(bool& f) : flag(f) { flag = true; }
-            ~Thinking() { flag = false; }
-        } during(thinking_);
-        fastScoreMoves(search_, otherSide(side), 0, list, board_);
-    }
-    CMove* move = list.best();
+    CMove* move = opening ? opening : list.best();
     // The computer always opens a Russian game with F6:E5, or with ivory
     // its mirror image C3:D4.
-    if (CMove* opening = openingMove(list, side)) move = opening;
-    return completeComputerMove(list, move, portrait);
+    if (CMove* first = openingMove(list, side)) move = first;
+    return completeComputerMove(list, move, false);
 }
 
 bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {

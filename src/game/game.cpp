@@ -9,7 +9,7 @@
 
 namespace shashki {
 
-Game::Game(GameHost& host) : host_(host) {
+Game::Game(GameHost& host) : host_(host), thinker_([this](Thinker::Task task) { host_.post(std::move(task)); }) {
     search_.onProgress = [this](int32_t nodes) { host_.showProgress(nodes); };
 }
 
@@ -44,7 +44,7 @@ void Game::startComputerFirst() {
     startWatching();
     computerTurn(computer);
     selection_.hasSelection = false;
-    if (masterMovePending()) {
+    if (computerThinking()) {
         selection_.inputEnabled = false;
         return;
     }

@@ -7,12 +7,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ai/search.h"
 #include "game/host.h"
-#include "game/master_thinker.h"
 #include "pdn/pdn.h"
+#include "players/player.h"
+#include "players/thinker.h"
 #include "game/overlay.h"
 #include "record/move_list.h"
 #include "record/notation.h"
@@ -123,17 +125,16 @@ public:
     // its squares are marked until the next move (see hint()).
     void mnHintClick();
 
-    // --- the Master thinking on its own thread
-    // The computer's turn is waiting for the Master's move.
-    bool masterMovePending() const { return masterThinking_ == MasterWork::Move; }
+    // --- computer players think on a thread of their own; their answer
+    // reaches the game through GameHost::post.
+    // The computer is looking for its move (any level, or the Master).
+    bool computerThinking() const { return thinking_ == Thinking::Move; }
+    // The Master is looking for the computer's move.
+    bool masterMovePending() const { return computerThinking() && thinkingMaster_; }
     // A hint is being looked for.
-    bool hintThinking() const { return masterThinking_ == MasterWork::Hint; }
+    bool hintThinking() const { return thinking_ == Thinking::Hint; }
     // Positions searched so far by the running search.
     uint64_t thinkingNodes() const { return thinker_.nodes(); }
-    // Called by the front end over and over while something is thinking:
-    // once the search has returned, the computer's move is played (and the
-    // turn goes on as always) or the hint is shown.
-    void thinkingTick();
     // The squares of the hinted move (cell indices: its start, then every
     // landing square); empty when no hint is shown.
     const std::vector<int>& hint() const { return hint_; }
@@ -193,8 +194,6 @@ public:
     bool boardTurned() const;
     int humanSide() const { return humanSide_; }
     bool twoPlayers() const { return twoPlayers_; }
-    // The computer is looking for its move, with either engine.
-    bool computerThinking() const { return thinking_ || masterMovePending(); }
     // At least one move played and the game not yet decided.
     bool gameInProgress() const;
     // False when the player, asked, keeps the game in progress.
@@ -226,8 +225,14 @@ private:
     // A history just put in place (loaded or imported) is played on from
     // its end.
     void continueFromHistory();
-    // The Master's position for the side to move.
-    master::Position masterPosition() const;
+    // The position the side to move thinks about.
+    TurnPosition turnPosition() const;
+    // The player of the computer's side for the level chosen now.
+    Player& computerPlayer();
+    // The Master that looks for hints.
+    Player& hintPlayer();
+    // The computer's player has answered its turn.
+    void computerAnswered(const Thinker::Answer& answer);
     // Ends any thinking and forgets it; a computer's turn given up this way
     // hands the move back to the human.
     void abandonThinking();
@@ -294,7 +299,6 @@ private:
     bool humanMoveUnrecorded_ = false;
     int humanSide_ = SIDE_LOWER;
     bool twoPlayers_ = false;
-    bool thinking_ = false;      // the computer's search is running
     bool finished_ = false;      // the game has been decided
     bool resultShowing_ = false; // the result picture is up: no marks
     bool mustCaptureShown_ = false;
@@ -305,11 +309,17 @@ private:
     int setupSide_ = SIDE_LOWER;
     ClickResult setupClick(std::optional<Square> square);
 
-    // What the Master, on its own thread, is thinking about.
-    enum class MasterWork { None, Move, Hint };
-    MasterWork masterThinking_ = MasterWork::None;
-    MasterThinker thinker_;
+    // What a player on the thinking thread is working on.
+    enum class Thinking { None, Move, Hint };
+    Thinking thinking_ = Thinking::None;
+    bool thinkingMaster_ = false;    // the computer's move comes from the Master
     bool thinkingPortrait_ = false;  // the portrait slid in for this search
+    // The players outlive the thinker, which may be using one of them.
+    std::unique_ptr<Player> computer_;
+    std::tuple<int, int, int> computerLevel_{};  // level, Master's seconds and depth it was made for
+    std::unique_ptr<Player> hinter_;
+    int hinterDepth_ = 0;
+    Thinker thinker_;
     // Boards on which the human could not move during this computer's turn,
     // with how often each came back.
     std::map<Board, int> blockedBoards_;

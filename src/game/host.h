@@ -4,6 +4,7 @@
 // line and the tests implement it with text and recordings.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,10 @@ public:
     virtual std::string today();
     // The computer's move has just been recorded (before it is shown).
     virtual void computerMoved(const CMove& /*move*/, int32_t /*nodeCount*/) {}
+    // Runs `task` later on the game's own thread, after every task posted
+    // before it; callable from any thread. The computer players think on a
+    // thread of their own and answer this way.
+    virtual void post(std::function<void()> task) = 0;
 };
 
 }  // namespace shashki

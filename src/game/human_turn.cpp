@@ -168,8 +168,8 @@ void Game::finishHumanMove(int landCol, int landRow) {
     blockedStreak_ = 0;
     reselect_ = Square{landCol, landRow};
     computerTurn(sideToMove_);
-    if (masterMovePending()) {
-        // The turn goes on in thinkingTick() once the Master has its move.
+    if (computerThinking()) {
+        // The turn goes on in computerAnswered() once the player has its move.
         selection_.hasSelection = false;
         return;
     }

@@ -1,5 +1,5 @@
-// "Мастер": the computer's turn and the hint with the Master engine, which
-// thinks on its own thread while the window goes on as usual.
+// The computer's players on their thread: the answer to the computer's turn,
+// the hint, and giving a search up.
 
 #include <algorithm>
 #include <limits>
@@ -15,36 +15,60 @@ void Game::masterLevelClick(int seconds) {
     host_.playSound(SND_6_8);
 }
 
-master::Position Game::masterPosition() const {
-    master::Position pos;
+TurnPosition Game::turnPosition() const {
+    TurnPosition pos;
     pos.board = board_;
-    pos.sideToMove = sideToMove_;
+    pos.side = sideToMove_;
     pos.variant = gameType_ == GAME_STANDARD ? GAME_STANDARD : GAME_GIVEAWAY;
     pos.rules = rules_;
     return pos;
 }
 
-void Game::thinkingTick() {
-    if (masterThinking_ == MasterWork::None || !thinker_.finished()) return;
-    const master::Result result = thinker_.collect();
-    if (masterThinking_ == MasterWork::Hint) {
-        masterThinking_ = MasterWork::None;
-        if (result.hasMove) hint_ = result.path;
-        return;
+Player& Game::computerPlayer() {
+    // A fixed depth (tests, transcripts) makes the Master reproducible.
+    const std::tuple<int, int, int> level{searchDepth, masterSeconds, masterDepth};
+    if (!computer_ || level != computerLevel_) {
+        thinker_.abandon();
+        if (masterSeconds > 0)
+            computer_ = makeMasterPlayer(MasterBudget{masterDepth, static_cast<double>(masterSeconds)});
+        else
+            computer_ = makeLevelPlayer(searchDepth);
+        computerLevel_ = level;
     }
-    masterThinking_ = MasterWork::None;
-    CMoves list;
-    listMoves(board_, list, sideToMove_, rules_);
-    CMove* move = result.hasMove ? moveForPath(list, result.path) : nullptr;
-    // The engine and the game list the same moves; should they ever differ,
-    // the game's own choice keeps the turn from stalling.
-    if (!move) move = list.best();
-    search_.nodeCount = static_cast<int32_t>(
-        std::min<uint64_t>(result.nodes, static_cast<uint64_t>(std::numeric_limits<int32_t>::max())));
+    return *computer_;
+}
+
+Player& Game::hintPlayer() {
+    if (!hinter_ || hinterDepth_ != masterDepth) {
+        thinker_.abandon();
+        hinter_ = makeMasterPlayer(MasterBudget{masterDepth, 1});
+        hinterDepth_ = masterDepth;
+    }
+    return *hinter_;
+}
+
+void Game::computerAnswered(const Thinker::Answer& answer) {
+    thinking_ = Thinking::None;
+    // The generator and the ticker go on from where the player left them.
+    setRandomState(answer.turn.random);
+    search_.tickCount = answer.turn.tickCount;
+    // The moves as the player listed and scored them for this position.
+    CMoves& list = *answer.moves;
+    CMove* move = answer.index >= 0 && answer.index < list.count() ? list.at(answer.index) : nullptr;
+    if (thinkingMaster_) {
+        search_.nodeCount = static_cast<int32_t>(
+            std::min<uint64_t>(answer.turn.nodes, static_cast<uint64_t>(std::numeric_limits<int32_t>::max())));
+        // The engine and the game list the same moves; should they ever
+        // differ, the game's own choice keeps the turn from stalling.
+        if (!move) move = list.best();
+    } else {
+        search_.nodeCount = static_cast<int32_t>(static_cast<uint32_t>(answer.turn.nodes));
+        if (CMove* opening = openingMove(list, sideToMove_)) move = opening;
+    }
     const bool portrait = thinkingPortrait_;
     thinkingPortrait_ = false;
     keepComputerMoving(completeComputerMove(list, move, portrait));
-    if (!masterMovePending()) settleAfterComputerTurn();
+    if (!computerThinking()) settleAfterComputerTurn();
 }
 
 void Game::settleAfterComputerTurn() {
@@ -68,10 +92,10 @@ void Game::settleAfterComputerTurn() {
 
 void Game::abandonThinking() {
     hint_.clear();
-    if (masterThinking_ == MasterWork::None) return;
-    thinker_.cancel();
-    const bool wasMove = masterThinking_ == MasterWork::Move;
-    masterThinking_ = MasterWork::None;
+    if (thinking_ == Thinking::None) return;
+    thinker_.abandon();
+    const bool wasMove = thinking_ == Thinking::Move;
+    thinking_ = Thinking::None;
     if (!wasMove) return;
     // The computer's turn is given up: the human is to move again.
     thinkingPortrait_ = false;
@@ -83,21 +107,22 @@ void Game::abandonThinking() {
 }
 
 void Game::mnMoveNowClick() {
-    if (masterThinking_ != MasterWork::None) thinker_.stop();
+    if (thinking_ != Thinking::None) thinker_.moveNow();
 }
 
 void Game::mnHintClick() {
-    if (masterThinking_ != MasterWork::None || isOver() || !selection_.inputEnabled || !selection_.canStartMove)
-        return;
+    if (thinking_ != Thinking::None || isOver() || !selection_.inputEnabled || !selection_.canStartMove) return;
     if (sideHasNoMoves(sideToMove_)) return;
     hint_.clear();
-    master::Limits limits;
-    if (masterDepth > 0)
-        limits.depth = masterDepth;
-    else
-        limits.seconds = 1;
-    thinker_.start(masterPosition(), limits);
-    masterThinking_ = MasterWork::Hint;
+    thinking_ = Thinking::Hint;
+    thinker_.start(hintPlayer(), turnPosition(), TurnContext{}, [this](const Thinker::Answer& answer) {
+        thinking_ = Thinking::None;
+        const CMoves& list = *answer.moves;
+        if (answer.index < 0 || answer.index >= list.count()) return;
+        const CMove* move = list.at(answer.index);
+        hint_.push_back(cellIndex(move->fromCol, move->fromRow));
+        for (const CMove* hop = move; hop; hop = hop->next.get()) hint_.push_back(cellIndex(hop->toCol, hop->toRow));
+    });
 }
 
 }  // namespace shashki

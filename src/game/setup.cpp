@@ -119,7 +119,7 @@ bool Game::finishSetup() {
         // The computer's side moves first, as after "Вторым".
         computerTurn(setupSide_);
         selection_.hasSelection = false;
-        if (masterMovePending()) {
+        if (computerThinking()) {
             // The Master thinks on; its move settles the turn.
             selection_.inputEnabled = false;
             refreshProtocol();

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "ai/search.h"
-#include "game/master_thinker.h"
+#include "players/move_path.h"
 #include "record/notation.h"
 #include "rules/draws.h"
 #include "rules/make.h"
@@ -108,7 +108,10 @@ GameRecord playGame(const Position& start, Player& lower, Player& upper, const G
         }
         passesInRow = 0;
         Player& player = side == SIDE_LOWER ? lower : upper;
-        const int index = player.choose(board, side, list, rng);
+        TurnContext turn;
+        turn.random = rng;
+        const int index = player.choose(TurnPosition{board, side, setup.gameType, setup.rules}, list, turn);
+        rng = turn.random;
         if (index < 0 || index >= list.count())
             throw std::logic_error("a player chose a move that is not in the list");
         const CMove& move = *list.at(index);

@@ -9,6 +9,7 @@
 
 #include "rules/board.h"
 #include "rules/move.h"
+#include "players/player.h"
 #include "rules/rules.h"
 
 namespace shashki::match {
@@ -21,17 +22,6 @@ struct GameSetup {
 struct Position {
     Board board{};
     int sideToMove = SIDE_LOWER;
-};
-
-class Player {
-public:
-    virtual ~Player() = default;
-    // Called before every game; forgets what the last game taught.
-    virtual void newGame() {}
-    // Picks one of `moves`, the complete legal moves of `side` on `board`
-    // (never empty), and returns its index. `rng` is the game's tie-break
-    // generator state, for players that draw from it.
-    virtual int choose(const Board& board, int side, const CMoves& moves, uint32_t& rng) = 0;
 };
 
 // The complete legal moves of `side` under the rule set, as the game lists

@@ -49,8 +49,8 @@ MatchResult runMatch(const MatchConfig& config,
 
     auto worker = [&] {
         try {
-            auto a = makePlayer(config.a, config.setup);
-            auto b = makePlayer(config.b, config.setup);
+            auto a = makePlayer(config.a);
+            auto b = makePlayer(config.b);
             for (int index = next++; index < config.games; index = next++) {
                 GameOutcome outcome;
                 outcome.index = index;

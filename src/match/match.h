@@ -13,7 +13,7 @@
 #include "match/elo.h"
 #include "match/game.h"
 #include "match/openings.h"
-#include "match/players.h"
+#include "players/player.h"
 
 namespace shashki::match {
 

@@ -1,5 +1,6 @@
 #include "view/thinking.h"
 
+#include <memory>
 #include <string>
 
 #include "gfx/blit.h"
@@ -31,36 +32,52 @@ int slidTop(const Scene& scene, int shown) {
 
 }  // namespace
 
-void thinkSlideIn(Scene& scene, const Board& board, int animStep) {
+Frames slideInFrames(Scene& scene, const Board& position, int animStep) {
+    const auto board = std::make_shared<const Board>(position);
     if (animStep <= 0) {
-        drawBoard(scene, board);
-        drawPortrait(scene, restingTop(scene));
-        scene.backBuffer.present(0, 0);
-        return;
+        return {[&scene, board] {
+            drawBoard(scene, *board);
+            drawPortrait(scene, restingTop(scene));
+            scene.backBuffer.present(0, 0);
+        }};
     }
     // Only the top `shown` rows are on the board; the last frame stops less
     // than animStep short of rest, which the progress frames then complete.
+    Frames frames;
     for (int shown = 0; shown < classicHeight(scene); shown += animStep) {
-        drawBoard(scene, board);
-        drawPortrait(scene, slidTop(scene, shown));
-        drawCursor(scene);
-        scene.backBuffer.present(0, 0);
+        frames.push_back([&scene, board, shown] {
+            drawBoard(scene, *board);
+            drawPortrait(scene, slidTop(scene, shown));
+            drawCursor(scene);
+            scene.backBuffer.present(0, 0);
+        });
     }
+    return frames;
 }
 
-void thinkSlideOut(Scene& scene, const Board& board, int animStep) {
+Frames slideOutFrames(Scene& scene, const Board& position, int animStep) {
+    const auto board = std::make_shared<const Board>(position);
     if (animStep <= 0) {
-        drawBoard(scene, board);
-        scene.backBuffer.present(0, 0);
-        return;
+        return {[&scene, board] {
+            drawBoard(scene, *board);
+            scene.backBuffer.present(0, 0);
+        }};
     }
+    Frames frames;
     for (int shown = classicHeight(scene); shown >= 0; shown -= animStep) {
-        drawBoard(scene, board);
-        drawPortrait(scene, slidTop(scene, shown));
-        drawCursor(scene);
-        scene.backBuffer.present(0, 0);
+        frames.push_back([&scene, board, shown] {
+            drawBoard(scene, *board);
+            drawPortrait(scene, slidTop(scene, shown));
+            drawCursor(scene);
+            scene.backBuffer.present(0, 0);
+        });
     }
+    return frames;
 }
+
+void thinkSlideIn(Scene& scene, const Board& board, int animStep) { play(slideInFrames(scene, board, animStep)); }
+
+void thinkSlideOut(Scene& scene, const Board& board, int animStep) { play(slideOutFrames(scene, board, animStep)); }
 
 void showProgress(Scene& scene, const Board& board, bool showBrain, int searchDepth, int32_t nodeCount) {
     if (const VRG::Presenter* out = VRG::presenter(); out && !out->readyForFrame()) return;
@@ -73,16 +90,26 @@ void showProgress(Scene& scene, const Board& board, bool showBrain, int searchDe
     scene.backBuffer.present(0, 0);
 }
 
-void fadeResult(Scene& scene, const VRG::Bitmap& picture, bool showFinal, int animStep) {
-    VRG::Bitmap frame(0, 0);
-    frame.assign(scene.backBuffer);
-    if (!showFinal || animStep < 0) return;
+Frames fadeFrames(Scene& scene, const VRG::Bitmap& picture, bool showFinal, int animStep) {
+    if (!showFinal || animStep < 0) return {};
+    // The frame it fades from is the one on the board when the fade begins,
+    // taken by its first frame and dropped with the last.
+    auto under = std::make_shared<VRG::Bitmap>(0, 0);
     const int increment = animStep == 0 ? 5 : animStep;
+    Frames frames;
     for (int weight = 0; weight < 256; weight += increment) {
-        VRG::blit(frame, scene.backBuffer, 0, 0, frame.clip);
-        VRG::blitBlend(picture, scene.backBuffer, 0, 0, weight, picture.clip);
-        scene.backBuffer.present(0, 0);
+        frames.push_back([&scene, &picture, under, weight] {
+            if (weight == 0) under->assign(scene.backBuffer);
+            VRG::blit(*under, scene.backBuffer, 0, 0, under->clip);
+            VRG::blitBlend(picture, scene.backBuffer, 0, 0, weight, picture.clip);
+            scene.backBuffer.present(0, 0);
+        });
     }
+    return frames;
+}
+
+void fadeResult(Scene& scene, const VRG::Bitmap& picture, bool showFinal, int animStep) {
+    play(fadeFrames(scene, picture, showFinal, animStep));
 }
 
 }  // namespace shashki::view

@@ -1,7 +1,8 @@
-// What the player sees and does around a long handler: message boxes open
-// over the current board, clicks made while the handler ran are not played
-// afterwards on a position the player has not seen, and "Выход" keeps the
-// options like closing the window.
+// What the player sees and does around the computer's turn: message boxes
+// open over the current board, clicks made while the computer thinks or
+// while its move is still being shown are not played on a position the
+// player has not seen, and "Выход" keeps the options like closing the
+// window.
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -33,14 +34,15 @@ TEST_F(WindowTest, MessagesOpenOverTheCurrentBoard) {
     };
     window->game().setSideToMove(SIDE_UPPER);
     window->game().computerTurn(SIDE_UPPER);
+    settle();
     ASSERT_GT(messages.size(), 1u);
     EXPECT_EQ(messages.front().text, "Вам некуда ходить");
     EXPECT_EQ(messages.back().text, "Я победил.");
     EXPECT_EQ(stale, 0);
 }
 
-// A click that reaches the window while the computer is thinking (it waits
-// in the queue meanwhile) is dropped, not played on the new position.
+// A click that reaches the window while the computer is thinking is
+// ignored, not played on the position after its move.
 TEST_F(WindowTest, ClicksMadeDuringTheComputersTurnAreDropped) {
     writeSettings("about=0\nanim=0\nlevel=1\n");
     open();
@@ -55,13 +57,30 @@ TEST_F(WindowTest, ClicksMadeDuringTheComputersTurnAreDropped) {
                                         new QMouseEvent(type, at, at, Qt::LeftButton, Qt::LeftButton, {}));
     };
     play("C3:D4");
-    QCoreApplication::processEvents();
     ASSERT_TRUE(clicked);
     const std::vector<std::string> names = effects.names();
     ASSERT_FALSE(names.empty());
     // The turn ends with the human's turn sound, and nothing follows it.
     EXPECT_EQ(names.back(), "blue.wav");
     // A click made afterwards is played as usual.
+    clickSquare("E3");
+    EXPECT_EQ(effects.names().back(), "select.wav");
+}
+
+// With the moves animated, a click made while the last move is still being
+// shown is dropped: it was aimed at a board the player has not seen yet.
+TEST_F(WindowTest, ClicksMadeWhileAMoveIsShownAreDropped) {
+    writeSettings("about=0\nanim=1\nlevel=1\n");
+    open();
+    clickSquare("C3");
+    clickSquareNow("D4");
+    ASSERT_TRUE(window->showingMoves());
+    const size_t sounds = effects.played.size();
+    clickSquareNow("E3");
+    EXPECT_EQ(effects.played.size(), sounds);
+    settle();
+    EXPECT_EQ(effects.names().back(), "blue.wav");
+    EXPECT_EQ(protocolLines().size(), 3);
     clickSquare("E3");
     EXPECT_EQ(effects.names().back(), "select.wav");
 }

@@ -181,23 +181,27 @@ TEST_F(Keyboard, StepKeysWorkWhileTheProtocolHasTheFocus) {
 
 TEST_F(Keyboard, ShortcutsWaitWhileTheAboutBoxIsOpen) {
     openActive();
-    QTimer during;
-    int entriesDuring = -1;
-    QObject::connect(&during, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box == nullptr) return;
-        during.stop();
-        // A new game asked for over the box does not start.
-        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
-        entriesDuring = window->game().moveList().count();
-        box->close();
-    });
     play("C3:D4");
-    during.start(0);
-    trigger("mnHelp");
-    EXPECT_GT(entriesDuring, 0);
-    EXPECT_TRUE(chooserFolders.empty());
+    ASSERT_EQ(window->game().moveList().count(), 2);
+    // Each key typed over the box closes it and does nothing else: neither
+    // a new game (Ctrl+N) nor the save chooser (Ctrl+S).
+    for (Qt::Key key : {Qt::Key_N, Qt::Key_S}) {
+        QTimer during;
+        bool pressed = false;
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr) return;
+            during.stop();
+            QTest::keyClick(box, key, Qt::ControlModifier);
+            pressed = true;
+        });
+        during.start(0);
+        trigger("mnHelp");
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(window->game().moveList().count(), 2);
+        EXPECT_TRUE(chooserFolders.empty());
+    }
 }
 
 }  // namespace

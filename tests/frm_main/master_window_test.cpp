@@ -89,16 +89,15 @@ TEST_F(WindowTest, MovesMenuHasMoveNowOnSpaceAndHintOnH) {
 TEST_F(WindowTest, WindowStaysUsableWhileTheMasterThinks) {
     writeSettings("about=0\nmaster=10\nanim=0\n");
     open();
-    play("C3:D4");
+    playWithoutWaiting("C3:D4");
     Game& game = window->game();
     ASSERT_TRUE(game.computerThinking());
     // The click's handler is over: menus and commands are free again.
-    EXPECT_FALSE(window->busy());
     trigger("mnProtocol");
     EXPECT_TRUE(action("mnProtocol")->isChecked());
-    // "Ходи!" ends the ten seconds; the idle timer takes up the move.
+    // "Ходи!" ends the ten seconds; the answer comes through the event loop.
     trigger("mnMoveNow");
-    waitUntil([&] { return !game.computerThinking(); });
+    settle();
     EXPECT_EQ(protocolLines().size(), 3);  // "1", the human's move, the Master's
     EXPECT_TRUE(game.selection().inputEnabled);
 }
@@ -120,7 +119,7 @@ TEST_F(WindowTest, HintIsMarkedUntilTheNextMove) {
 TEST_F(WindowTest, ClosingWhileTheMasterThinksStopsItAtOnce) {
     writeSettings("about=0\nmaster=10\nanim=0\n");
     open();
-    play("C3:D4");
+    playWithoutWaiting("C3:D4");
     ASSERT_TRUE(window->game().computerThinking());
     window->close();
     EXPECT_FALSE(window->isVisible());

@@ -101,6 +101,7 @@ TfrmMain& WindowTest::open(bool closeAboutBox) {
     }
     window->formActivate();
     closer.stop();
+    settle();
     return *window;
 }
 
@@ -123,6 +124,11 @@ QStringList WindowTest::protocolLines() const {
 }
 
 void WindowTest::clickSquare(const char* square) {
+    clickSquareNow(square);
+    while (window->showingMoves()) QTest::qWait(2);
+}
+
+void WindowTest::clickSquareNow(const char* square) {
     const int col = square[0] - 'A';
     const int row = 8 - (square[1] - '0');
     // Where the board is shown, whatever the window's size and scale.
@@ -133,8 +139,18 @@ void WindowTest::clickSquare(const char* square) {
 }
 
 void WindowTest::play(const char* move) {
+    playWithoutWaiting(move);
+    settle();
+}
+
+void WindowTest::playWithoutWaiting(const char* move) {
     const std::string text(move);
     for (size_t at = 0; at + 1 < text.size(); at += 3) clickSquare(text.c_str() + at);
+}
+
+void WindowTest::settle() {
+    Game& game = window->game();
+    while (game.computerThinking() || game.hintThinking() || window->showingMoves()) QTest::qWait(2);
 }
 
 void WindowTest::trigger(const char* actionName) {

@@ -79,10 +79,18 @@ protected:
     QString labelText(const char* name) const;
     QStringList protocolLines() const;
     // A click in the middle of the square named like "C3", wherever the
-    // board is shown.
+    // board is shown; then waits until what it did has been shown.
     void clickSquare(const char* square);
-    // Selects and moves along "C3:D4" or "A3+C5".
+    // The click alone.
+    void clickSquareNow(const char* square);
+    // Selects and moves along "C3:D4" or "A3+C5", then waits for the
+    // computer's answer and for everything to be shown.
     void play(const char* move);
+    // The same, returning while the computer still thinks.
+    void playWithoutWaiting(const char* move);
+    // Runs the event loop until no player thinks and nothing waits to be
+    // shown.
+    void settle();
     void trigger(const char* actionName);
 
     QTemporaryDir folder;    // the working folder

@@ -82,16 +82,20 @@ TEST_F(BoardAids, LastMoveFollowsNavigationAndLoading) {
     EXPECT_EQ(game.overlay().lastMove, squares({"b6", "d4", "f2"}));
     EXPECT_EQ(game.overlay().captured, squares({"c5", "e3"}));
     game.mnToBeginClick();
+    settle();
     EXPECT_TRUE(game.overlay().lastMove.empty());
     EXPECT_TRUE(game.overlay().captured.empty());
     game.mnToEndClick();
+    settle();
     EXPECT_EQ(game.overlay().lastMove, replySquares);
 
     const std::string file = ::testing::TempDir() + "/shashki-aids-load.dv";
     ASSERT_TRUE(game.saveGame(file));
     game.mnFirstClick();
+    settle();
     EXPECT_TRUE(game.overlay().lastMove.empty());
     ASSERT_TRUE(game.loadGame(file));
+    settle();
     EXPECT_EQ(game.overlay().lastMove, replySquares);
     std::remove(file.c_str());
 }
@@ -144,6 +148,7 @@ TEST_F(BoardAids, NextLandingSquaresDuringACapture) {
     for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
         game.setRules(rules);
         game.mnFirstClick();
+        settle();
         position(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER}, {"d6", MAN_UPPER},
                             {"h8", MAN_UPPER}}));
         click("c3");

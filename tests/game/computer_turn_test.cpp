@@ -36,6 +36,7 @@ TEST_F(GameTest, RussianGameOpenedByTheComputerStartsWithF6E5AtEveryLevel) {
     for (int level : {1, 3, 5}) {
         game.searchDepth = level;
         game.mnSecondClick();
+        settle();
         EXPECT_EQ(history(), Strings{"F6:E5"}) << level;
         EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
         const Select& s = game.selection();
@@ -58,6 +59,7 @@ TEST_F(GameTest, GiveawayOpeningIsTheSearchedMove) {
     const uint32_t stateAfter = randomState();
     setRandomState(RANDOM_START_STATE);
     game.mnSecondClick();
+    settle();
     EXPECT_EQ(history(), Strings{expected});
     EXPECT_EQ(randomState(), stateAfter);
 }
@@ -68,6 +70,7 @@ TEST_F(GameTest, OpeningRuleYieldsWhenF6E5IsNotAMove) {
     position(boardWith({{"c3", MAN_LOWER}, {"b6", MAN_UPPER}}));
     game.setSideToMove(SIDE_UPPER);
     game.computerTurn(SIDE_UPPER);
+    settle();
     EXPECT_TRUE(host.messages.empty());
     ASSERT_EQ(game.moveList().count(), 1);
     EXPECT_EQ(history()[0].substr(0, 3), "B6:");
@@ -97,6 +100,7 @@ TEST_F(GameTest, LongBlockedStretchEndsInTheComputersWin) {
     game.searchDepth = 4;
     game.setSideToMove(SIDE_UPPER);
     game.computerTurn(SIDE_UPPER);
+    settle();
     const int blocked = countOf(host.messages, "Вам некуда ходить");
     EXPECT_GT(blocked, 10);
     EXPECT_EQ(host.messages.back(), "Я победил.");
@@ -120,6 +124,7 @@ TEST_F(GameTest, EndlessBlockedStretchEndsOnTheRepeatedBoard) {
     };
     game.setSideToMove(SIDE_UPPER);
     game.computerTurn(SIDE_UPPER);
+    settle();
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
     ASSERT_FALSE(blockedBoards.empty());
     EXPECT_NE(host.messages.back().find("вничью"), std::string::npos);
@@ -142,6 +147,7 @@ TEST_F(GameTest, BlockedHumanLetsTheComputerMoveAgainAndItsMovesJoin) {
     position(boardWith({{"d8", MAN_LOWER}, {"h4", MAN_UPPER}}));
     game.setSideToMove(SIDE_UPPER);
     game.computerTurn(SIDE_UPPER);
+    settle();
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
     const Strings moves = computerMoves(host.events);
     ASSERT_GT(moves.size(), 2u);
@@ -234,6 +240,7 @@ TEST_F(GameTest, ThinkingPortraitOnlyAboveLevelSixWithBothSwitchesOn) {
     };
     for (Case c : {Case{7, 1, 1, true}, Case{6, 1, 1, false}, Case{7, 0, 1, false}, Case{7, 1, 0, false}}) {
         game.mnFirstClick();
+        settle();
         host.clear();
         game.searchDepth = c.level;
         game.showFinal = c.showFinal;

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "ai/bench_positions.h"
 #include "game/game.h"
@@ -33,19 +31,22 @@ protected:
     }
     // Plays a move given as squares ("c3 d4" or "c3 e5 g3"): one click on
     // the piece, one on each landing square.
+    // The computer's answer, if any, is waited for.
     void play(std::initializer_list<const char*> squares) {
+        playWithoutWaiting(squares);
+        settle();
+    }
+    // The same, returning while the computer still thinks.
+    void playWithoutWaiting(std::initializer_list<const char*> squares) {
         for (const char* sq : squares) {
             ClickResult r = click(sq);
             ASSERT_TRUE(r == ClickResult::Selected || r == ClickResult::Hopped) << sq;
         }
     }
     // Lets a computer player that thinks on a thread of its own finish its
-    // turn, as the window's event loop does.
+    // turn (or hint), as the window's event loop does.
     void settle() {
-        while (game.computerThinking() || game.hintThinking()) {
-            game.thinkingTick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        host.tasks.runUntil([this] { return !game.computerThinking() && !game.hintThinking(); });
     }
     // Starts from a custom position with the human to move.
     void position(Board board) { game.setBoard(board); }

@@ -93,7 +93,9 @@ TEST_F(GameTest, DoubleCaptureIsEnteredHopByHopAndRecordedAsOneMove) {
     // The backward commands are refused mid-capture.
     host.clear();
     game.mnMoveBackClick();
+    settle();
     game.mnToBeginClick();
+    settle();
     EXPECT_EQ(host.sounds(), (Strings{"SND_ERROR", "SND_ERROR"}));
     EXPECT_EQ(click("c3"), ClickResult::Refused);  // not the capture's landing square
     play({"g7"});

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "game/fixture.h"
-#include "game/master_thinker.h"
+#include "players/move_path.h"
 #include "master/engine.h"
 
 namespace shashki {
@@ -23,13 +23,6 @@ protected:
         // A fixed depth: the same move on every run, however busy the machine.
         game.masterDepth = 4;
         host.clear();
-    }
-    // What the window's timer does until the search has been taken up.
-    void waitForThinking() {
-        while (game.computerThinking() || game.hintThinking()) {
-            game.thinkingTick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
     // The engine's own choice for the position now on the board.
     std::vector<int> engineChoice(int side, int depth) {
@@ -78,7 +71,7 @@ TEST_F(MasterGame, LevelItemsChooseBetweenTheEightAndTheMaster) {
 }
 
 TEST_F(MasterGame, ComputerTurnWaitsForTheWorkerAndThenGoesOnAsAlways) {
-    play({"c3", "d4"});
+    playWithoutWaiting({"c3", "d4"});
     // The click returns at once with the Master thinking: no input, no
     // move yet, the portrait in.
     EXPECT_TRUE(game.computerThinking());
@@ -89,7 +82,7 @@ TEST_F(MasterGame, ComputerTurnWaitsForTheWorkerAndThenGoesOnAsAlways) {
     EXPECT_EQ(click("e3"), ClickResult::Ignored);
 
     const std::vector<int> expected = engineChoice(SIDE_UPPER, 4);
-    waitForThinking();
+    settle();
     ASSERT_EQ(history().size(), 2u);
     EXPECT_EQ(pathText(expected).substr(0, 2), history()[1].substr(0, 2));
     EXPECT_EQ(pathText(expected).substr(pathText(expected).size() - 2),
@@ -111,7 +104,7 @@ TEST_F(MasterGame, OpeningRuleAndSingleMovesNeedNoThinking) {
     game.mnSecondClick();
     EXPECT_TRUE(game.computerThinking());
     EXPECT_FALSE(game.selection().inputEnabled);
-    waitForThinking();
+    settle();
     EXPECT_EQ(history().size(), 1u);
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
     EXPECT_TRUE(game.selection().inputEnabled);
@@ -122,11 +115,11 @@ TEST_F(MasterGame, PlaysIvoryWhenTheHumanPlaysRedAndStaysOutOfTwoPlayerGames) {
     game.mnPlayAsClick(SIDE_UPPER);
     EXPECT_FALSE(game.computerThinking());
     EXPECT_EQ(history(), Strings{"C3:D4"});  // ivory's opening needs no search
-    play({"h6", "g5"});
+    playWithoutWaiting({"h6", "g5"});
     ASSERT_TRUE(game.computerThinking());
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
     const std::vector<int> expected = engineChoice(SIDE_LOWER, 4);
-    waitForThinking();
+    settle();
     ASSERT_EQ(history().size(), 3u);
     EXPECT_EQ(pathText(expected).substr(0, 2), history()[2].substr(0, 2));
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
@@ -140,7 +133,7 @@ TEST_F(MasterGame, PlaysIvoryWhenTheHumanPlaysRedAndStaysOutOfTwoPlayerGames) {
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     game.mnHintClick();
     ASSERT_TRUE(game.hintThinking());
-    waitForThinking();
+    settle();
     EXPECT_EQ(game.hint(), engineChoice(SIDE_UPPER, 4));
     EXPECT_EQ(history(), Strings{"C3:D4"});
 }
@@ -159,7 +152,7 @@ TEST_F(MasterGame, CommandsDuringThinkingGiveTheMoveBackToTheHuman) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game.mnFirstClick();
-        play({"c3", "d4"});
+        playWithoutWaiting({"c3", "d4"});
         ASSERT_TRUE(game.computerThinking());
         (game.*c.command)();
         EXPECT_FALSE(game.computerThinking());
@@ -169,7 +162,7 @@ TEST_F(MasterGame, CommandsDuringThinkingGiveTheMoveBackToTheHuman) {
         EXPECT_EQ(cell("c3"), MAN_LOWER);  // the human's move is undone or never made
         // The game goes on normally from there.
         play({"c3", "b4"});
-        waitForThinking();
+        settle();
         EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
         EXPECT_TRUE(game.selection().inputEnabled);
     }
@@ -179,10 +172,10 @@ TEST_F(MasterGame, MoveNowCutsALongSearchShort) {
     // Ten seconds a move; "Ходи!" makes it move with what it has.
     game.masterLevelClick(10);
     game.masterDepth = 0;
-    play({"c3", "d4"});
+    playWithoutWaiting({"c3", "d4"});
     ASSERT_TRUE(game.computerThinking());
     game.mnMoveNowClick();
-    waitForThinking();
+    settle();
     EXPECT_EQ(history().size(), 2u);
     EXPECT_TRUE(game.selection().inputEnabled);
 }
@@ -196,7 +189,7 @@ TEST_F(MasterGame, HintMarksALegalMoveOfTheHumanUntilTheNextHop) {
         EXPECT_TRUE(game.hint().empty());
         game.mnHintClick();
         EXPECT_TRUE(game.hintThinking());
-        waitForThinking();
+        settle();
         const std::vector<int> hint = game.hint();
         ASSERT_GE(hint.size(), 2u);
         EXPECT_EQ(hint, engineChoice(SIDE_LOWER, 4));
@@ -221,11 +214,11 @@ TEST_F(MasterGame, HintMarksALegalMoveOfTheHumanUntilTheNextHop) {
 }
 
 TEST_F(MasterGame, HintIsRefusedWhileTheComputerThinksAndDroppedByAHop) {
-    play({"c3", "d4"});
+    playWithoutWaiting({"c3", "d4"});
     ASSERT_TRUE(game.computerThinking());
     game.mnHintClick();
     EXPECT_FALSE(game.hintThinking());
-    waitForThinking();
+    settle();
 
     // A hop while the hint is still being looked for abandons it.
     game.masterDepth = 0;
@@ -235,7 +228,7 @@ TEST_F(MasterGame, HintIsRefusedWhileTheComputerThinksAndDroppedByAHop) {
     playFirstLegal();
     EXPECT_FALSE(game.hintThinking());
     EXPECT_TRUE(game.hint().empty());
-    waitForThinking();
+    settle();
     EXPECT_EQ(history().size(), 4u);
 }
 

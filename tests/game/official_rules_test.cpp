@@ -41,6 +41,7 @@ TEST_F(OfficialGame, CaptureIsEnteredHopByHopWithTakenPiecesStanding) {
     EXPECT_EQ(click("h2"), ClickResult::Hopped);
     EXPECT_EQ(cell("c3"), CELL_EMPTY);
     EXPECT_EQ(cell("f4"), CELL_EMPTY);
+    settle();
     ASSERT_GE(history().size(), 2u);
     EXPECT_EQ(history()[0], "A1+E5+H2");
     EXPECT_TRUE(game.selection().inputEnabled);
@@ -69,6 +70,7 @@ TEST_F(OfficialGame, EitherPathOfAMergedMoveIsAccepted) {
             play({"c3", "a5", "c7", "e5", "c3"});
         for (const char* sq : {"d4", "d6", "b6", "b4"}) EXPECT_EQ(cell(sq), CELL_EMPTY) << sq;
         game.mnFirstClick();
+        settle();
     }
 }
 
@@ -96,6 +98,7 @@ TEST_P(OfficialBlocked, BlockedComputerEndsTheGameWithoutTakeBack) {
     EXPECT_TRUE(game.isOver());
     EXPECT_EQ(click("b6"), ClickResult::Ignored);
     game.mnFirstClick();
+    settle();
     EXPECT_FALSE(game.isOver());
 }
 
@@ -114,11 +117,13 @@ TEST_F(OfficialGame, HumanBlockedByTheComputersMoveLosesRussianWinsGiveaway) {
         game.setSideToMove(SIDE_UPPER);
         host.clear();
         game.computerTurn(SIDE_UPPER);
+        settle();
         EXPECT_EQ(host.messages, Strings{giveaway ? "Вы победили." : "Я победил."});
         EXPECT_EQ(history().back(), "E3+G5");
         EXPECT_EQ(cell("g5"), MAN_UPPER);
         EXPECT_TRUE(game.isOver());
         game.mnFirstClick();
+        settle();
     }
 }
 
@@ -136,6 +141,7 @@ TEST_F(OfficialGame, ComputerTakingTheLastPieceWinsAndNothingIsTakenBack) {
 // draw, announced as such, and the board takes no more moves.
 TEST_F(OfficialGame, ThirdRepetitionEndsTheGameAsADraw) {
     game.mnTwoPlayersClick();
+    settle();
     start(boardWith({{"a3", K}, {"h6", Q}}));
     host.clear();
     const char* const round[4][2] = {{"a3", "b4"}, {"h6", "g5"}, {"b4", "a3"}, {"g5", "h6"}};

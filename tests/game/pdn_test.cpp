@@ -27,6 +27,7 @@ protected:
                 ClickResult r = game.clickSquare(Square{sq.col, sq.row});
                 ASSERT_TRUE(r == ClickResult::Selected || r == ClickResult::Hopped);
             }
+            settle();
         }
     }
     Bytes dv() const { return saveGameBytes(game.board(), game.moveList()); }
@@ -47,6 +48,7 @@ TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
                 setRandomState(RANDOM_START_STATE);
                 giveaway ? game.mnPoddavkyClick() : game.mnDamvarClick();
                 computerFirst ? game.mnSecondClick() : game.mnFirstClick();
+                settle();
                 playOut(40, seed);
                 std::string text = game.pdnText();
                 Bytes before = dv();
@@ -88,6 +90,7 @@ TEST_F(PdnGames, ExportedTagsNameThePlayersTheLevelAndTheResult) {
 
     // The computer opened: the standard position with Black to move.
     game.mnSecondClick();
+    settle();
     g = game.pdnGame();
     EXPECT_EQ(*g.tag("FEN"), pdn::writeFen(pdn::startPosition().board, SIDE_UPPER));
     EXPECT_TRUE(g.moves[0].ellipsis);
@@ -127,6 +130,7 @@ TEST_F(PdnGames, TheEndOfAGameGivesTheResult) {
     EXPECT_EQ(game.result(), "1-0");
     EXPECT_EQ(*game.pdnGame().tag("Result"), "1-0");
     game.mnFirstClick();
+    settle();
     EXPECT_EQ(game.result(), "*");
 }
 
@@ -137,6 +141,7 @@ TEST_F(PdnGames, SeveralGamesOfferAListAndTheChoiceIsImported) {
     host.nextGameChoice = std::nullopt;
     Bytes before = dv();
     EXPECT_FALSE(game.importPdnText(text));
+    settle();
     EXPECT_EQ(host.gameDescriptions,
               (std::vector<std::string>{"1. Петров — Сидоров, 2001.01.01, *: c3-d4 f6-e5",
                                         "2. Иванов — ?, ?, 0-1: a3-b4 b6-a5 b4-c5 d6:b4 a5:c3"}));
@@ -144,6 +149,7 @@ TEST_F(PdnGames, SeveralGamesOfferAListAndTheChoiceIsImported) {
 
     host.nextGameChoice = 0;
     ASSERT_TRUE(game.importPdnText(text));
+    settle();
     EXPECT_EQ(history(), (std::vector<std::string>{"C3:D4", "F6:E5"}));
     EXPECT_EQ(game.moveList().current(), 1);
     EXPECT_EQ(game.result(), "*");
@@ -164,6 +170,7 @@ TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
                    Case{"", "В тексте нет ни одной партии"}}) {
         host.clear();
         EXPECT_FALSE(game.importPdnText(c.text)) << c.text;
+        settle();
         ASSERT_EQ(host.messages.size(), 1u) << c.text;
         EXPECT_NE(host.messages[0].find(c.message), std::string::npos) << host.messages[0];
         EXPECT_EQ(dv(), before) << c.text;
@@ -173,7 +180,9 @@ TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
 
 TEST_F(PdnGames, AnImportedGameCanBePlayedOnFromAnEarlierPoint) {
     ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 *"));
+    settle();
     game.mnToBeginClick();
+    settle();
     EXPECT_EQ(game.moveList().current(), -1);
     play({"a3", "b4"});  // another first move: the file's moves give way
     ASSERT_EQ(game.moveList().count(), 2);  // the move and the computer's answer
@@ -192,12 +201,16 @@ TEST_F(PdnGames, ExportImportAndClipboardCommands) {
     EXPECT_EQ(host.lastChooserDir, game.workDir + "/games");
     Bytes before = dv();
     game.mnFirstClick();
+    settle();
     host.nextPdnFile = path + ".pdn";  // the extension was added
     game.mnImportPdnClick();
+    settle();
     EXPECT_EQ(dv(), before);
 
     game.mnFirstClick();
+    settle();
     game.mnPastePdnClick();
+    settle();
     EXPECT_EQ(dv(), before);
     std::remove((path + ".pdn").c_str());
 }
@@ -217,8 +230,10 @@ TEST_F(PdnGames, CommandsAreRefusedInTheMiddleOfACapture) {
     host.nextPdnFile = ::testing::TempDir() + "never";
     game.mnExportPdnClick();
     game.mnImportPdnClick();
+    settle();
     game.mnCopyPdnClick();
     game.mnPastePdnClick();
+    settle();
     EXPECT_EQ(host.sounds(), (std::vector<std::string>{"SND_ERROR", "SND_ERROR", "SND_ERROR", "SND_ERROR"}));
     EXPECT_TRUE(host.clipboard.empty());
 }
@@ -226,6 +241,7 @@ TEST_F(PdnGames, CommandsAreRefusedInTheMiddleOfACapture) {
 TEST_F(PdnGames, StandardNotationListsFullMoves) {
     game.notation = Game::NOTATION_STANDARD;
     ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
+    settle();
     EXPECT_EQ(host.protocol.lines,
               (std::vector<std::string>{"1. c3-d4 f6-e5", "2. d4:f6 g7:e5", "3. b2-c3"}));
     EXPECT_EQ(host.protocol.lineEntries, (std::vector<int>{1, 3, 4}));
@@ -238,6 +254,7 @@ TEST_F(PdnGames, StandardNotationListsFullMoves) {
 
 TEST_F(PdnGames, AClickOnALineJumpsThereAnimated) {
     ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
+    settle();
     Board end = game.board();
     game.animStep = 6;
     host.clear();
@@ -271,6 +288,7 @@ TEST_F(PdnGames, AClickBackIsRefusedDuringACapture) {
     play({"a1", "c3"});
     host.clear();
     game.protocolLineClick(0);
+    settle();
     EXPECT_EQ(host.sounds(), std::vector<std::string>{"SND_ERROR"});
     EXPECT_EQ(game.moveList().current(), 0);
 }
@@ -281,9 +299,11 @@ TEST_F(PdnGames, PastingAsksBeforeDroppingTheGameInProgress) {
     host.clipboard = "1. a3-b4 f6-e5 *";
     host.answerYes = false;
     game.mnPastePdnClick();
+    settle();
     EXPECT_EQ(history(), before);
     host.answerYes = true;
     game.mnPastePdnClick();
+    settle();
     EXPECT_EQ(history(), (std::vector<std::string>{"A3:B4", "F6:E5"}));
 }
 
@@ -292,15 +312,21 @@ TEST_F(PdnGames, AnImportedGameGoesOnWithTheChosenSides) {
     // two people, while a human playing ivory still gets the next click.
     const char* text = "1. c3-d4 *";
     game.mnPlayAsClick(SIDE_UPPER);
+    settle();
     ASSERT_TRUE(game.importPdnText(text));
+    settle();
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     EXPECT_FALSE(game.twoPlayers());
     game.mnTwoPlayersClick();
+    settle();
     ASSERT_TRUE(game.importPdnText(text));
+    settle();
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     EXPECT_TRUE(game.twoPlayers());
     game.mnPlayAsClick(SIDE_LOWER);
+    settle();
     ASSERT_TRUE(game.importPdnText(text));
+    settle();
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
 }
 

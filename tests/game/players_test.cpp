@@ -31,6 +31,7 @@ protected:
 
 TEST_F(Players, PlayingRedTheComputerOpensWithIvoryAndTheBoardIsTurned) {
     game.mnPlayAsClick(SIDE_UPPER);
+    settle();
     EXPECT_EQ(history(), Strings{"C3:D4"});  // the opening rule, seen from ivory
     EXPECT_EQ(game.humanSide(), SIDE_UPPER);
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
@@ -85,6 +86,7 @@ TEST_F(Players, ColourChoiceAndWhoOpens) {
         else
             game.mnDamvarClick();
         c.start(game);
+        settle();
         EXPECT_EQ(game.humanSide(), c.human) << c.name;
         EXPECT_EQ(game.sideToMove(), c.human) << c.name;
         EXPECT_EQ(game.boardTurned(), c.human == SIDE_UPPER) << c.name;
@@ -100,12 +102,14 @@ TEST_F(Players, FlipTurnsTheBoardEitherWay) {
     game.flipBoard = true;
     EXPECT_TRUE(game.boardTurned());
     game.mnPlayAsClick(SIDE_UPPER);
+    settle();
     EXPECT_FALSE(game.boardTurned());
     EXPECT_EQ(click("f6"), ClickResult::Selected);
 }
 
 TEST_F(Players, TwoPlayersTakeTurnsWithNoComputer) {
     game.mnTwoPlayersClick();
+    settle();
     EXPECT_TRUE(game.twoPlayers());
     play({"c3", "d4"});
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
@@ -118,12 +122,14 @@ TEST_F(Players, TwoPlayersTakeTurnsWithNoComputer) {
     EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3:D4", "F6:E5", "3", "D4+F6"}));
     // A new game against the computer leaves two-player play.
     game.mnFirstClick();
+    settle();
     EXPECT_FALSE(game.twoPlayers());
 }
 
 TEST_F(Players, TwoPlayersFlipFacesTheSideToMove) {
     game.flipBoard = true;
     game.mnTwoPlayersClick();
+    settle();
     EXPECT_FALSE(game.boardTurned());
     play({"c3", "d4"});
     EXPECT_TRUE(game.boardTurned());
@@ -135,6 +141,7 @@ TEST_F(Players, TwoPlayersFlipFacesTheSideToMove) {
 
 TEST_F(Players, TwoPlayersNavigationKeepsWhoseTurnItIs) {
     game.mnTwoPlayersClick();
+    settle();
     play({"c3", "d4"});
     play({"f6", "g5"});
     play({"g3", "h4"});
@@ -142,8 +149,10 @@ TEST_F(Players, TwoPlayersNavigationKeepsWhoseTurnItIs) {
     EXPECT_EQ(game.moveList().current(), 0);
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     game.mnToBeginClick();
+    settle();
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
     game.mnToEndClick();
+    settle();
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
 }
 
@@ -166,6 +175,7 @@ TEST_F(Players, TwoPlayersEndOfGameNamesTheWinningColour) {
             else
                 game.mnDamvarClick();
             game.mnTwoPlayersClick();
+            settle();
             host.clear();
             if (c.redTakesLast) {
                 position(boardWith({{"d4", MAN_LOWER}, {"e5", MAN_UPPER}, {"h8", MAN_UPPER}}));
@@ -189,6 +199,7 @@ TEST_F(Players, TwoPlayersEndOfGameNamesTheWinningColour) {
 TEST_F(Players, PlayingRedTheOfficialEndOfGameIsTheHumansWin) {
     game.setRules(RuleSet::Official);
     game.mnPlayAsClick(SIDE_UPPER);
+    settle();
     // Red to move takes ivory's last piece, E5 over D4 to C3.
     position(boardWith({{"d4", MAN_LOWER}, {"e5", MAN_UPPER}, {"h8", MAN_UPPER}}));
     host.clear();
@@ -198,6 +209,7 @@ TEST_F(Players, PlayingRedTheOfficialEndOfGameIsTheHumansWin) {
 
 TEST_F(Players, TwoPlayersASideThatCannotMovePasses) {
     game.mnTwoPlayersClick();
+    settle();
     // After A5:B6 the red man on g1 has no move, so ivory goes again.
     position(boardWith({{"a5", MAN_LOWER}, {"g1", MAN_UPPER}}));
     play({"a5", "b6"});
@@ -276,6 +288,7 @@ TEST_F(Confirm, NoQuestionWithoutAGameInProgressOrWithTheOptionOff) {
         game.confirmAbandon = true;
         host.answerYes = true;
         game.mnPlayAsClick(SIDE_LOWER);
+        settle();
         host.clear();
         host.answerYes = false;
         c.command(game);
@@ -284,6 +297,7 @@ TEST_F(Confirm, NoQuestionWithoutAGameInProgressOrWithTheOptionOff) {
         game.mnDamvarClick();
         host.answerYes = true;
         game.mnPlayAsClick(SIDE_LOWER);
+        settle();
         play({"c3", "d4"});
         game.confirmAbandon = false;
         host.clear();
@@ -300,11 +314,13 @@ TEST_F(Confirm, ADecidedGameIsNotInProgress) {
     play({"c3", "d4"});
     EXPECT_TRUE(game.gameInProgress());
     game.mnTwoPlayersClick();
+    settle();
     position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}}));
     play({"c3", "e5"});
     EXPECT_FALSE(game.gameInProgress());
     host.clear();
     game.mnFirstClick();
+    settle();
     EXPECT_EQ(asked(), 0);
 }
 
@@ -351,7 +367,9 @@ TEST_F(SavedPlayersGame, WhoPlaysWhichColourSurvivesSavingAndLoading) {
             game.mnTwoPlayersClick();
         else
             game.mnPlayAsClick(SIDE_LOWER);
+        settle();
         ASSERT_TRUE(game.loadGame(file)) << c.name;
+        settle();
         EXPECT_EQ(history(), moves) << c.name;
         EXPECT_EQ(game.board(), board) << c.name;
         EXPECT_EQ(game.sideToMove(), c.sideToMoveAfterLoad) << c.name;
@@ -366,6 +384,7 @@ TEST_F(Players, StatusLine) {
     EXPECT_EQ(game.statusText(), "Ваш ход · Уровень: Начинающий · Шашки · Ход 2");
     game.mnPoddavkyClick();
     game.mnTwoPlayersClick();
+    settle();
     EXPECT_EQ(game.statusText(), "Ход белых · Поддавки · Ход 1");
     play({"c3", "d4"});
     EXPECT_EQ(game.statusText(), "Ход красных · Поддавки · Ход 1");
@@ -384,6 +403,7 @@ TEST_F(Players, StatusLineWhileTheComputerThinks) {
     other.searchDepth = 6;  // deep enough for progress frames
     other.mnPoddavkyClick();
     other.mnSecondClick();
+    probe.tasks.runUntil([&] { return !other.computerThinking(); });
     ASSERT_FALSE(probe.seen.empty());
     EXPECT_EQ(probe.seen.front().rfind("Компьютер думает… 1,5 с", 0), 0u) << probe.seen.front();
     EXPECT_FALSE(other.computerThinking());

@@ -46,6 +46,7 @@ TEST_F(RecordTest, CounterCountsHopsUntilTheNextRefreshJoinsThem) {
     EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3+E5"}));
     host.protocols.clear();
     ASSERT_EQ(click("g7"), ClickResult::Hopped);
+    settle();
     // The refresh right after the second hop shows the joined line but still
     // counts the two hop entries (the counter is read before the join); the
     // refresh after the computer's reply counts the joined entry once.
@@ -73,6 +74,7 @@ TEST_F(RecordTest, BackAndForwardStepOneMoveOfEachSide) {
     Board end = game.board();
     host.clear();
     game.mnMoveBackClick();
+    settle();
     EXPECT_EQ(game.moveList().current(), 1);
     EXPECT_EQ(game.board(), afterFirstRound);
     EXPECT_FALSE(game.selection().hasSelection);
@@ -80,9 +82,11 @@ TEST_F(RecordTest, BackAndForwardStepOneMoveOfEachSide) {
     EXPECT_EQ(host.protocol.currentText, "2");
     EXPECT_TRUE(host.protocol.moveNextEnabled);
     game.mnMoveNextClick();
+    settle();
     EXPECT_EQ(game.moveList().current(), 3);
     EXPECT_EQ(game.board(), end);
     game.mnToBeginClick();
+    settle();
     Board start;
     setStartPosition(start);
     EXPECT_EQ(game.board(), start);
@@ -93,6 +97,7 @@ TEST_F(RecordTest, BackAndForwardStepOneMoveOfEachSide) {
     game.mnMoveBackClick();  // nothing left to take back: only the refresh
     EXPECT_EQ(game.moveList().current(), -1);
     game.mnToEndClick();
+    settle();
     EXPECT_EQ(game.board(), end);
     EXPECT_EQ(game.moveList().current(), 3);
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
@@ -105,6 +110,7 @@ TEST_F(RecordTest, NavigationAnimatesEveryHopBackwardsInReverseOrder) {
     play({"c3", "e5", "g7"});
     host.clear();
     game.mnMoveBackClick();
+    settle();
     Strings anims;
     for (const auto& e : host.events)
         if (e.rfind("animate", 0) == 0) anims.push_back(e);
@@ -118,6 +124,7 @@ TEST_F(RecordTest, NavigationAnimatesEveryHopBackwardsInReverseOrder) {
 TEST_F(RecordTest, PlayingAfterSteppingBackDiscardsTheRest) {
     playTwoRounds();
     game.mnMoveBackClick();
+    settle();
     play({"a3", "b4"});
     EXPECT_EQ(game.moveList().count(), 4);
     EXPECT_EQ(moveNotation(*game.moveList().entry(2)), "A3:B4");
@@ -125,7 +132,9 @@ TEST_F(RecordTest, PlayingAfterSteppingBackDiscardsTheRest) {
 
 TEST_F(RecordTest, ComputerOpenedGameStepsBackToTheStartWithTheHumanToMove) {
     game.mnSecondClick();
+    settle();
     game.mnToBeginClick();
+    settle();
     Board start;
     setStartPosition(start);
     EXPECT_EQ(game.board(), start);
@@ -140,6 +149,7 @@ TEST_F(RecordTest, NewGameClearsTheRecordAndKeepsTheOptions) {
     game.searchDepth = 2;
     game.animStep = 6;
     game.mnFirstClick();
+    settle();
     EXPECT_EQ(game.moveList().count(), 0);
     EXPECT_EQ(host.protocol.totalText, "0");
     EXPECT_TRUE(host.protocol.lines.empty());

@@ -51,6 +51,7 @@ TEST_F(SavedGames, NewGameSavesAsABareBoardAndLoadsBack) {
     EXPECT_EQ((Bytes{bytes.begin() + 260, bytes.end()}), (Bytes{0xff, 0xff, 0xff, 0xff}));  // -1
     play({"c3", "d4"});
     ASSERT_TRUE(game.loadGame(path("empty.dv")));
+    settle();
     Board start;
     setStartPosition(start);
     EXPECT_EQ(game.board(), start);
@@ -68,6 +69,7 @@ TEST_F(SavedGames, ChoosersOpenInTheGamesFolderWhenOneIsSet) {
     EXPECT_TRUE(fs::exists(path("Шашки/first.dv")));
     host.lastChooserDir.clear();
     game.mnLoadClick();
+    settle();
     EXPECT_EQ(host.lastChooserDir, game.gamesDir);
 }
 
@@ -88,9 +90,11 @@ TEST_F(SavedGames, DoubleCaptureRoundTripsAsOneEntry) {
         for (int b : {34, 35, 36, 37, 38, 39}) EXPECT_EQ(bytes[264 + 40 * h + b], 0) << h;
 
     game.mnFirstClick();
+    settle();
     host.nextFile = path("capture.dv");
     host.clear();
     game.mnLoadClick();
+    settle();
     EXPECT_EQ(history(), before);
     EXPECT_EQ(game.board(), board);
     EXPECT_EQ(game.moveList().current(), current);
@@ -104,13 +108,17 @@ TEST_F(SavedGames, SteppedBackGameReplaysForwardAfterLoading) {
     play({"g3", "h4"});
     Board end = game.board();
     game.mnMoveBackClick();
+    settle();
     Board shown = game.board();
     ASSERT_TRUE(game.saveGame(path("back.dv")));
     game.mnFirstClick();
+    settle();
     ASSERT_TRUE(game.loadGame(path("back.dv")));
+    settle();
     EXPECT_EQ(game.board(), shown);
     EXPECT_EQ(game.moveList().current(), 1);
     game.mnMoveNextClick();
+    settle();
     EXPECT_EQ(game.board(), end);
 }
 
@@ -120,6 +128,7 @@ TEST_F(SavedGames, CancelledChoosersChangeNothing) {
     host.nextFile.reset();
     game.mnSaveClick();
     game.mnLoadClick();
+    settle();
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_EQ(game.board(), board);
     EXPECT_TRUE(host.messages.empty());
@@ -182,14 +191,17 @@ TEST_F(SavedGames, MalformedFilesAreRejected) {
         write(path("bad.dv"), c.bytes);
         host.clear();
         EXPECT_FALSE(game.loadGame(path("bad.dv"))) << c.name;
+        settle();
         EXPECT_EQ(host.messages.size(), 1u) << c.name;
         EXPECT_EQ(game.board(), board) << c.name;
         EXPECT_EQ(history(), record) << c.name;
     }
     host.clear();
     EXPECT_FALSE(game.loadGame(path("no-such-file.dv")));
+    settle();
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(game.loadGame(path("good.dv")));
+    settle();
 }
 
 // One hop given by square names, with what it captures and whether it
@@ -298,6 +310,7 @@ TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
         write(path("bad.dv"), saveGameBytes(c.record->board, c.record->list));
         host.clear();
         EXPECT_FALSE(game.loadGame(path("bad.dv"))) << c.name;
+        settle();
         EXPECT_EQ(host.messages.size(), 1u) << c.name;
         EXPECT_EQ(game.board(), board) << c.name;
         EXPECT_EQ(history(), record) << c.name;
@@ -316,6 +329,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
         game.setRules(rules);
         game.searchDepth = 2;
         game.mnFirstClick();
+        settle();
         int captures = 0, crownings = 0;
         auto square = [](int col, int row) {
             return std::string{static_cast<char>('a' + col), static_cast<char>('8' - row)};
@@ -346,6 +360,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
                 crownings += hop->isPromotion;
                 ASSERT_EQ(click(square(hop->toCol, hop->toRow)), ClickResult::Hopped);
             }
+            settle();
             if (turn % 10 == 0) roundTrip("turn" + std::to_string(turn) + ".dv");
         }
         for (int i = 0; i < game.moveList().count(); ++i)
@@ -357,6 +372,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
         EXPECT_GT(crownings, 0);
         roundTrip("end.dv");
         for (int i = 0; i < 7; ++i) game.mnMoveBackClick();
+        settle();
         roundTrip("back.dv");
     }
   }
@@ -369,6 +385,7 @@ TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
     for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
         SCOPED_TRACE(ruleSetName(rules));
         game.mnFirstClick();
+        settle();
         game.setRules(rules);
         position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
                             {"b8", MAN_UPPER}, {"h8", MAN_UPPER}}));
@@ -396,6 +413,7 @@ TEST_F(SavedGames, NonRegularFilesAreRefusedWithoutReading) {
         SCOPED_TRACE(name);
         host.clear();
         auto loading = std::async(std::launch::async, [&] { return game.loadGame(name); });
+        settle();
         if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
             ADD_FAILURE() << "loading blocked";
             // Give the blocked reader a writer that closes at once.
@@ -420,6 +438,7 @@ TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
     for (int i = 0; i < list.count(); ++i) doMove(board, *list.entry(i));
     write(path("example.dv"), saveGameBytes(board, list));
     ASSERT_TRUE(game.loadGame(path("example.dv")));
+    settle();
     EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3:D4", "F6:E5", "3", "D4+F6"}));
     EXPECT_EQ(host.protocol.currentText, "3");
     EXPECT_EQ(host.protocol.totalText, "3");
@@ -431,6 +450,7 @@ TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
 TEST_F(SavedGames, RuleSetIsMarkedInTheHopsAndRestoredOnLoading) {
     for (RuleSet rules : {RuleSet::Official, RuleSet::House}) {
         game.mnFirstClick();
+        settle();
         game.setRules(rules);
         play({"c3", "d4"});
         ASSERT_TRUE(game.saveGame(path("rules.dv")));
@@ -441,6 +461,7 @@ TEST_F(SavedGames, RuleSetIsMarkedInTheHopsAndRestoredOnLoading) {
                       rules == RuleSet::Official ? 1 : 0);
         game.setRules(rules == RuleSet::Official ? RuleSet::House : RuleSet::Official);
         ASSERT_TRUE(game.loadGame(path("rules.dv")));
+        settle();
         EXPECT_EQ(game.rules(), rules);
     }
 }
@@ -456,8 +477,10 @@ TEST_F(SavedGames, OfficialCaptureLoadsOnlyUnderItsMark) {
     const Board saved = game.board();
     ASSERT_TRUE(game.saveGame(path("long.dv")));
     game.mnFirstClick();
+    settle();
     game.setRules(RuleSet::House);
     ASSERT_TRUE(game.loadGame(path("long.dv")));
+    settle();
     EXPECT_EQ(game.rules(), RuleSet::Official);
     EXPECT_EQ(game.board(), saved);
 
@@ -465,6 +488,7 @@ TEST_F(SavedGames, OfficialCaptureLoadsOnlyUnderItsMark) {
     for (size_t at = SAVE_HEADER_BYTES + 34; at < bytes.size(); at += SAVE_HOP_BYTES) bytes[at] = 0;
     write(path("house.dv"), bytes);
     EXPECT_FALSE(game.loadGame(path("house.dv")));
+    settle();
 }
 
 TEST(SaveExtension, AppendsDvUnlessPresentInAnyCase) {
@@ -497,6 +521,7 @@ protected:
         }
         write(path("full.dv"), saveGameBytes(board, list));
         ASSERT_TRUE(game.loadGame(path("full.dv")));
+        settle();
         ASSERT_EQ(game.moveList().count(), CMoveList::CAPACITY);
         ASSERT_EQ(game.board(), board);
         host.clear();

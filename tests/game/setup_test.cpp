@@ -65,6 +65,7 @@ TEST_F(Setup, ImpossiblePositionsAreRefusedWithTheReason) {
         for (auto [square, code] : c.pieces) place(square, code);
         host.clear();
         EXPECT_FALSE(game.finishSetup());
+        settle();
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_NE(host.messages[0].find(c.reason), std::string::npos) << host.messages[0];
         EXPECT_TRUE(game.setupMode());
@@ -74,6 +75,7 @@ TEST_F(Setup, ImpossiblePositionsAreRefusedWithTheReason) {
     place("c5", MAN_LOWER);
     host.clear();
     EXPECT_FALSE(game.finishSetup());
+    settle();
     EXPECT_EQ(host.messages, std::vector<std::string>{"У белых больше 12 шашек."});
 }
 
@@ -93,6 +95,7 @@ TEST_F(Setup, BlackToMoveLetsTheComputerOpen) {
     place("h6", MAN_UPPER);
     game.setupSideToMove(SIDE_UPPER);
     ASSERT_TRUE(game.finishSetup());
+    settle();
     ASSERT_EQ(game.moveList().count(), 1);
     EXPECT_EQ(history()[0], "H6:G5");
     EXPECT_TRUE(game.selection().canStartMove);
@@ -110,10 +113,7 @@ TEST_F(Setup, WithTheMasterTheHumanWaitsForItsOpeningMove) {
     EXPECT_TRUE(game.masterMovePending());
     EXPECT_FALSE(game.selection().inputEnabled);
     EXPECT_EQ(click("c3"), ClickResult::Ignored);
-    while (game.computerThinking()) {
-        game.thinkingTick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    settle();
     ASSERT_EQ(game.moveList().count(), 1);
     EXPECT_EQ(history()[0].substr(0, 3), "B6:");
     EXPECT_TRUE(game.selection().inputEnabled);
@@ -140,6 +140,7 @@ TEST_F(Setup, ThePositionIsExportedAsAFen) {
 TEST_F(Setup, ANewGameClosesTheEditor) {
     openEditor();
     game.mnFirstClick();
+    settle();
     EXPECT_FALSE(game.setupMode());
     Board start;
     setStartPosition(start);
@@ -163,14 +164,15 @@ TEST_F(Setup, TheComputerOpensOnlyWhenItsOwnSideIsToMove) {
             game.mnTwoPlayersClick();
         else
             game.mnPlayAsClick(c.humanSide);
+        settle();
         openEditor();
-        // Placed directly: on a turned board the clicks land elsewhere.
         Board board = game.board();
         board[cellIndex(2, 5)] = MAN_LOWER;  // c3
         board[cellIndex(7, 2)] = MAN_UPPER;  // h6
         game.setBoard(board);
         game.setupSideToMove(c.toMove);
         ASSERT_TRUE(game.finishSetup());
+        settle();
         EXPECT_EQ(game.moveList().count(), c.computerMoves) << c.toMove;
         EXPECT_EQ(game.sideToMove(), c.twoPlayers ? c.toMove : c.humanSide);
         EXPECT_TRUE(game.selection().canStartMove);

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 
 #include "match/game.h"
-#include "match/players.h"
 #include "record/notation.h"
 
 namespace shashki::match {
@@ -18,7 +16,9 @@ class Scripted : public Player {
 public:
     using Rule = std::function<int(const Board&, const CMoves&)>;
     explicit Scripted(Rule rule) : rule_(std::move(rule)) {}
-    int choose(const Board& board, int, const CMoves& moves, uint32_t&) override { return rule_(board, moves); }
+    int choose(const TurnPosition& position, CMoves& moves, TurnContext&) override {
+        return rule_(position.board, moves);
+    }
 
 private:
     Rule rule_;
@@ -218,68 +218,6 @@ TEST(MatchGame, FindChainMatchesEveryLandingSquare) {
     EXPECT_EQ(findChain(list, {sq("a1"), sq("c3")}), nullptr);
     EXPECT_EQ(findChain(list, {sq("a1"), sq("c3"), sq("e5"), sq("g7")}), nullptr);
     EXPECT_EQ(findChain(list, {sq("a1")}), nullptr);
-}
-
-TEST(MatchPlayers, ParsePlayer) {
-    struct Case {
-        const char* text;
-        bool ok;
-        PlayerChoice::Kind kind;
-        double value;
-    };
-    const Case cases[] = {
-        {"level1", true, PlayerChoice::Kind::Level, 1},
-        {"level8", true, PlayerChoice::Kind::Level, 8},
-        {"master:1", true, PlayerChoice::Kind::MasterTime, 1},
-        {"master:0.25", true, PlayerChoice::Kind::MasterTime, 0.25},
-        {"master:d12", true, PlayerChoice::Kind::MasterDepth, 12},
-        {"level0", false, {}, 0},
-        {"level9", false, {}, 0},
-        {"level", false, {}, 0},
-        {"level-1", false, {}, 0},
-        {"master", false, {}, 0},
-        {"master:", false, {}, 0},
-        {"master:0", false, {}, 0},
-        {"master:-1", false, {}, 0},
-        {"master:1s", false, {}, 0},
-        {"master:d0", false, {}, 0},
-        {"master:d65", false, {}, 0},
-        {"master:dx", false, {}, 0},
-        {"Level1", false, {}, 0},
-    };
-    for (const Case& c : cases) {
-        const auto choice = parsePlayer(c.text);
-        ASSERT_EQ(choice.has_value(), c.ok) << c.text;
-        if (!c.ok) continue;
-        EXPECT_EQ(choice->kind, c.kind) << c.text;
-        EXPECT_EQ(choice->text, c.text);
-        const double value = c.kind == PlayerChoice::Kind::Level         ? choice->level
-                             : c.kind == PlayerChoice::Kind::MasterDepth ? choice->depth
-                                                                       : choice->seconds;
-        EXPECT_DOUBLE_EQ(value, c.value) << c.text;
-    }
-}
-
-TEST(MatchPlayers, LevelPlayerDrawsFromTheGamesGenerator) {
-    // From the start every move scores alike at level 1, so the choice is
-    // the tie-break's: different generator states pick differently, the same
-    // state picks the same, and the state moves on.
-    applyVariantSigns(GAME_STANDARD);
-    auto player = makePlayer(*parsePlayer("level1"), {});
-    Board start;
-    setStartPosition(start);
-    CMoves list;
-    legalMoves(start, SIDE_LOWER, {}, list);
-    std::set<int> picks;
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
-        uint32_t rng = seed, again = seed;
-        const int first = player->choose(start, SIDE_LOWER, list, rng);
-        EXPECT_EQ(player->choose(start, SIDE_LOWER, list, again), first);
-        EXPECT_EQ(rng, again);
-        EXPECT_NE(rng, seed);
-        picks.insert(first);
-    }
-    EXPECT_GT(picks.size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/host.h"
+#include "game/task_queue.h"
 #include "record/notation.h"
 #include "sound/sound_ids.h"
 
@@ -61,6 +62,9 @@ public:
         protocol = view;
         protocols.push_back(view);
     }
+    // The computer players' answers wait here until the test runs them.
+    TaskQueue tasks;
+    void post(std::function<void()> task) override { tasks.post(std::move(task)); }
     void computerMoved(const CMove& move, int32_t) override {
         events.push_back("computer " + moveNotation(move));
     }

@@ -1,0 +1,56 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "players/player.h"
+
+namespace shashki {
+
+namespace {
+
+std::optional<long> wholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::strtol(text.c_str(), nullptr, 10);
+}
+
+}  // namespace
+
+std::optional<PlayerChoice> parsePlayer(const std::string& text) {
+    PlayerChoice choice;
+    choice.text = text;
+    if (text.rfind("level", 0) == 0) {
+        auto n = wholeNumber(text.substr(5));
+        if (!n || *n < 1 || *n > 8) return std::nullopt;
+        choice.kind = PlayerChoice::Kind::Level;
+        choice.level = static_cast<int>(*n);
+        return choice;
+    }
+    if (text.rfind("master:", 0) != 0) return std::nullopt;
+    const std::string value = text.substr(7);
+    if (!value.empty() && value[0] == 'd') {
+        auto n = wholeNumber(value.substr(1));
+        if (!n || *n < 1 || *n > 64) return std::nullopt;
+        choice.kind = PlayerChoice::Kind::MasterDepth;
+        choice.depth = static_cast<int>(*n);
+        return choice;
+    }
+    if (value.empty() || value.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    const double seconds = std::strtod(value.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(seconds) || seconds <= 0 || seconds > 3600) return std::nullopt;
+    choice.kind = PlayerChoice::Kind::MasterTime;
+    choice.seconds = seconds;
+    return choice;
+}
+
+std::unique_ptr<Player> makePlayer(const PlayerChoice& choice) {
+    switch (choice.kind) {
+    case PlayerChoice::Kind::Level: return makeLevelPlayer(choice.level);
+    case PlayerChoice::Kind::MasterDepth: return makeMasterPlayer(MasterBudget{choice.depth, 0});
+    case PlayerChoice::Kind::MasterTime: return makeMasterPlayer(MasterBudget{0, choice.seconds});
+    }
+    return nullptr;
+}
+
+}  // namespace shashki

@@ -1,0 +1,175 @@
+// The computer players and the thread they think on.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <set>
+
+#include "game/task_queue.h"
+#include "players/player.h"
+#include "players/thinker.h"
+#include "record/notation.h"
+#include "rules/generate.h"
+
+namespace shashki {
+namespace {
+
+TurnPosition startPosition(int variant = GAME_STANDARD) {
+    TurnPosition pos;
+    setStartPosition(pos.board);
+    pos.variant = variant;
+    return pos;
+}
+
+TEST(PlayerChoice, ParsesTheNamesTheCommandLineTakes) {
+    struct Case {
+        const char* text;
+        bool ok;
+        PlayerChoice::Kind kind;
+        double value;
+    };
+    const Case cases[] = {
+        {"level1", true, PlayerChoice::Kind::Level, 1},
+        {"level8", true, PlayerChoice::Kind::Level, 8},
+        {"master:1", true, PlayerChoice::Kind::MasterTime, 1},
+        {"master:0.25", true, PlayerChoice::Kind::MasterTime, 0.25},
+        {"master:d12", true, PlayerChoice::Kind::MasterDepth, 12},
+        {"level0", false, {}, 0},
+        {"level9", false, {}, 0},
+        {"level", false, {}, 0},
+        {"level-1", false, {}, 0},
+        {"master", false, {}, 0},
+        {"master:", false, {}, 0},
+        {"master:0", false, {}, 0},
+        {"master:-1", false, {}, 0},
+        {"master:1s", false, {}, 0},
+        {"master:d0", false, {}, 0},
+        {"master:d65", false, {}, 0},
+        {"master:dx", false, {}, 0},
+        {"Level1", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto choice = parsePlayer(c.text);
+        ASSERT_EQ(choice.has_value(), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(choice->kind, c.kind) << c.text;
+        EXPECT_EQ(choice->text, c.text);
+        const double value = c.kind == PlayerChoice::Kind::Level         ? choice->level
+                             : c.kind == PlayerChoice::Kind::MasterDepth ? choice->depth
+                                                                       : choice->seconds;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(LevelPlayer, DrawsFromTheGeneratorItIsHanded) {
+    // From the start every move scores alike at level 1, so the choice is
+    // the tie-break's: different generator states pick differently, the same
+    // state picks the same, and the state moves on.
+    applyVariantSigns(GAME_STANDARD);
+    auto player = makeLevelPlayer(1);
+    const TurnPosition start = startPosition();
+    std::set<int> picks;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        TurnContext turn, again;
+        turn.random = again.random = seed;
+        CMoves list, list2;
+        listMoves(start.board, list, SIDE_LOWER, RuleSet::House);
+        listMoves(start.board, list2, SIDE_LOWER, RuleSet::House);
+        const int first = player->choose(start, list, turn);
+        EXPECT_EQ(player->choose(start, list2, again), first);
+        EXPECT_EQ(turn.random, again.random);
+        EXPECT_NE(turn.random, seed);
+        picks.insert(first);
+    }
+    EXPECT_GT(picks.size(), 1u);
+}
+
+// A thinker whose answers are run by the test, as the game's thread would.
+class ThinkerTest : public ::testing::Test {
+protected:
+    TaskQueue tasks;
+    Thinker thinker{[this](Thinker::Task task) { tasks.post(std::move(task)); }};
+    std::optional<Thinker::Answer> answer;
+    Thinker::Done keep() {
+        return [this](const Thinker::Answer& a) { answer = a; };
+    }
+    void waitForAnswer() {
+        tasks.runUntil([this] { return answer.has_value(); });
+    }
+};
+
+TEST_F(ThinkerTest, AnswersOnTheOwnersThreadAsTheSameSearchDoesThere) {
+    // A level carries the game's generator and ticker in and out, so the
+    // worker's choice is exactly the choice made on the calling thread.
+    applyVariantSigns(GAME_STANDARD);
+    for (int level : {1, 4, 6}) {
+        auto here = makeLevelPlayer(level), there = makeLevelPlayer(level);
+        TurnPosition pos = startPosition();
+        pos.side = SIDE_UPPER;
+        TurnContext mine;
+        mine.random = 12345u;
+        mine.tickCount = 987;
+        CMoves list;
+        listMoves(pos.board, list, pos.side, pos.rules);
+        const int expected = here->choose(pos, list, mine);
+        TurnContext theirs;
+        theirs.random = 12345u;
+        theirs.tickCount = 987;
+        answer.reset();
+        thinker.start(*there, pos, theirs, keep());
+        EXPECT_TRUE(thinker.busy());
+        waitForAnswer();
+        EXPECT_FALSE(thinker.busy());
+        EXPECT_EQ(answer->index, expected) << level;
+        EXPECT_EQ(answer->turn.random, mine.random) << level;
+        EXPECT_EQ(answer->turn.tickCount, mine.tickCount) << level;
+        EXPECT_EQ(answer->turn.nodes, mine.nodes) << level;
+    }
+}
+
+TEST_F(ThinkerTest, AnAbandonedTurnNeverAnswersAndALongSearchStopsAtOnce) {
+    // Level 8 on a board full of kings searches for a long time; giving it
+    // up must not wait for that (the test would hang).
+    applyVariantSigns(GAME_STANDARD);
+    auto player = makeLevelPlayer(8);
+    TurnPosition pos;
+    clearBoard(pos.board);
+    for (const char* sq : {"a1", "c1", "e1", "g1", "b2", "d2"}) pos.board[cellIndex(sq[0] - 'a', 8 - (sq[1] - '0'))] = KING_LOWER;
+    for (const char* sq : {"b8", "d8", "f8", "h8", "a7", "g7"}) pos.board[cellIndex(sq[0] - 'a', 8 - (sq[1] - '0'))] = KING_UPPER;
+    std::atomic<int> progress{0};
+    thinker.start(*player, pos, TurnContext{}, keep(), [&progress](uint64_t) { ++progress; });
+    while (thinker.nodes() == 0) tasks.runOne(std::chrono::milliseconds(10));
+    thinker.abandon();
+    EXPECT_FALSE(thinker.busy());
+    while (tasks.runOne(std::chrono::milliseconds(50))) {
+    }
+    EXPECT_FALSE(answer.has_value());
+    // The same player, asked again, thinks afresh.
+    TurnPosition start = startPosition();
+    thinker.start(*player, start, TurnContext{}, keep());
+    waitForAnswer();
+    EXPECT_GE(answer->index, 0);
+}
+
+TEST_F(ThinkerTest, MoveNowCutsTheMastersTimeShortEvenBeforeItsSearchBegins) {
+    // A minute to think; "move now" sent at once, possibly before the search
+    // has begun, still ends it after its first iteration (a lost request
+    // would hang the test for the minute).
+    auto master = makeMasterPlayer(MasterBudget{0, 60});
+    thinker.start(*master, startPosition(), TurnContext{}, keep());
+    thinker.moveNow();
+    waitForAnswer();
+    EXPECT_GE(answer->index, 0);
+    const uint64_t firstNodes = answer->turn.nodes;
+    EXPECT_GT(firstNodes, 0u);
+    // The next turn's count starts again from nothing.
+    answer.reset();
+    auto shallow = makeMasterPlayer(MasterBudget{1, 0});
+    thinker.start(*shallow, startPosition(), TurnContext{}, keep());
+    waitForAnswer();
+    EXPECT_GT(answer->turn.nodes, 0u);
+    EXPECT_LT(answer->turn.nodes, firstNodes);
+}
+
+}  // namespace
+}  // namespace shashki
