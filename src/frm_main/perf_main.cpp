@@ -3,7 +3,9 @@
 // time, in three states: waiting with nothing selected and the pointer
 // still, waiting with a piece selected (the marker pulses), and replaying
 // moves with animation; then waiting once more after an effect has opened
-// the sound device, and with the melody playing. scripts/perf.sh runs it under Xvfb.
+// the sound device, and with the melody playing. Last, the longest the event
+// loop waits while level 8 searches a king ending on its thread.
+// scripts/perf.sh runs it under Xvfb.
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +22,9 @@
 #include <exception>
 #include <functional>
 
+#include <algorithm>
+
+#include "ai/bench_positions.h"
 #include "frm_main/frm_main.h"
 #include "frm_main/start_up.h"
 #include "frm_main/tool_window.h"
@@ -58,6 +63,39 @@ void measure(const char* state, double seconds, const std::function<void()>& dur
     std::fflush(stdout);
 }
 
+// While level 8 searches the bench's king position (red, the computer, to
+// move), a 1 ms timer measures how long the event loop ever goes without
+// turning: the window's answer time during the search.
+void measureSearchLatency(TfrmMain& window) {
+    window.findChild<QAction*>("mnLevel8")->trigger();
+    shashki::Game& game = window.game();
+    // No question about the game in progress: nobody is there to answer.
+    game.confirmAbandon = false;
+    const shashki::BenchPosition& kings = shashki::benchPositions()[3];
+    game.mnSetupClick();
+    game.setBoard(kings.board);
+    game.setupSideToMove(shashki::SIDE_UPPER);
+    QElapsedTimer search, sinceLast;
+    search.start();
+    sinceLast.start();
+    game.finishSetup();
+    qint64 longest = 0, ticks = 0;
+    QEventLoop loop;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceLast.restart());
+        ++ticks;
+        if (!game.computerThinking() && !window.showingMoves()) loop.quit();
+    });
+    probe.start(1);
+    loop.exec();
+    std::printf("%-28s %8lld ms longest wait of the event loop (%.1f s search, %lld turns)\n",
+                "level 8 searching", static_cast<long long>(longest), search.elapsed() / 1000.0,
+                static_cast<long long>(ticks));
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +121,8 @@ int main(int argc, char** argv) {
         // Replays the game so far forward and back, every hop animated.
         bool forward = false;
         measure("animating moves", seconds, [&] {
+            // The next replay once the last one has been shown.
+            if (window.showingMoves()) return;
             window.findChild<QAction*>(forward ? "mnToEnd" : "mnToBegin")->trigger();
             forward = !forward;
         });
@@ -94,6 +134,9 @@ int main(int argc, char** argv) {
         // And with the melody playing, synthesised as it goes.
         window.findChild<QAction*>("mnSoundMidi")->trigger();
         measure("idle, melody playing", seconds);
+        window.findChild<QAction*>("mnSoundMidi")->trigger();
+        window.findChild<QAction*>("mnSoundWav")->trigger();
+        measureSearchLatency(window);
         window.close();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shashki_perf: %s\n", e.what());

@@ -37,6 +37,10 @@ void clickSquare(TfrmMain& window, const char* square) {
     QWidget& board = window.boardView();
     QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&board, &press);
+    // The computer answers from its thread and the moves are shown frame by
+    // frame: the next click waits for both, as a player would.
+    while (window.game().computerThinking() || window.showingMoves())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
 }
 
 }  // namespace shashki::ui
