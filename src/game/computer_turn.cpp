@@ -20,7 +20,7 @@ const char* const kNobodyCanMove =
 
 bool Game::sideHasNoMoves(int side) const {
     CMoves list;
-    generateForSide(board_, list, side);
+    generateForSide(board_, list, side, rules_);
     return list.empty();
 }
 
@@ -51,7 +51,7 @@ void Game::keepComputerMoving(bool humanBlocked) {
 CMove* Game::openingMove(const CMoves& list, int side) const {
     // Should that step not exist (a loaded position without history), the
     // searched move stands rather than the computer claiming it cannot move.
-    if (gameType_ != GAME_STANDARD || moveList_.count() != 0) return nullptr;
+    if (rules_.variant != GAME_STANDARD || moveList_.count() != 0) return nullptr;
     return side == SIDE_UPPER ? list.find(5, 2, 4, 3) : list.find(2, 5, 3, 4);
 }
 
@@ -78,7 +78,7 @@ bool Game::computerMoveOnce(int side) {
             masterThinking_ = MasterWork::Move;
             return false;
         }
-        return completeComputerMove(list, opening ? opening : list.best(), false);
+        return completeComputerMove(list, opening ? opening : list.best(search_.random), false);
     }
     bool portrait = false;
     if (list.count() != 1) {
@@ -93,7 +93,7 @@ bool Game::computerMoveOnce(int side) {
         } during(thinking_);
         fastScoreMoves(search_, otherSide(side), 0, list, board_);
     }
-    CMove* move = list.best();
+    CMove* move = list.best(search_.random);
     // The computer always opens a Russian game with F6:E5, or with ivory
     // its mirror image C3:D4.
     if (CMove* opening = openingMove(list, side)) move = opening;
@@ -106,16 +106,16 @@ bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
         if (portrait) host_.thinkSlideOut();
         blockedStreak_ = 0;
         playComputerMove(list.take(move));
-    } else if (rulesOf(rules_).blockedSideLoses) {
+    } else if (rules_.blockedSideLoses) {
         // The computer cannot move at all (a loaded or edited position).
         gameOver_ = true;
         selection_.inputEnabled = false;
-        if (gameType_ == GAME_STANDARD)
+        if (rules_.variant == GAME_STANDARD)
             announceHumanWin();
         else
             announceComputerWin();
     } else if (survivingSide(board_) == sideToMove_) {
-        if (gameType_ == GAME_STANDARD)
+        if (rules_.variant == GAME_STANDARD)
             announceComputerWin();
         else
             announceHumanWin();
@@ -125,7 +125,7 @@ bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
     sideToMove_ = otherSide(sideToMove_);
     host_.playSound(turnSound(sideToMove_));
     // Nobody passes under the official rules: a blocked side has lost.
-    if (rulesOf(rules_).blockedSideLoses) return false;
+    if (rules_.blockedSideLoses) return false;
     if (blockedStreak_ >= 2) {
         endWithNoWinner(kNobodyCanMove);
         return false;
@@ -147,7 +147,7 @@ void Game::playComputerMove(MovePtr owned) {
     result_ = kOpenResult;
     // A full history does not take the move; it is still played.
     MovePtr unrecorded = moveList_.addMove(std::move(owned));
-    if (rulesOf(rules_).capturedLeaveAfterMove) {
+    if (rules_.capturedLeaveAfterMove) {
         makeOfficialMove(move);
         refreshProtocol();
         officialMoveEnds(sideToMove_, move);
@@ -163,7 +163,7 @@ void Game::playComputerMove(MovePtr owned) {
     }
     refreshProtocol();
     if (survivingSide(board_) == sideToMove_) {
-        if (gameType_ == GAME_STANDARD)
+        if (rules_.variant == GAME_STANDARD)
             announceComputerWin();
         else
             announceHumanWin();
@@ -196,7 +196,7 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
         // draughts and won giveaway.
         gameOver_ = true;
         selection_.inputEnabled = false;
-        bool moverWins = gameType_ == GAME_STANDARD;
+        bool moverWins = rules_.variant == GAME_STANDARD;
         if (twoPlayers_) {
             const int winner = moverWins ? mover : otherSide(mover);
             result_ = resultFor(winner);
@@ -243,12 +243,12 @@ void Game::endWithNoWinner(const std::string& message) {
 // let every move stand.
 void Game::announceComputerWin() {
     announce(ResultPicture::ComputerWon, "Я победил.",
-             gameType_ == GAME_GIVEAWAY && !rulesOf(rules_).blockedSideLoses);
+             rules_.variant == GAME_GIVEAWAY && !rules_.blockedSideLoses);
 }
 
 void Game::announceHumanWin() {
     announce(ResultPicture::HumanWon, "Вы победили.",
-             gameType_ == GAME_STANDARD && !rulesOf(rules_).blockedSideLoses);
+             rules_.variant == GAME_STANDARD && !rules_.blockedSideLoses);
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {

@@ -19,7 +19,6 @@ master::Position Game::masterPosition() const {
     master::Position pos;
     pos.board = board_;
     pos.sideToMove = sideToMove_;
-    pos.variant = gameType_ == GAME_STANDARD ? GAME_STANDARD : GAME_GIVEAWAY;
     pos.rules = rules_;
     return pos;
 }
@@ -38,7 +37,7 @@ void Game::thinkingTick() {
     CMove* move = result.hasMove ? moveForPath(list, result.path) : nullptr;
     // The engine and the game list the same moves; should they ever differ,
     // the game's own choice keeps the turn from stalling.
-    if (!move) move = list.best();
+    if (!move) move = list.best(search_.random);
     search_.nodeCount = static_cast<int32_t>(
         std::min<uint64_t>(result.nodes, static_cast<uint64_t>(std::numeric_limits<int32_t>::max())));
     const bool portrait = thinkingPortrait_;

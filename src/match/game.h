@@ -14,8 +14,8 @@
 namespace shashki::match {
 
 struct GameSetup {
-    int gameType = GAME_STANDARD;  // GAME_STANDARD or GAME_GIVEAWAY
-    RuleSet rules = RuleSet::House;
+    // The rule set, the variant and the coefficients the levels score by.
+    Rules rules;
 };
 
 struct Position {
@@ -29,17 +29,18 @@ public:
     // Called before every game; forgets what the last game taught.
     virtual void newGame() {}
     // Picks one of `moves`, the complete legal moves of `side` on `board`
-    // (never empty), and returns its index. `rng` is the game's tie-break
-    // generator state, for players that draw from it.
-    virtual int choose(const Board& board, int side, const CMoves& moves, uint32_t& rng) = 0;
+    // (never empty), and returns its index. `random` is the game's
+    // tie-break generator, for players that draw from it.
+    virtual int choose(const Board& board, int side, const CMoves& moves, TieBreakRandom& random) = 0;
 };
 
 // The complete legal moves of `side` under the rule set, as the game lists
 // them for the player.
 void legalMoves(const Board& board, int side, const GameSetup& setup, CMoves& list);
 
-// When a game that nobody wins is stopped. Under the official rules their
-// own draws apply as well, as the game announces them.
+// When a game that nobody wins is stopped. Under rules with draw rules of
+// their own (the official ones) those apply as well, as the game announces
+// them.
 struct DrawRules {
     // The same position with the same side to move for the n-th time.
     int repetitions = 3;
@@ -72,11 +73,12 @@ struct GameRecord {
 };
 
 // Who wins when `side` is to move and has no legal move: with no pieces it
-// has lost in Russian draughts and won in giveaway; under the official rules
-// a blocked side is read the same way, under the house rules it passes
-// (Winner::Nobody here).
+// has lost in Russian draughts and won in giveaway; under rules where a
+// blocked side loses (the official ones) a blocked side is read the same
+// way, otherwise it passes (Winner::Nobody here).
 Winner winnerWhenStuck(int side, bool hasPieces, const GameSetup& setup);
 
+// `rng` is the state the game's tie-break generator starts from.
 GameRecord playGame(const Position& start, Player& lower, Player& upper, const GameSetup& setup,
                     uint32_t rng, const DrawRules& draws = {});
 

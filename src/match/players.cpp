@@ -23,22 +23,23 @@ std::optional<long> wholeNumber(const std::string& text) {
 // draws from the generator, which here is the game's own.
 class LevelPlayer : public Player {
 public:
-    LevelPlayer(int level, RuleSet rules) : level_(level), rules_(rules) {}
+    LevelPlayer(int level, const Rules& rules) : level_(level), rules_(rules) {}
     void newGame() override { state_ = SearchState{}; }
-    int choose(const Board& board, int side, const CMoves&, uint32_t& rng) override {
+    int choose(const Board& board, int side, const CMoves&, TieBreakRandom& random) override {
         state_.searchDepth = level_;
         state_.rules = rules_;
         state_.nodeCount = 0;
-        setRandomState(rng);
+        // The game's generator: both players draw from the one sequence.
+        state_.random = random;
         CMoves list;
         const CMove* best = chooseMove(state_, board, list, side);
-        rng = randomState();
+        random = state_.random;
         return best ? list.indexOf(best) : -1;
     }
 
 private:
     int level_;
-    RuleSet rules_;
+    Rules rules_;
     SearchState state_;
 };
 
@@ -53,11 +54,10 @@ public:
             limits_.seconds = choice.seconds;
     }
     void newGame() override { engine_.clear(); }
-    int choose(const Board& board, int side, const CMoves& moves, uint32_t&) override {
+    int choose(const Board& board, int side, const CMoves& moves, TieBreakRandom&) override {
         master::Position pos;
         pos.board = board;
         pos.sideToMove = side;
-        pos.variant = setup_.gameType == GAME_STANDARD ? GAME_STANDARD : GAME_GIVEAWAY;
         pos.rules = setup_.rules;
         const master::Result result = engine_.search(pos, limits_);
         const CMove* move = result.hasMove ? moveForPath(moves, result.path) : nullptr;

@@ -170,7 +170,6 @@ public:
 };
 
 TEST(BoardAidsFrames, MarksAreHiddenWhileTheResultPictureShowsAndComeBackAfter) {
-    testing::RulesGlobalsGuard guard;
     OverlayProbe probe;
     Game game(probe);
     probe.game = &game;
@@ -192,7 +191,6 @@ TEST(BoardAidsFrames, MarksAreHiddenWhileTheResultPictureShowsAndComeBackAfter) 
 }
 
 TEST(BoardAidsFrames, NoHintsWhileInputIsOff) {
-    testing::RulesGlobalsGuard guard;
     struct Probe : testing::RecordingHost {
         Game* game = nullptr;
         bool sawTargets = false;

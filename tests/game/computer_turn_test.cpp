@@ -47,19 +47,19 @@ TEST_F(GameTest, GiveawayOpeningIsTheSearchedMove) {
     game.mnPoddavkyClick();
     game.searchDepth = 3;
     // The same choice the search makes from the same generator state.
-    setRandomState(RANDOM_START_STATE);
     SearchState state;
     state.searchDepth = 3;
     state.tickCount = game.search().tickCount;
+    state.rules = game.rulesInForce();
+    state.random = game.search().random;
     Board start;
     setStartPosition(start);
     CMoves list;
     std::string expected = moveNotation(*chooseMove(state, start, list, SIDE_UPPER));
-    const uint32_t stateAfter = randomState();
-    setRandomState(RANDOM_START_STATE);
     game.mnSecondClick();
     EXPECT_EQ(history(), Strings{expected});
-    EXPECT_EQ(randomState(), stateAfter);
+    EXPECT_EQ(game.search().random, state.random);
+    EXPECT_NE(state.random.state(), RANDOM_START_STATE);
 }
 
 // The fixed opening only replaces the search when F6:E5 is there to play;
