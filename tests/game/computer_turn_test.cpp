@@ -62,6 +62,36 @@ TEST_F(GameTest, GiveawayOpeningIsTheSearchedMove) {
     EXPECT_NE(state.random.state(), RANDOM_START_STATE);
 }
 
+// Each game owns its generator and its rules: a second game started after
+// the first has drawn, or with other coefficients, chooses as a fresh game
+// would, and nothing of it reaches the first.
+TEST(GameGenerator, EachGameDrawsFromItsOwnGenerator) {
+    auto giveawayOpening = [](testing::RecordingHost& host, Game& game, const char* koef) {
+        game.animStep = 0;
+        game.searchDepth = 3;
+        game.mnPoddavkyClick();
+        if (koef) {
+            EXPECT_TRUE(game.setKoefEatShashka(koef));
+        }
+        game.mnSecondClick();
+        return computerMoves(host.events);
+    };
+    testing::RecordingHost hostA, hostB, hostC;
+    Game a(hostA), b(hostB), c(hostC);
+    const Strings first = giveawayOpening(hostA, a, nullptr);
+    ASSERT_EQ(first.size(), 1u);
+    const TieBreakRandom afterA = a.search().random;
+    EXPECT_NE(afterA.state(), RANDOM_START_STATE);
+    // A game whose coefficient differs goes its own way meanwhile...
+    giveawayOpening(hostC, c, "-50");
+    EXPECT_EQ(c.rulesInForce().eatMan, -50);
+    EXPECT_EQ(a.rulesInForce().eatMan, -1);
+    EXPECT_EQ(a.search().random, afterA);
+    // ...and a fresh game still makes the first game's choice with the same draws.
+    EXPECT_EQ(giveawayOpening(hostB, b, nullptr), first);
+    EXPECT_EQ(b.search().random, afterA);
+}
+
 // The fixed opening only replaces the search when F6:E5 is there to play;
 // otherwise the computer must not claim it cannot move.
 TEST_F(GameTest, OpeningRuleYieldsWhenF6E5IsNotAMove) {
