@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)parseFen(text);
     for (const ReadGame& entry : readPdn(text)) {
         if (entry.error) continue;
-        for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        for (const Rules& rules : {Rules::house(), Rules::official()}) {
             ReplayOutcome out = replayGame(entry.game, rules);
             check((out.game != nullptr) != out.error.has_value());
         }

@@ -15,8 +15,7 @@ master::Position startPosition(RuleSet rules, GameType variant) {
     master::Position position;
     setStartPosition(position.board);
     position.sideToMove = SIDE_LOWER;
-    position.variant = variant;
-    position.rules = rules;
+    position.rules = Rules::of(rules, variant);
     return position;
 }
 
@@ -26,7 +25,7 @@ void BM_MasterPerft(benchmark::State& state) {
     master::Pos pos = master::toPos(start.board, SIDE_LOWER);
     uint64_t moves = 0;
     for (auto _ : state) {
-        auto counts = master::perft(pos, rules, 7);
+        auto counts = master::perft(pos, start.rules, 7);
         moves += counts.back();
         benchmark::DoNotOptimize(counts);
     }

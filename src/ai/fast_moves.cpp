@@ -7,11 +7,6 @@
 
 namespace shashki::fast {
 
-Koefs Koefs::current() {
-    return {static_cast<uint32_t>(koefEatShashka), static_cast<uint32_t>(koefEatDamka),
-            static_cast<uint32_t>(koefBecomeDamka)};
-}
-
 Pos toPos(const Board& board) {
     Pos pos;
     for (int sq = 0; sq < 64; ++sq) {
@@ -92,6 +87,16 @@ struct Chain {
     bool king;
 };
 
+// The scoring coefficients as the chains add them up: taken from the rules
+// once per generation, so that the walks below read them as plain values.
+struct Koefs {
+    uint32_t eatMan, eatKing, promote;
+    explicit Koefs(const Rules& rules)
+        : eatMan(unsignedKoef(rules.eatMan)),
+          eatKing(unsignedKoef(rules.eatKing)),
+          promote(unsignedKoef(rules.becomeKing)) {}
+};
+
 // The hops that continue a chain (or start one, from a piece's square), in
 // the generators' direction order.
 int continuations(const Chain& c, uint64_t kings, uint64_t promotion, const Koefs& koefs,
@@ -169,16 +174,17 @@ void eachChain(const Chain& c, uint64_t kings, uint64_t promotion, const Koefs& 
 
 }  // namespace
 
-void generateMoves(const Pos& pos, int side, const Koefs& koefs, std::vector<FastMove>& out,
-                   RuleSet rules, Paths paths) {
+void generateMoves(const Pos& pos, int side, const Rules& rules, std::vector<FastMove>& out,
+                   Paths paths) {
     uint64_t own = pos.side(side), opp = pos.side(otherSide(side));
     uint64_t occupied = own | opp;
     auto add = [&](int from, int to, uint64_t captured, bool king, uint32_t score) {
         out.push_back({captured, score, static_cast<uint8_t>(from), static_cast<uint8_t>(to), king});
     };
     uint64_t promotion = promotionRow(side);
-    if (rulesOf(rules).capturedLeaveAfterMove) {
-        if (officialCaptures(pos, side, koefs, paths, out)) return;
+    const Koefs koefs(rules);
+    if (rules.capturedLeaveAfterMove) {
+        if (officialCaptures(pos, side, rules, paths, out)) return;
     } else if (uint64_t pieces = capturers(own & ~pos.kings, own & pos.kings, opp, occupied)) {
         Chain first[OrderedChains::kMaxHops];
         int count = 0;
@@ -214,18 +220,19 @@ void generateMoves(const Pos& pos, int side, const Koefs& koefs, std::vector<Fas
     }
 }
 
-MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs, RuleSet rules) {
+MoveSummary summarizeMoves(const Pos& pos, int side, const Rules& rules,
+                           std::vector<FastMove>& scratch) {
     uint64_t own = pos.side(side), opp = pos.side(otherSide(side));
     uint64_t occupied = own | opp;
     uint64_t men = own & ~pos.kings, kingSet = own & pos.kings;
     MoveSummary summary;
     BestValue best;
-    if (rulesOf(rules).capturedLeaveAfterMove) {
-        thread_local std::vector<FastMove> captures;
-        captures.clear();
-        if (officialCaptures(pos, side, koefs, Paths::Distinct, captures)) {
-            for (const FastMove& move : captures) best.add(static_cast<int32_t>(move.score));
-            summary.count = static_cast<uint32_t>(captures.size());
+    const Koefs koefs(rules);
+    if (rules.capturedLeaveAfterMove) {
+        scratch.clear();
+        if (officialCaptures(pos, side, rules, Paths::Distinct, scratch)) {
+            for (const FastMove& move : scratch) best.add(static_cast<int32_t>(move.score));
+            summary.count = static_cast<uint32_t>(scratch.size());
             summary.value = best.value();
             return summary;
         }
@@ -273,23 +280,22 @@ MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs, RuleSet
     return summary;
 }
 
-uint32_t countMoves(const Pos& pos, int side, RuleSet rules, Paths paths) {
+uint32_t countMoves(const Pos& pos, int side, const Rules& rules, Paths paths,
+                    std::vector<FastMove>& scratch) {
     uint64_t own = pos.side(side), opp = pos.side(otherSide(side));
     uint64_t occupied = own | opp;
     uint64_t men = own & ~pos.kings, kingSet = own & pos.kings;
     uint32_t count = 0;
-    if (rulesOf(rules).capturedLeaveAfterMove) {
-        thread_local std::vector<FastMove> captures;
-        captures.clear();
-        if (officialCaptures(pos, side, Koefs{}, paths, captures))
-            return static_cast<uint32_t>(captures.size());
+    if (rules.capturedLeaveAfterMove) {
+        scratch.clear();
+        if (officialCaptures(pos, side, rules, paths, scratch)) return static_cast<uint32_t>(scratch.size());
     } else if (uint64_t pieces = capturers(men, kingSet, opp, occupied)) {
         auto add = [&](uint32_t) { ++count; };
         for (uint64_t p = pieces; p; p &= p - 1) {
             int sq = std::countr_zero(p);
             Chain start{opp, 0, own & ~bit(sq), 0, static_cast<uint8_t>(sq),
                         static_cast<uint8_t>(sq), (pos.kings & bit(sq)) != 0};
-            eachChain(start, pos.kings, promotionRow(side), Koefs{}, add);
+            eachChain(start, pos.kings, promotionRow(side), Koefs(rules), add);
         }
         return count;
     }

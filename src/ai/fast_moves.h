@@ -16,14 +16,9 @@
 
 namespace shashki::fast {
 
-// The scoring coefficients, read once per search. Scores are sums modulo
-// 2^32, as the hops' wrapping arithmetic makes them.
-struct Koefs {
-    uint32_t eatMan = 1;
-    uint32_t eatKing = 2;
-    uint32_t promote = 3;
-    static Koefs current();
-};
+// Scores are sums modulo 2^32, as the hops' wrapping arithmetic makes them,
+// so the rules' coefficients are added as unsigned values.
+inline uint32_t unsignedKoef(int32_t koef) { return static_cast<uint32_t>(koef); }
 
 struct FastMove {
     uint64_t captured = 0;  // squares of every piece the chain jumps
@@ -33,11 +28,12 @@ struct FastMove {
     bool endsAsKing = false;
 };
 
-// Appends the side's complete moves; the first one appended is the list's
-// slot 0. Under the official rules capture paths are merged as the move
-// list merges them unless every path is asked for.
-void generateMoves(const Pos& pos, int side, const Koefs& koefs, std::vector<FastMove>& out,
-                   RuleSet rules = RuleSet::House, Paths paths = Paths::Distinct);
+// Appends the side's complete moves under `rules`, scored by its
+// coefficients; the first one appended is the list's slot 0. Under the
+// official rules capture paths are merged as the move list merges them
+// unless every path is asked for.
+void generateMoves(const Pos& pos, int side, const Rules& rules, std::vector<FastMove>& out,
+                   Paths paths = Paths::Distinct);
 
 // What a list of moves scored only by their own chains gives the search:
 // how many there are, and the value `best` would pick (the highest score
@@ -46,12 +42,14 @@ struct MoveSummary {
     uint32_t count = 0;
     int32_t value = 0;
 };
-MoveSummary summarizeMoves(const Pos& pos, int side, const Koefs& koefs,
-                           RuleSet rules = RuleSet::House);
+// `scratch` is working space for the official rules' capture paths, kept
+// by the caller so that a search does not allocate at every leaf.
+MoveSummary summarizeMoves(const Pos& pos, int side, const Rules& rules,
+                           std::vector<FastMove>& scratch);
 
-// Number of complete moves of the side.
-uint32_t countMoves(const Pos& pos, int side, RuleSet rules = RuleSet::House,
-                    Paths paths = Paths::Distinct);
+// Number of complete moves of the side; `scratch` as for summarizeMoves.
+uint32_t countMoves(const Pos& pos, int side, const Rules& rules, Paths paths,
+                    std::vector<FastMove>& scratch);
 
 Pos applyMove(const Pos& pos, int side, const FastMove& move);
 

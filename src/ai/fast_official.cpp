@@ -8,11 +8,13 @@ namespace {
 
 class OfficialWalk {
 public:
-    OfficialWalk(const Pos& pos, int side, const Koefs& koefs, Paths paths, std::vector<FastMove>& out)
+    OfficialWalk(const Pos& pos, int side, const Rules& rules, Paths paths, std::vector<FastMove>& out)
         : kings_(pos.kings),
           opp_(pos.side(otherSide(side))),
           promotion_(promotionRow(side)),
-          koefs_(koefs),
+          eatMan_(unsignedKoef(rules.eatMan)),
+          eatKing_(unsignedKoef(rules.eatKing)),
+          promote_(unsignedKoef(rules.becomeKing)),
           paths_(paths),
           out_(out) {
         own_ = pos.side(side);
@@ -61,7 +63,7 @@ private:
             if (victim < 0) continue;
             any = true;
             taken_ |= bit(victim);
-            uint32_t hop = (kings_ & bit(victim)) ? koefs_.eatKing : koefs_.eatMan;
+            uint32_t hop = (kings_ & bit(victim)) ? eatKing_ : eatMan_;
             uint64_t continuing = 0;
             if (king)
                 for (uint64_t l = landings; l; l &= l - 1)
@@ -73,7 +75,7 @@ private:
                 int l = kDelta[d] > 0 ? std::countr_zero(chosen) : 63 - std::countl_zero(chosen);
                 chosen &= ~bit(l);
                 bool crowned = !king && (promotion_ & bit(l));
-                follow(l, king || crowned, score + hop + (crowned ? koefs_.promote : 0));
+                follow(l, king || crowned, score + hop + (crowned ? promote_ : 0));
             }
             taken_ &= ~bit(victim);
         }
@@ -89,7 +91,7 @@ private:
     }
 
     uint64_t kings_, opp_, own_ = 0, promotion_;
-    const Koefs& koefs_;
+    uint32_t eatMan_, eatKing_, promote_;
     Paths paths_;
     std::vector<FastMove>& out_;
     size_t first_ = out_.size();
@@ -99,10 +101,10 @@ private:
 
 }  // namespace
 
-bool officialCaptures(const Pos& pos, int side, const Koefs& koefs, Paths paths,
+bool officialCaptures(const Pos& pos, int side, const Rules& rules, Paths paths,
                       std::vector<FastMove>& out) {
     size_t before = out.size();
-    OfficialWalk walk(pos, side, koefs, paths, out);
+    OfficialWalk walk(pos, side, rules, paths, out);
     for (uint64_t p = pos.side(side); p; p &= p - 1) walk.fromPiece(std::countr_zero(p));
     return out.size() != before;
 }

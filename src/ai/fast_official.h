@@ -12,9 +12,9 @@
 
 namespace shashki::fast {
 
-// Appends the side's complete capture moves; false (and nothing appended)
-// when the side has no capture.
-bool officialCaptures(const Pos& pos, int side, const Koefs& koefs, Paths paths,
+// Appends the side's complete capture moves, scored by the coefficients of
+// `rules`; false (and nothing appended) when the side has no capture.
+bool officialCaptures(const Pos& pos, int side, const Rules& rules, Paths paths,
                       std::vector<FastMove>& out);
 
 }  // namespace shashki::fast

@@ -11,8 +11,8 @@
 
 namespace shashki {
 
-// Counts as perft() does, for the same rule set and path counting.
-std::vector<uint64_t> fastPerft(const Board& board, int side, int depth,
-                                RuleSet rules = RuleSet::House, Paths paths = Paths::Every);
+// Counts as perft() does, for the same rules and path counting.
+std::vector<uint64_t> fastPerft(const Board& board, int side, int depth, const Rules& rules,
+                                Paths paths = Paths::Every);
 
 }  // namespace shashki

@@ -8,21 +8,6 @@
 
 namespace shashki {
 
-uint32_t jumpRandomState(uint32_t state, uint64_t draws) {
-    // Powers of the map x -> a*x + c, composed by repeated squaring.
-    uint32_t mul = 22695477u, add = 1u;
-    uint32_t accMul = 1u, accAdd = 0u;
-    for (; draws; draws >>= 1) {
-        if (draws & 1) {
-            accMul *= mul;
-            accAdd = accAdd * mul + add;
-        }
-        add = (mul + 1u) * add;
-        mul *= mul;
-    }
-    return accMul * state + accAdd;
-}
-
 namespace fast {
 namespace {
 
@@ -65,11 +50,39 @@ uint64_t mixKey(const Pos& pos, uint32_t tag) {
     return h ^ (h >> 29);
 }
 
+// What a thread keeps from one search to the next: the result table and the
+// move buffers, which are only worth making once (the table is 48 MiB).
+// Nothing here changes a result: every entry is tagged with the search it
+// belongs to, so a search never reads another's, and every buffer is cleared
+// before it is filled.
+struct Workspace {
+    std::vector<Entry> table = std::vector<Entry>(kTableEntries);
+    std::vector<std::vector<FastMove>> buffers;  // one per plies-left
+    std::vector<FastMove> leafScratch;           // for summarizeMoves
+    uint32_t generation = 0;                     // of the last search begun
+};
+
+Workspace& workspace() {
+    // Per thread, so that games searched side by side keep their own tables.
+    thread_local Workspace instance;
+    return instance;
+}
+
+// One search: its rules, counters and progress calls, on a thread's
+// workspace.
 class Searcher {
 public:
-    Searcher() : table_(kTableEntries) {}
+    Searcher(Workspace& work, SearchState& state)
+        : table_(work.table.data()), buffers_(work.buffers), leafScratch_(work.leafScratch),
+          rules_(state.rules), state_(&state) {
+        if (++work.generation == kGenerationLimit) {
+            std::fill(work.table.begin(), work.table.end(), Entry{});
+            work.generation = 1;
+        }
+        generation_ = work.generation;
+    }
 
-    void run(SearchState& state, int side, int depth, CMoves& candidates, const Board& board);
+    void run(int side, int depth, CMoves& candidates, const Board& board);
 
 private:
     NodeInfo solve(const Pos& pos, int side, int height);
@@ -82,11 +95,12 @@ private:
     }
     void skipCalls(uint64_t calls);
 
-    std::vector<Entry> table_;
-    std::vector<std::vector<FastMove>> buffers_;
+    Entry* table_;  // kTableEntries entries
+    std::vector<std::vector<FastMove>>& buffers_;
+    std::vector<FastMove>& leafScratch_;
     uint32_t generation_ = 0;
-    Koefs koefs_;
-    RuleSet rules_ = RuleSet::House;
+    // A copy: the search reads it at every position.
+    const Rules rules_;
     SearchState* state_ = nullptr;
     bool stopped_ = false;  // state_->stop was seen: unwind, store nothing
     int64_t tick_ = 0;
@@ -134,7 +148,7 @@ void Searcher::store(const Pos& pos, uint32_t tag, uint64_t index, const NodeInf
 NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
     NodeInfo info;
     if (height <= 1) {
-        MoveSummary summary = summarizeMoves(pos, side, koefs_, rules_);
+        MoveSummary summary = summarizeMoves(pos, side, rules_, leafScratch_);
         nodes_ += summary.count;
         info.nodes = summary.count;
         info.hasMoves = summary.count != 0;
@@ -152,7 +166,7 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
     }
     std::vector<FastMove>& moves = buffers_[height];
     moves.clear();
-    generateMoves(pos, side, koefs_, moves, rules_);
+    generateMoves(pos, side, rules_, moves);
     uint32_t n = static_cast<uint32_t>(moves.size());
     nodes_ += n;
     call();
@@ -181,16 +195,8 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
     return info;
 }
 
-void Searcher::run(SearchState& state, int side, int depth, CMoves& candidates,
-                   const Board& board) {
-    koefs_ = Koefs::current();
-    rules_ = state.rules;
-    if (++generation_ == kGenerationLimit) {
-        std::fill(table_.begin(), table_.end(), Entry{});
-        generation_ = 1;
-    }
-    state_ = &state;
-    stopped_ = false;
+void Searcher::run(int side, int depth, CMoves& candidates, const Board& board) {
+    SearchState& state = *state_;
     tick_ = state.tickCount;
     nodes_ = static_cast<uint32_t>(state.nodeCount);
     // Replies of candidates at `depth` are searched further while fewer
@@ -213,20 +219,14 @@ void Searcher::run(SearchState& state, int side, int depth, CMoves& candidates,
     }
     state.nodeCount = static_cast<int32_t>(nodes_);
     state.tickCount = static_cast<int32_t>(tick_);
-    setRandomState(jumpRandomState(randomState(), draws));
-}
-
-Searcher& searcher() {
-    // Per thread, so that games searched side by side keep their own tables.
-    thread_local Searcher instance;
-    return instance;
+    state.random.skip(draws);
 }
 
 }  // namespace
 }  // namespace fast
 
 void fastScoreMoves(SearchState& state, int side, int depth, CMoves& candidates, const Board& board) {
-    fast::searcher().run(state, side, depth, candidates, board);
+    fast::Searcher(fast::workspace(), state).run(side, depth, candidates, board);
 }
 
 }  // namespace shashki

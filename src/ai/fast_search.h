@@ -9,8 +9,9 @@
 //   inside the search only pick among replies of equal score. So every such
 //   triple is solved once and kept in a table, and positions reached again by
 //   another move order reuse it.
-// - The generator is advanced by the number of draws (two per searched
-//   position with a reply) in one jump of the linear congruential map.
+// - The generator (state.random) is advanced by the number of draws (two per
+//   searched position with a reply) in one jump of the linear congruential
+//   map (TieBreakRandom::skip).
 // - Positions on the last ply only need how many moves they have and the
 //   score best() would pick among them, which bit masks give without making
 //   the moves.
@@ -24,7 +25,8 @@
 // 48 bytes (48 MiB), allocated on first use and kept for the rest of the
 // run, plus one reusable move buffer per ply. Results are tagged with the
 // search they belong to, so every search starts from an empty table without
-// clearing it.
+// clearing it: what a thread keeps never changes a result, and everything
+// a result depends on (rules, generator, counters) comes in the SearchState.
 
 #include <cstdint>
 #include <memory>
@@ -35,9 +37,6 @@ namespace shashki {
 
 // Same contract as scoreMoves.
 void fastScoreMoves(SearchState& state, int side, int depth, CMoves& candidates, const Board& board);
-
-// The generator state after `draws` more draws from `state`.
-uint32_t jumpRandomState(uint32_t state, uint64_t draws);
 
 namespace fast {
 constexpr uint32_t kTableEntries = uint32_t{1} << 20;

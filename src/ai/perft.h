@@ -16,7 +16,7 @@ namespace shashki {
 // every capture path is a move of its own unless `paths` is Distinct, when
 // paths with the same start, end and captured pieces count (and are
 // followed) once.
-std::vector<uint64_t> perft(const Board& board, int side, int depth,
-                            RuleSet rules = RuleSet::House, Paths paths = Paths::Every);
+std::vector<uint64_t> perft(const Board& board, int side, int depth, const Rules& rules,
+                            Paths paths = Paths::Every);
 
 }  // namespace shashki

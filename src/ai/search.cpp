@@ -24,8 +24,8 @@ void scoreMoves(SearchState& state, int side, int depth, CMoves& candidates, con
             scoreMoves(state, otherSide(side), depth + 1, replies, local);
         // best() is asked twice, each time drawing from the generator: once
         // to see whether any reply exists and once for the reply to use.
-        if (replies.best() != nullptr)
-            candidate.score = wrapAdd(candidate.score, wrapNeg(replies.best()->chainScore()));
+        if (replies.best(state.random) != nullptr)
+            candidate.score = wrapAdd(candidate.score, wrapNeg(replies.best(state.random)->chainScore()));
         replies.destroyAll();
     }
 }
@@ -33,13 +33,13 @@ void scoreMoves(SearchState& state, int side, int depth, CMoves& candidates, con
 CMove* chooseMove(SearchState& state, const Board& board, CMoves& list, int side) {
     listMoves(board, list, side, state.rules);
     if (list.count() != 1) fastScoreMoves(state, otherSide(side), 0, list, board);
-    return list.best();
+    return list.best(state.random);
 }
 
 CMove* chooseMoveReference(SearchState& state, const Board& board, CMoves& list, int side) {
     listMoves(board, list, side, state.rules);
     if (list.count() != 1) scoreMoves(state, otherSide(side), 0, list, board);
-    return list.best();
+    return list.best(state.random);
 }
 
 }  // namespace shashki

@@ -1,7 +1,8 @@
 #pragma once
 // The computer's search: a full-width negamax over complete moves, scoring
-// only what the hops score (material and promotions). Random tie-breaks in
-// CMoves::best make the draws of the game's generator part of the result.
+// only what the hops score (material and promotions, by the coefficients of
+// the rules). Random tie-breaks in CMoves::best make the draws of the
+// search's generator part of the result.
 
 #include <atomic>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include "rules/board.h"
 #include "rules/generate.h"
 #include "rules/move.h"
+#include "rules/rules.h"
+#include "rules/tie_break.h"
 
 namespace shashki {
 
@@ -17,7 +20,10 @@ struct SearchState {
     int32_t searchDepth = 4;  // level of play 1..8
     int32_t nodeCount = 0;    // replies listed in the current turn
     int32_t tickCount = 0;    // scoreMoves calls since start-up, wraps at 1000
-    RuleSet rules = RuleSet::House;  // the rules the moves are listed under
+    Rules rules;              // the rules the moves are listed and scored under
+    // The tie-break generator every best() of the search and of the final
+    // choice draws from; whoever owns the state owns the sequence.
+    TieBreakRandom random;
     // Called on every 1000th call of scoreMoves with the replies listed so
     // far; the window draws its progress frame here.
     std::function<void(int32_t nodeCount)> onProgress;

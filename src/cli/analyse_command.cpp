@@ -77,13 +77,12 @@ int runBenchmark(int depth, std::ostream& out) {
     master::Engine engine(16);
     uint64_t total = 0;
     auto start = std::chrono::steady_clock::now();
-    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+    for (const Rules& rules : {Rules::house(), Rules::official()}) {
         for (const BenchPosition& bench : benchPositions()) {
-            master::Position position{bench.board, bench.side, static_cast<GameType>(bench.gameType),
-                                      rules};
+            master::Position position{bench.board, bench.side, rules.withVariant(bench.gameType)};
             master::Result result = engine.search(position, master::Limits{depth, 0});
             total += result.nodes;
-            out << "bench " << bench.name << ' ' << ruleSetName(rules) << " depth " << result.depth
+            out << "bench " << bench.name << ' ' << ruleSetName(rules.set) << " depth " << result.depth
                 << " score " << result.score << " nodes " << result.nodes << " bestmove "
                 << moveTextFor(result, position) << '\n';
         }
@@ -116,7 +115,7 @@ int runAnalyse(const Words& words, std::ostream& out) {
     size_t hash = static_cast<size_t>(parseInteger(args.get("--hash", "64"), 1, 4096, "--hash"));
 
     master::Position position{boardOption(args), sideOption(args, "lower"),
-                              static_cast<GameType>(variantOption(args)), rulesOption(args)};
+                              Rules::of(rulesOption(args), static_cast<GameType>(variantOption(args)))};
     master::Engine engine(hash);
     auto onDepth = [&](const master::Info& info) {
         out << "info depth " << info.depth << " score " << info.score << " nodes " << info.nodes

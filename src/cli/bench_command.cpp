@@ -62,10 +62,9 @@ struct Outcome {
 using Chooser = CMove* (*)(SearchState&, const Board&, CMoves&, int);
 
 Outcome runSearch(Chooser choose, const BenchPosition& pos, int level) {
-    applyVariantSigns(pos.gameType);
-    setRandomState(RANDOM_START_STATE);
     SearchState state;
     state.searchDepth = level;
+    state.rules = Rules::house(static_cast<GameType>(pos.gameType));
     CMoves list;
     auto start = Clock::now();
     CMove* best = choose(state, pos.board, list, pos.side);
@@ -76,7 +75,7 @@ Outcome runSearch(Chooser choose, const BenchPosition& pos, int level) {
     out.best = best ? moveNotation(*best) : "-";
     out.nodes = state.nodeCount;
     out.tick = state.tickCount;
-    out.rng = randomState();
+    out.rng = state.random.state();
     return out;
 }
 
@@ -101,7 +100,7 @@ int runBench(const Words& words, std::ostream& out) {
     Board start;
     setStartPosition(start);
     auto t0 = Clock::now();
-    auto counts = fastPerft(start, SIDE_LOWER, 9);
+    auto counts = fastPerft(start, SIDE_LOWER, 9, Rules::house());
     double perftSeconds = secondsSince(t0);
     out << "perft 9 nodes=" << counts[8] << " time=" << fixed(perftSeconds, 3)
         << "s nps=" << static_cast<uint64_t>(static_cast<double>(counts[8]) / perftSeconds) << '\n';
@@ -137,7 +136,6 @@ int runBench(const Words& words, std::ostream& out) {
             out << line;
         }
     }
-    applyVariantSigns(GAME_STANDARD);
     out << "total search nodes " << totalNodes << '\n';
     return allMatched ? 0 : 1;
 }

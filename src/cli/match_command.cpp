@@ -76,8 +76,7 @@ int runMatch(const Words& words, std::ostream& out) {
     config.games = static_cast<int>(parseInteger(args.get("--games", ""), 1, 100000, "--games"));
     config.jobs = static_cast<int>(parseInteger(args.get("--jobs", "1"), 1, 64, "--jobs"));
     config.seed = static_cast<uint32_t>(parseInteger(args.get("--seed", "1"), 0, UINT32_MAX, "--seed"));
-    config.setup.gameType = variantOption(args);
-    config.setup.rules = rulesOption(args);
+    config.setup.rules = Rules::of(rulesOption(args), static_cast<GameType>(variantOption(args)));
 
     try {
         if (args.has("--openings")) {
@@ -96,8 +95,8 @@ int runMatch(const Words& words, std::ostream& out) {
     }
 
     out << "match A=" << config.a.text << " B=" << config.b.text << " games=" << config.games
-        << " variant=" << (config.setup.gameType == GAME_STANDARD ? "russian" : "giveaway")
-        << " rules=" << ruleSetName(config.setup.rules) << " openings=" << config.openings.size()
+        << " variant=" << (config.setup.rules.variant == GAME_STANDARD ? "russian" : "giveaway")
+        << " rules=" << ruleSetName(config.setup.rules.set) << " openings=" << config.openings.size()
         << " jobs=" << config.jobs << " seed=" << config.seed << '\n';
     int done = 0;
     drawProgress(0, config.games, {});

@@ -33,7 +33,7 @@ int runPerft(const Words& words, std::ostream& out) {
     int depth = static_cast<int>(parseInteger(args.positional()[0], 1, 20, "DEPTH"));
     Board board = boardOption(args);
     int side = sideOption(args, boardSide(args) == SIDE_UPPER ? "upper" : "lower");
-    RuleSet rules = rulesOption(args);
+    const Rules rules = Rules::of(rulesOption(args));
     Paths paths = args.has("--distinct") ? Paths::Distinct : Paths::Every;
     // Each depth is counted on its own and shown as soon as it is done, so a
     // deep run shows its progress (every ply costs several times the one

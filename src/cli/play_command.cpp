@@ -22,6 +22,8 @@ namespace {
 class TranscriptHost : public GameHost {
 public:
     explicit TranscriptHost(std::ostream& out) : out_(out) {}
+    // The game whose generator state the transcript shows.
+    const Game* game = nullptr;
     void redraw() override {}
     void animateHop(const CMove&, const Board&, int) override {}
     void animateHopBack(const CMove&, const Board&, int) override {}
@@ -42,7 +44,7 @@ public:
     void post(std::function<void()> task) override { tasks.post(std::move(task)); }
     void computerMoved(const CMove& move, int32_t nodeCount) override {
         out_ << "computer " << moveNotation(move) << " score=" << move.chainScore()
-             << " nodes=" << nodeCount << " rng=" << randomState() << '\n';
+             << " nodes=" << nodeCount << " rng=" << game->search().random.state() << '\n';
     }
 
     // The computer thinks on a thread of its own; its answer waits here.
@@ -58,7 +60,7 @@ std::string shown(const std::string& line) { return line.size() > 80 ? line.subs
 // True when the squares name exactly one complete legal move of `side` under
 // `rules`: its start and every landing square in order, a capture chain to
 // its end (any of the paths a capture may take).
-bool isOneLegalMove(const Board& board, int side, RuleSet rules, const std::vector<Square>& squares) {
+bool isOneLegalMove(const Board& board, int side, const Rules& rules, const std::vector<Square>& squares) {
     CMoves list;
     listMoves(board, list, side, rules, Paths::Every);
     for (int i = 0; i < list.count(); ++i) {
@@ -84,10 +86,10 @@ int runPlay(const Words& words, std::ostream& out) {
     if (first != "human" && first != "computer")
         throw UsageError("--first must be human or computer, got '" + first + "'");
 
-    // A fresh run: generator and counters as at start-up.
-    setRandomState(RANDOM_START_STATE);
+    // A fresh game: generator and counters as at start-up.
     TranscriptHost host(out);
     Game game(host);
+    host.game = &game;
     game.animStep = 0;
     game.showFinal = 1;
     game.showBrain = 1;
@@ -113,7 +115,7 @@ int runPlay(const Words& words, std::ostream& out) {
         if (!squares) throw UsageError("cannot read move '" + shown(line) + "'");
         // A line is one whole move: "C3:C3" or two moves on one line are
         // refused, not played as clicks that happen to do something else.
-        bool played = isOneLegalMove(game.board(), game.sideToMove(), rules, *squares);
+        bool played = isOneLegalMove(game.board(), game.sideToMove(), game.rulesInForce(), *squares);
         for (size_t i = 0; played && i < squares->size(); ++i) {
             ClickResult result = game.clickSquare((*squares)[i]);
             played = result == ClickResult::Selected || result == ClickResult::Hopped;
@@ -129,7 +131,7 @@ int runPlay(const Words& words, std::ostream& out) {
     for (int i = 0; i < game.moveList().count(); ++i)
         out << ' ' << moveNotation(*game.moveList().entry(i));
     out << "\nend board=" << boardToDigits(game.board()) << " history=" << game.moveList().count()
-        << " current=" << game.moveList().current() << " rng=" << randomState()
+        << " current=" << game.moveList().current() << " rng=" << game.search().random.state()
         << " tick=" << game.search().tickCount << '\n';
     // Afterwards the game may be kept as PDN and as the game's own saved file.
     auto written = [&](const char* flag, const std::function<bool(const std::string&)>& write) {

@@ -35,9 +35,8 @@ int runSearch(const Words& words, std::ostream& out) {
     SearchState state;
     state.searchDepth = static_cast<int32_t>(parseInteger(args.get("--level", ""), 1, 8, "--level"));
     state.tickCount = static_cast<int32_t>(parseInteger(args.get("--tick", "0"), 0, 999, "--tick"));
-    state.rules = rulesOption(args);
-    applyVariantSigns(variantOption(args));
-    setRandomState(static_cast<uint32_t>(parseInteger(
+    state.rules = Rules::of(rulesOption(args), static_cast<GameType>(variantOption(args)));
+    state.random.set(static_cast<uint32_t>(parseInteger(
         args.get("--rng", std::to_string(RANDOM_START_STATE)), 0, UINT32_MAX, "--rng")));
 
     CMoves list;
@@ -47,7 +46,7 @@ int runSearch(const Words& words, std::ostream& out) {
         out << "candidate " << moveNotation(*list.at(i)) << " score=" << list.at(i)->chainScore()
             << '\n';
     out << "best " << (best ? moveNotation(*best) : "-") << " nodes=" << state.nodeCount
-        << " rng=" << randomState() << " tick=" << state.tickCount << '\n';
+        << " rng=" << state.random.state() << " tick=" << state.tickCount << '\n';
     return 0;
 }
 

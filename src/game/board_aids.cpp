@@ -65,8 +65,8 @@ std::vector<Game::NextHop> Game::nextHops() const {
         out.push_back({{hop.fromCol, hop.fromRow}, {hop.toCol, hop.toRow}, capture});
     };
     CMoves list;
-    if (!rulesOf(rules_).capturedLeaveAfterMove) {
-        generateForSide(board_, list, sideToMove_);
+    if (!rules_.capturedLeaveAfterMove) {
+        generateForSide(board_, list, sideToMove_, rules_);
         for (int i = 0; i < list.count(); ++i) add(*list.at(i), list.at(i)->isCapture);
         return out;
     }

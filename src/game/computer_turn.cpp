@@ -20,7 +20,7 @@ const char* const kNobodyCanMove =
 
 bool Game::sideHasNoMoves(int side) const {
     CMoves list;
-    generateForSide(board_, list, side);
+    generateForSide(board_, list, side, rules_);
     return list.empty();
 }
 
@@ -51,7 +51,7 @@ void Game::keepComputerMoving(bool humanBlocked) {
 CMove* Game::openingMove(const CMoves& list, int side) const {
     // Should that step not exist (a loaded position without history), the
     // searched move stands rather than the computer claiming it cannot move.
-    if (gameType_ != GAME_STANDARD || moveList_.count() != 0) return nullptr;
+    if (rules_.variant != GAME_STANDARD || moveList_.count() != 0) return nullptr;
     return side == SIDE_UPPER ? list.find(5, 2, 4, 3) : list.find(2, 5, 3, 4);
 }
 
@@ -75,7 +75,7 @@ bool Game::computerMoveOnce(int side) {
         thinkingPortrait_ = showBrain != 0 && showFinal != 0 && (thinkingMaster_ || searchDepth > 6);
         if (thinkingPortrait_) host_.thinkSlideIn();
         TurnContext turn;
-        turn.random = randomState();
+        turn.random = search_.random.state();
         turn.tickCount = search_.tickCount;
         Thinker::Progress progress;
         if (!thinkingMaster_)
@@ -85,7 +85,7 @@ bool Game::computerMoveOnce(int side) {
                        [this](const Thinker::Answer& answer) { computerAnswered(answer); }, progress);
         return false;
     }
-    CMove* move = opening ? opening : list.best();
+    CMove* move = opening ? opening : list.best(search_.random);
     // The computer always opens a Russian game with F6:E5, or with ivory
     // its mirror image C3:D4.
     if (CMove* first = openingMove(list, side)) move = first;
@@ -98,16 +98,16 @@ bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
         if (portrait) host_.thinkSlideOut();
         blockedStreak_ = 0;
         playComputerMove(list.take(move));
-    } else if (rulesOf(rules_).blockedSideLoses) {
+    } else if (rules_.blockedSideLoses) {
         // The computer cannot move at all (a loaded or edited position).
         gameOver_ = true;
         selection_.inputEnabled = false;
-        if (gameType_ == GAME_STANDARD)
+        if (rules_.variant == GAME_STANDARD)
             announceHumanWin();
         else
             announceComputerWin();
     } else if (survivingSide(board_) == sideToMove_) {
-        if (gameType_ == GAME_STANDARD)
+        if (rules_.variant == GAME_STANDARD)
             announceComputerWin();
         else
             announceHumanWin();
@@ -117,7 +117,7 @@ bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
     sideToMove_ = otherSide(sideToMove_);
     host_.playSound(turnSound(sideToMove_));
     // Nobody passes under the official rules: a blocked side has lost.
-    if (rulesOf(rules_).blockedSideLoses) return false;
+    if (rules_.blockedSideLoses) return false;
     if (blockedStreak_ >= 2) {
         endWithNoWinner(kNobodyCanMove);
         return false;
@@ -139,7 +139,7 @@ void Game::playComputerMove(MovePtr owned) {
     result_ = kOpenResult;
     // A full history does not take the move; it is still played.
     MovePtr unrecorded = moveList_.addMove(std::move(owned));
-    if (rulesOf(rules_).capturedLeaveAfterMove) {
+    if (rules_.capturedLeaveAfterMove) {
         makeOfficialMove(move);
         refreshProtocol();
         officialMoveEnds(sideToMove_, move);
@@ -155,7 +155,7 @@ void Game::playComputerMove(MovePtr owned) {
     }
     refreshProtocol();
     if (survivingSide(board_) == sideToMove_) {
-        if (gameType_ == GAME_STANDARD)
+        if (rules_.variant == GAME_STANDARD)
             announceComputerWin();
         else
             announceHumanWin();
@@ -188,7 +188,7 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
         // draughts and won giveaway.
         gameOver_ = true;
         selection_.inputEnabled = false;
-        bool moverWins = gameType_ == GAME_STANDARD;
+        bool moverWins = rules_.variant == GAME_STANDARD;
         if (twoPlayers_) {
             const int winner = moverWins ? mover : otherSide(mover);
             result_ = resultFor(winner);
@@ -235,12 +235,12 @@ void Game::endWithNoWinner(const std::string& message) {
 // let every move stand.
 void Game::announceComputerWin() {
     announce(ResultPicture::ComputerWon, "Я победил.",
-             gameType_ == GAME_GIVEAWAY && !rulesOf(rules_).blockedSideLoses);
+             rules_.variant == GAME_GIVEAWAY && !rules_.blockedSideLoses);
 }
 
 void Game::announceHumanWin() {
     announce(ResultPicture::HumanWon, "Вы победили.",
-             gameType_ == GAME_STANDARD && !rulesOf(rules_).blockedSideLoses);
+             rules_.variant == GAME_STANDARD && !rules_.blockedSideLoses);
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {

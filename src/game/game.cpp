@@ -13,7 +13,7 @@ Game::Game(GameHost& host) : host_(host), thinker_([this](Thinker::Task task) { 
     search_.onProgress = [this](int32_t nodes) { host_.showProgress(nodes); };
 }
 
-std::string Game::caption() const { return gameType_ == GAME_STANDARD ? "Шашки" : "Поддавки"; }
+std::string Game::caption() const { return rules_.variant == GAME_STANDARD ? "Шашки" : "Поддавки"; }
 
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 
@@ -67,26 +67,29 @@ void Game::startNewGame() {
 }
 
 void Game::mnDamvarClick() {
-    if (gameType_ != GAME_STANDARD && !mayAbandonGame()) return;
-    applyVariantSigns(GAME_STANDARD);
-    gameType_ = GAME_STANDARD;
+    if (rules_.variant != GAME_STANDARD && !mayAbandonGame()) return;
+    useRules(rules_.withVariant(GAME_STANDARD));
 }
 
 void Game::mnPoddavkyClick() {
-    if (gameType_ != GAME_GIVEAWAY && !mayAbandonGame()) return;
-    applyVariantSigns(GAME_GIVEAWAY);
-    gameType_ = GAME_GIVEAWAY;
+    if (rules_.variant != GAME_GIVEAWAY && !mayAbandonGame()) return;
+    useRules(rules_.withVariant(GAME_GIVEAWAY));
+}
+
+void Game::useRules(const Rules& rules) {
+    rules_ = rules;
+    search_.rules = rules;
 }
 
 void Game::setRules(RuleSet rules) {
     // In the middle of the human's capture the hops made so far follow the
     // old rules (taken pieces gone or still standing): finish it first.
+    const Rules wanted = rules_.withSet(rules);
     if (selection_.hasSelection && !selection_.canStartMove && !isOver()) {
-        if (rules != rules_) host_.playSound(SND_ERROR);
+        if (wanted != rules_) host_.playSound(SND_ERROR);
         return;
     }
-    rules_ = rules;
-    search_.rules = rules;
+    useRules(wanted);
     draws_.reset(board_, sideToMove_);
 }
 
@@ -117,7 +120,7 @@ bool Game::setKoefEatShashka(const std::string& text) {
         showMessage("«" + text + "» — не целое число.");
         return false;
     }
-    koefEatShashka = static_cast<int32_t>(value);
+    useRules(rules_.withEatMan(static_cast<int32_t>(value)));
     return true;
 }
 

@@ -57,12 +57,19 @@ public:
     const Select& selection() const { return selection_; }
     const CMoveList& moveList() const { return moveList_; }
     int sideToMove() const { return sideToMove_; }
-    int gameType() const { return gameType_; }
-    RuleSet rules() const { return rules_; }
+    int gameType() const { return rules_.variant; }
+    RuleSet rules() const { return rules_.set; }
+    // The whole rules value the game lists, scores and checks moves by:
+    // rule set, variant and scoring coefficients.
+    const Rules& rulesInForce() const { return rules_; }
     // The game is over (a win or a draw under the official rules, or nobody
     // able to move) until a new game starts or one is loaded.
     bool isOver() const { return noWinner_ || gameOver_; }
     const SearchState& search() const { return search_; }
+    // Starts the tie-break generator the computer's choices draw from at
+    // `state` (a new Game starts at RANDOM_START_STATE): for replaying games
+    // from a known state.
+    void setRandomState(uint32_t state) { search_.random.set(state); }
     // The main window's caption, also the caption of every message box.
     std::string caption() const;
 
@@ -110,8 +117,9 @@ public:
     // refused (with the error sound) while the human's capture is under way.
     void setRules(RuleSet rules);
     void mnAnimeLevel(int tag);
-    // The hidden debugging command; false (with a message) when the text is
-    // not a whole number.
+    // The hidden debugging command: the score of taking a man, any whole
+    // number (the variant commands fix its sign later); false (with a
+    // message) when the text is not a whole number.
     bool setKoefEatShashka(const std::string& text);
 
     // --- menu "Ходы"
@@ -282,6 +290,7 @@ private:
     // game. True when the game is over.
     bool officialMoveEnds(int mover, const CMove& move);
     void startWatching();
+    void useRules(const Rules& rules);
 
     GameHost& host_;
     Board board_{};
@@ -289,7 +298,6 @@ private:
     CMoveList moveList_;
     SearchState search_;
     int sideToMove_ = SIDE_LOWER;
-    int gameType_ = GAME_STANDARD;
     // Consecutive "cannot move" messages; two in a row (one for each side)
     // means neither side can ever move again.
     int blockedStreak_ = 0;
@@ -327,7 +335,8 @@ private:
     // and the same side's piece stands there.
     std::optional<Square> reselect_;
     std::vector<int> hint_;
-    RuleSet rules_ = RuleSet::House;
+    // Changed only through useRules, which keeps the search's copy in step.
+    Rules rules_;
     bool gameOver_ = false;
     DrawWatch draws_;
     // The human's official move in progress: the position it started from

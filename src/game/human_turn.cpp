@@ -33,9 +33,9 @@ ClickResult Game::clickSquare(std::optional<Square> square) {
         host_.playSound(SND_SELECT);
         return ClickResult::Selected;
     }
-    if (rulesOf(rules_).capturedLeaveAfterMove) return tryOfficialHop(col, row);
+    if (rules_.capturedLeaveAfterMove) return tryOfficialHop(col, row);
     CMoves list;
-    generateForSide(board_, list, sideToMove_);
+    generateForSide(board_, list, sideToMove_, rules_);
     CMove* found = list.find(selection_.col, selection_.row, col, row);
     if (!found) {
         host_.playSound(SND_ERROR);
@@ -43,7 +43,7 @@ ClickResult Game::clickSquare(std::optional<Square> square) {
     }
     recordHumanHop(*found);
     host_.animateHop(*found, board_, animStep);
-    list.extendCaptures(board_);
+    list.extendCaptures(board_, rules_);
     doHop(board_, *found);
     selection_.inputEnabled = false;
     host_.redraw();
@@ -157,7 +157,7 @@ void Game::finishHumanMove(int landCol, int landRow) {
         selection_.inputEnabled = false;
         selection_.hasSelection = false;
         selection_.canStartMove = true;
-        if (gameType_ == GAME_STANDARD)
+        if (rules_.variant == GAME_STANDARD)
             announceHumanWin();
         else
             announceComputerWin();

@@ -19,7 +19,6 @@ TurnPosition Game::turnPosition() const {
     TurnPosition pos;
     pos.board = board_;
     pos.side = sideToMove_;
-    pos.variant = gameType_ == GAME_STANDARD ? GAME_STANDARD : GAME_GIVEAWAY;
     pos.rules = rules_;
     return pos;
 }
@@ -60,7 +59,7 @@ void Game::computerAnswered(const Thinker::Answer& answer) {
             std::min<uint64_t>(answer.turn.nodes, static_cast<uint64_t>(std::numeric_limits<int32_t>::max())));
         // The engine and the game list the same moves; should they ever
         // differ, the game's own choice keeps the turn from stalling.
-        if (!move) move = list.best();
+        if (!move) move = list.best(search_.random);
     } else {
         search_.nodeCount = static_cast<int32_t>(static_cast<uint32_t>(answer.turn.nodes));
         if (CMove* opening = openingMove(list, sideToMove_)) move = opening;

@@ -89,7 +89,6 @@ pdn::PdnGame Game::pdnGame() const {
         std::swap(white, black);
     pdn::GameInfo info;
     info.tags = {{"Event", caption()}, {"Date", host_.today()}, {"White", white}, {"Black", black}};
-    info.gameType = gameType_;
     info.rules = rules_;
     info.result = result_;
     return pdn::gameFromHistory(start, moves, info);
@@ -127,7 +126,9 @@ bool Game::importPdnText(const std::string& text) {
 }
 
 bool Game::importPdnGame(const pdn::PdnGame& game, int number) {
-    pdn::ReplayOutcome out = pdn::replayGame(game);
+    // A file that names no rules is read under the official ones, with the
+    // game's own coefficients.
+    pdn::ReplayOutcome out = pdn::replayGame(game, rules_.withSet(RuleSet::Official));
     if (!out.game) {
         showMessage(errorText(number, *out.error));
         return false;
@@ -143,14 +144,13 @@ bool Game::importPdnGame(const pdn::PdnGame& game, int number) {
     moveList_.truncate(0);
     for (MovePtr& move : replayed.moves) moveList_.addMove(std::move(move));
     board_ = replayed.end;
-    if (replayed.gameType != gameType_) {
+    if (replayed.rules.variant != rules_.variant) {
         // The game in progress has already been given up for this one.
-        applyVariantSigns(replayed.gameType);
-        gameType_ = replayed.gameType;
-        host_.variantChanged(gameType_);
+        useRules(rules_.withVariant(replayed.rules.variant));
+        host_.variantChanged(rules_.variant);
     }
     result_ = pdn::isResult(replayed.result) ? replayed.result : "*";
-    setRules(replayed.rules);
+    setRules(replayed.rules.set);
     continueFromHistory();
     return true;
 }

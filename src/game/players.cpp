@@ -39,7 +39,7 @@ void Game::finishTwoPlayerMove() {
     if (survivingSide(board_) == mover) {
         // The other side has no piece left: that ends a Russian game for
         // the mover and a giveaway game for the other side.
-        const int winner = gameType_ == GAME_STANDARD ? mover : otherSide(mover);
+        const int winner = rules_.variant == GAME_STANDARD ? mover : otherSide(mover);
         selection_.inputEnabled = false;
         result_ = resultFor(winner);
         announce(ResultPicture::HumanWon, winnerMessage(winner), false);

@@ -27,7 +27,7 @@ void Game::mnLoadClick() {
 }
 
 bool Game::saveGame(const std::string& path) {
-    Bytes bytes = saveGameBytes(board_, moveList_, rules_);
+    Bytes bytes = saveGameBytes(board_, moveList_, rules_.set);
     appendSavedPlayers(bytes, SavedPlayers{humanSide_, twoPlayers_});
     if (writeFileAtomically(path, bytes)) return true;
     showMessage("Не удалось сохранить партию в файл «" + path + "».");
@@ -39,7 +39,7 @@ bool Game::loadGame(const std::string& path) {
         SAVE_HEADER_BYTES + static_cast<size_t>(SAVE_MAX_HOPS) * SAVE_HOP_BYTES + SAVE_PLAYERS_BYTES;
     auto bytes = readFileLimited(path, limit);
     const SavedPlayers players = bytes ? takeSavedPlayers(*bytes) : SavedPlayers{};
-    auto loaded = bytes ? loadSavedGame(*bytes, static_cast<GameType>(gameType_), rules_) : nullptr;
+    auto loaded = bytes ? loadSavedGame(*bytes, rules_) : nullptr;
     if (!loaded) {
         showMessage("Не удалось загрузить партию из файла «" + path +
                     "»: файл не читается или не является сохранённой партией.");
@@ -49,10 +49,7 @@ bool Game::loadGame(const std::string& path) {
     setupMode_ = false;
     board_ = loaded->board;
     moveList_ = std::move(loaded->list);
-    if (loaded->rules) {
-        rules_ = *loaded->rules;
-        search_.rules = rules_;
-    }
+    if (loaded->rules) useRules(rules_.withSet(*loaded->rules));
     humanSide_ = players.humanSide;
     twoPlayers_ = players.twoPlayers;
     result_ = kOpenResult;

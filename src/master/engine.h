@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "rules/board.h"
-#include "rules/move.h"
 #include "rules/rules.h"
 
 namespace shashki::master {
@@ -30,8 +29,9 @@ namespace shashki::master {
 struct Position {
     Board board{};
     int sideToMove = SIDE_LOWER;  // SIDE_LOWER or SIDE_UPPER
-    GameType variant = GAME_STANDARD;
-    RuleSet rules = RuleSet::House;
+    // The rule set and the variant; the Master scores by its own evaluation,
+    // not by the rules' coefficients.
+    Rules rules;
 };
 
 struct Limits {

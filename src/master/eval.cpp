@@ -111,7 +111,8 @@ int huntingBonus(const Pos& pos, int strong) {
 }  // namespace
 
 int manValue() { return kMan; }
-int kingValue(RuleSet rules) { return rules == RuleSet::Official ? 300 : 250; }
+// Long-range captures make a king worth more under the official rules.
+int kingValue(const Rules& rules) { return rules.isOfficial() ? 300 : 250; }
 
 uint64_t runawayMen(const Pos& pos, int side) {
     // An opposing king can reach any diagonal; nothing is safe from it.
@@ -126,7 +127,7 @@ uint64_t runawayMen(const Pos& pos, int side) {
     return found;
 }
 
-bool isDrawnKingEnding(const Pos& pos, RuleSet rules) {
+bool isDrawnKingEnding(const Pos& pos, const Rules& rules) {
     if ((pos.pieces[0] | pos.pieces[1]) & ~pos.kings) return false;  // men left
     int n0 = countBits(pos.pieces[0]), n1 = countBits(pos.pieces[1]);
     if (n0 == 0 || n1 == 0) return false;
@@ -136,7 +137,7 @@ bool isDrawnKingEnding(const Pos& pos, RuleSet rules) {
     if (ns <= 2) return true;          // one or two kings cannot catch a lone king
     // Three kings against one win only when they hold the long diagonal; a
     // lone king already on it draws.
-    if (ns == 3 && rules == RuleSet::Official) {
+    if (ns == 3 && rules.isOfficial()) {
         uint64_t weak = pos.pieces[strong ^ 1];
         return (weak & kTables.mainDiagonal) && !(pos.pieces[strong] & kTables.mainDiagonal);
     }
@@ -153,12 +154,10 @@ Features featuresOf(const Pos& pos) {
     return f;
 }
 
-int evaluate(const Pos& pos, GameType variant, RuleSet rules) {
-    return evaluate(pos, featuresOf(pos), variant, rules);
-}
+int evaluate(const Pos& pos, const Rules& rules) { return evaluate(pos, featuresOf(pos), rules); }
 
-int evaluate(const Pos& pos, const Features& features, GameType variant, RuleSet rules) {
-    if (variant == GAME_GIVEAWAY) return giveaway(pos, features);
+int evaluate(const Pos& pos, const Features& features, const Rules& rules) {
+    if (rules.variant == GAME_GIVEAWAY) return giveaway(pos, features);
     int men[2], kings[2];
     for (int side = 0; side < 2; ++side) {
         men[side] = featureOf(features.side[side], FEATURE_MEN);

@@ -11,12 +11,12 @@
 #include <algorithm>
 
 #include "master/bitboard.h"
-#include "rules/move.h"
 #include "rules/rules.h"
 
 namespace shashki::master {
 
-int evaluate(const Pos& pos, GameType variant, RuleSet rules);
+// The variant is that of `rules`.
+int evaluate(const Pos& pos, const Rules& rules);
 
 // The counts the evaluation adds up square by square, for one side, one
 // byte each: men, kings, the men's rows from their own back row (Russian
@@ -86,16 +86,16 @@ inline Features featuresAfter(const Features& features, const Pos& pos, int from
 }
 
 // evaluate() given the position's features (the same value).
-int evaluate(const Pos& pos, const Features& features, GameType variant, RuleSet rules);
+int evaluate(const Pos& pos, const Features& features, const Rules& rules);
 
 // Parts of the Russian evaluation, for each side (index 0 lower, 1 upper),
 // exposed for tests.
 int manValue();
-int kingValue(RuleSet rules);
+int kingValue(const Rules& rules);
 // Men of `side` that reach their last row before any opposing piece can get
 // in their way, with `side` to move or not.
 uint64_t runawayMen(const Pos& pos, int side);
 // Whether an ending with only kings left is a known draw.
-bool isDrawnKingEnding(const Pos& pos, RuleSet rules);
+bool isDrawnKingEnding(const Pos& pos, const Rules& rules);
 
 }  // namespace shashki::master

@@ -229,16 +229,16 @@ bool kingHasCapture(const Pos& pos) {
     return false;
 }
 
-void generateCaptureMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths) {
+void generateCaptureMoves(const Pos& pos, const Rules& rules, MoveList& list, bool mergeSamePaths) {
     list.count = 0;
-    if (rules == RuleSet::Official)
+    if (rules.capturedLeaveAfterMove)
         generateCaptures<true>(pos, list);
     else
         generateCaptures<false>(pos, list);
     if (mergeSamePaths) mergeDuplicates(list);
 }
 
-void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths) {
+void generateMoves(const Pos& pos, const Rules& rules, MoveList& list, bool mergeSamePaths) {
     if (hasCapture(pos, rules)) return generateCaptureMoves(pos, rules, list, mergeSamePaths);
     list.count = 0;
     uint64_t own = pos.own(), occupied = own | pos.opp();
@@ -262,7 +262,7 @@ void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSame
 }
 
 namespace {
-void perftWalk(const Pos& pos, RuleSet rules, int ply, int depth, bool merge, std::vector<uint64_t>& counts) {
+void perftWalk(const Pos& pos, const Rules& rules, int ply, int depth, bool merge, std::vector<uint64_t>& counts) {
     MoveList list;
     generateMoves(pos, rules, list, merge);
     counts[ply] += static_cast<uint64_t>(list.count);
@@ -271,7 +271,7 @@ void perftWalk(const Pos& pos, RuleSet rules, int ply, int depth, bool merge, st
 }
 }  // namespace
 
-std::vector<uint64_t> perft(const Pos& pos, RuleSet rules, int depth, bool mergeSamePaths) {
+std::vector<uint64_t> perft(const Pos& pos, const Rules& rules, int depth, bool mergeSamePaths) {
     std::vector<uint64_t> counts(depth > 0 ? static_cast<size_t>(depth) : 0, 0);
     if (depth > 0) perftWalk(pos, rules, 0, depth, mergeSamePaths, counts);
     return counts;

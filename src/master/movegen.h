@@ -46,11 +46,11 @@ struct MoveList {
 // Every legal move of the side to move. With `mergeSamePaths` a move reached
 // along several paths is listed once (what a player chooses between);
 // without, once per path (what perft counts).
-void generateMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths = true);
+void generateMoves(const Pos& pos, const Rules& rules, MoveList& list, bool mergeSamePaths = true);
 
 // generateMoves for a position already known to have a capture (it skips
 // finding that out again).
-void generateCaptureMoves(const Pos& pos, RuleSet rules, MoveList& list, bool mergeSamePaths = true);
+void generateCaptureMoves(const Pos& pos, const Rules& rules, MoveList& list, bool mergeSamePaths = true);
 
 // The men among `men` that can take one of `prey` by a hop onto `empty`.
 inline uint64_t menThatCanTake(uint64_t men, uint64_t prey, uint64_t empty) {
@@ -66,7 +66,7 @@ bool kingHasCapture(const Pos& pos);
 // Whether the side to move has a capture (and so only captures). Both rule
 // sets agree on whether a first hop exists. Inline: the search asks it of
 // nearly every position, and the men's part is a few mask operations.
-inline bool hasCapture(const Pos& pos, RuleSet /*rules*/) {
+inline bool hasCapture(const Pos& pos, const Rules& /*rules*/) {
     uint64_t own = pos.own(), opp = pos.opp();
     uint64_t empty = kTables.dark & ~(own | opp);
     if (menThatCanTake(own & ~pos.kings, opp, empty)) return true;
@@ -96,6 +96,6 @@ inline Pos makeMove(const Pos& pos, const Move& move) {
 }
 
 // Counts of moves at each ply 1..depth (every path counted, or merged).
-std::vector<uint64_t> perft(const Pos& pos, RuleSet rules, int depth, bool mergeSamePaths = false);
+std::vector<uint64_t> perft(const Pos& pos, const Rules& rules, int depth, bool mergeSamePaths = false);
 
 }  // namespace shashki::master

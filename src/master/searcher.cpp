@@ -108,11 +108,11 @@ int pickNext(int64_t* ranks, int next, int count) {
 }  // namespace
 
 int Searcher::noMoves(const Pos& pos, int depth, int alpha, int beta, int ply) {
-    bool win = variant_ == GAME_GIVEAWAY;
+    bool win = rules_.variant == GAME_GIVEAWAY;
     // Under the official rules a side that cannot move has lost (won, in
     // giveaway); under the house rules only a side without pieces has, and a
     // side that is merely blocked passes.
-    if (rules_ == RuleSet::Official || !pos.own()) return win ? kWinScore - ply : -kWinScore + ply;
+    if (rules_.blockedSideLoses || !pos.own()) return win ? kWinScore - ply : -kWinScore + ply;
     Pos passed = pos;
     passed.stm ^= 1;
     MoveList& replies = lists_[ply];
@@ -129,12 +129,12 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     pvLength_[ply] = ply;
     ++nodes_;
     if ((nodes_ & 4095) == 0) poll();
-    if (ply >= kMaxPly - 2) return evaluate(pos, features_[ply], variant_, rules_);
+    if (ply >= kMaxPly - 2) return evaluate(pos, features_[ply], rules_);
     // Captures are compulsory: a position is only judged once they are over.
     bool mustTake = false;
     if (depth <= 0) {
         mustTake = hasCapture(pos, rules_);
-        if (!mustTake && hasPlainMove(pos)) return evaluate(pos, features_[ply], variant_, rules_);
+        if (!mustTake && hasPlainMove(pos)) return evaluate(pos, features_[ply], rules_);
     }
     // A position met again on the path (only king moves in between) is a
     // draw by repetition as far as the search can tell. The key is needed
@@ -162,7 +162,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         generateMoves(pos, rules_, list);
     int count = list.count;
     bool captures = count > 0 && list.moves[0].isCapture();
-    if (count > 0 && depth <= 0 && !captures) return evaluate(pos, features_[ply], variant_, rules_);
+    if (count > 0 && depth <= 0 && !captures) return evaluate(pos, features_[ply], rules_);
 
     // Near the horizon, a quiet move that leaves the opponent nothing to
     // take cannot lift a hopeless position: its score is the static one,
@@ -219,7 +219,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         const Move& m = list.moves[index];
         Pos next = makeMove(pos, m);
         if (i == 1 && mayBeFutile) {
-            staticEval = evaluate(pos, features_[ply], variant_, rules_);
+            staticEval = evaluate(pos, features_[ply], rules_);
             futile = staticEval + kFutilityMargin * depth <= originalAlpha;
         }
         if (futile && i > 0 && !hasCapture(next, rules_)) {
@@ -284,7 +284,6 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
 Result Searcher::run(const Position& position, const Limits& limits, const std::atomic<bool>& stop,
                      const std::function<void(const Info&)>& onDepth,
                      const std::function<void(const Result&)>& publish) {
-    variant_ = position.variant;
     rules_ = position.rules;
     start_ = std::chrono::steady_clock::now();
     stop_ = &stop;

@@ -54,8 +54,7 @@ private:
     std::vector<std::vector<int>> principalVariation() const;
 
     Table table_;
-    GameType variant_ = GAME_STANDARD;
-    RuleSet rules_ = RuleSet::House;
+    Rules rules_;
     MoveList lists_[kMaxPly];
     int history_[2][64][64] = {};
     Move rootBest_{};

@@ -29,8 +29,8 @@ const char* endingName(Ending ending) {
 }
 
 Winner winnerWhenStuck(int side, bool hasPieces, const GameSetup& setup) {
-    if (hasPieces && setup.rules == RuleSet::House) return Winner::Nobody;
-    const bool stuckSideWins = setup.gameType == GAME_GIVEAWAY;
+    if (hasPieces && !setup.rules.blockedSideLoses) return Winner::Nobody;
+    const bool stuckSideWins = setup.rules.variant == GAME_GIVEAWAY;
     const int winner = stuckSideWins ? side : otherSide(side);
     return winner == SIDE_LOWER ? Winner::Lower : Winner::Upper;
 }
@@ -68,6 +68,7 @@ GameRecord playGame(const Position& start, Player& lower, Player& upper, const G
     int passesInRow = 0;
     lower.newGame();
     upper.newGame();
+    TieBreakRandom random(rng);
     DrawWatch official;
     official.reset(board, side);
     for (;;) {
@@ -109,16 +110,16 @@ GameRecord playGame(const Position& start, Player& lower, Player& upper, const G
         passesInRow = 0;
         Player& player = side == SIDE_LOWER ? lower : upper;
         TurnContext turn;
-        turn.random = rng;
-        const int index = player.choose(TurnPosition{board, side, setup.gameType, setup.rules}, list, turn);
-        rng = turn.random;
+        turn.random = random.state();
+        const int index = player.choose(TurnPosition{board, side, setup.rules}, list, turn);
+        random.set(turn.random);
         if (index < 0 || index >= list.count())
             throw std::logic_error("a player chose a move that is not in the list");
         const CMove& move = *list.at(index);
         record.moves.push_back(moveNotation(move));
         quiet = isQuiet(board, move) ? quiet + 1 : 0;
         doMove(board, move);
-        if (setup.rules == RuleSet::Official && official.afterMove(move, side, board) != DrawReason::None) {
+        if (setup.rules.drawRules && official.afterMove(move, side, board) != DrawReason::None) {
             record.ending = Ending::RulesDraw;
             return record;
         }

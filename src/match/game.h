@@ -15,8 +15,8 @@
 namespace shashki::match {
 
 struct GameSetup {
-    int gameType = GAME_STANDARD;  // GAME_STANDARD or GAME_GIVEAWAY
-    RuleSet rules = RuleSet::House;
+    // The rule set, the variant and the coefficients the levels score by.
+    Rules rules;
 };
 
 struct Position {
@@ -28,8 +28,9 @@ struct Position {
 // them for the player.
 void legalMoves(const Board& board, int side, const GameSetup& setup, CMoves& list);
 
-// When a game that nobody wins is stopped. Under the official rules their
-// own draws apply as well, as the game announces them.
+// When a game that nobody wins is stopped. Under rules with draw rules of
+// their own (the official ones) those apply as well, as the game announces
+// them.
 struct DrawRules {
     // The same position with the same side to move for the n-th time.
     int repetitions = 3;
@@ -62,11 +63,12 @@ struct GameRecord {
 };
 
 // Who wins when `side` is to move and has no legal move: with no pieces it
-// has lost in Russian draughts and won in giveaway; under the official rules
-// a blocked side is read the same way, under the house rules it passes
-// (Winner::Nobody here).
+// has lost in Russian draughts and won in giveaway; under rules where a
+// blocked side loses (the official ones) a blocked side is read the same
+// way, otherwise it passes (Winner::Nobody here).
 Winner winnerWhenStuck(int side, bool hasPieces, const GameSetup& setup);
 
+// `rng` is the state the game's tie-break generator starts from.
 GameRecord playGame(const Position& start, Player& lower, Player& upper, const GameSetup& setup,
                     uint32_t rng, const DrawRules& draws = {});
 

@@ -40,7 +40,6 @@ uint32_t generatorOfGame(uint32_t seed, int index) {
 
 MatchResult runMatch(const MatchConfig& config,
                      const std::function<void(const GameOutcome&, const Tally&)>& onGame) {
-    applyVariantSigns(config.setup.gameType);
     MatchResult result;
     result.games.resize(static_cast<size_t>(std::max(config.games, 0)));
     std::atomic<int> next{0};

@@ -49,8 +49,7 @@ struct MatchResult {
 };
 
 // Plays the match; `onGame` (may be empty) hears of every finished game,
-// one call at a time, with the tally so far. Sets the scoring coefficients'
-// signs for the variant before any game starts.
+// one call at a time, with the tally so far.
 MatchResult runMatch(const MatchConfig& config,
                      const std::function<void(const GameOutcome&, const Tally&)>& onGame = {});
 

@@ -21,15 +21,14 @@ std::vector<std::pair<int, int>> squaresOf(const std::string& text) {
 }
 
 // The material balance, for the side to move, that a level-5 search finds:
-// its best move's score. The generator state is kept as it was.
-int32_t searchedBalance(const Position& pos, RuleSet rules) {
-    const uint32_t saved = randomState();
+// its best move's score, the highest there is, whichever of the equal ones
+// the search's own generator picks.
+int32_t searchedBalance(const Position& pos, const Rules& rules) {
     SearchState state;
     state.searchDepth = 5;
     state.rules = rules;
     CMoves list;
     const CMove* best = chooseMove(state, pos.board, list, pos.sideToMove);
-    setRandomState(saved);
     return best ? best->chainScore() : 0;
 }
 
@@ -56,7 +55,6 @@ Position playOpening(const Opening& opening, const GameSetup& setup) {
 }
 
 std::vector<Opening> builtinOpenings(const GameSetup& setup) {
-    applyVariantSigns(setup.gameType);
     std::vector<Opening> found;
     Position start;
     setStartPosition(start.board);

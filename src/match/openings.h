@@ -20,8 +20,7 @@ Position playOpening(const Opening& opening, const GameSetup& setup);
 // The built-in set: every three-ply start in which no piece is captured
 // and after which the side to move has no capture, and which a level-5
 // search of the side to move (six plies, the variant's material scoring)
-// finds even. Sorted by their text. Sets the scoring coefficients' signs
-// for the variant.
+// finds even. Sorted by their text.
 std::vector<Opening> builtinOpenings(const GameSetup& setup);
 
 // One opening per line, moves separated by blanks; blank lines and lines

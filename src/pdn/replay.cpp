@@ -8,15 +8,8 @@
 
 namespace shashki::pdn {
 
-bool rulesAvailable(RuleSet rules) { return rules == RuleSet::House || rules == RuleSet::Official; }
-
-bool listLegalMoves(const Board& board, int side, RuleSet rules, CMoves& list) {
-    list.destroyAll();
-    if (!rulesAvailable(rules)) return false;
-    // Every path of a capture: a file names the landing squares of the one
-    // that was played.
+void listLegalMoves(const Board& board, int side, const Rules& rules, CMoves& list) {
     listMoves(board, list, side, rules, Paths::Every);
-    return true;
 }
 
 std::vector<SquareRef> chainSquares(const CMove& move) {
@@ -25,17 +18,14 @@ std::vector<SquareRef> chainSquares(const CMove& move) {
     return squares;
 }
 
-int32_t variantHopScore(const CMove& hop, int gameType) {
-    auto signed_ = [gameType](int32_t v) {
-        if (gameType == GAME_GIVEAWAY) return v > 0 ? wrapNeg(v) : v;
-        return v < 0 ? wrapNeg(v) : v;
-    };
+int32_t variantHopScore(const CMove& hop, const Rules& rules) {
+    const Rules signed_ = rules.withVariant(rules.variant);
     int32_t score = 0;
     if (hop.isCapture) {
         bool man = hop.capturedCode == MAN_LOWER || hop.capturedCode == MAN_UPPER;
-        score = signed_(man ? koefEatShashka : koefEatDamka);
+        score = man ? signed_.eatMan : signed_.eatKing;
     }
-    if (hop.isPromotion) score = wrapAdd(score, signed_(koefBecomeDamka));
+    if (hop.isPromotion) score = wrapAdd(score, signed_.becomeKing);
     return score;
 }
 
@@ -130,11 +120,9 @@ const char* sideName(int side) { return side == SIDE_LOWER ? "White" : "Black"; 
 
 }  // namespace
 
-ReplayOutcome replayGame(const PdnGame& game) {
-    return replayGame(game, rulesAvailable(RuleSet::Official) ? RuleSet::Official : RuleSet::House);
-}
+ReplayOutcome replayGame(const PdnGame& game) { return replayGame(game, Rules::official()); }
 
-ReplayOutcome replayGame(const PdnGame& game, RuleSet unmarked) {
+ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked) {
     auto fail = [](int number, std::string text, std::string reason) {
         return ReplayOutcome{nullptr, GameError{number, std::move(text), std::move(reason)}};
     };
@@ -144,24 +132,24 @@ ReplayOutcome replayGame(const PdnGame& game, RuleSet unmarked) {
         std::string first = type->substr(0, type->find(','));
         if (first != "25") return fail(0, *type, "GameType " + first + " is not Russian draughts (25)");
     }
-    out->rules = unmarked;
+    RuleSet set = unmarked.set;
     if (const std::string* rules = game.tag("Rules")) {
         auto parsed = parseRuleSet(lower(*rules));
         if (!parsed) return fail(0, *rules, "unknown rules (house or official)");
-        out->rules = *parsed;
+        set = *parsed;
         out->rulesMarked = true;
     }
-    if (!rulesAvailable(out->rules))
-        return fail(0, std::string(ruleSetName(out->rules)), "these rules cannot be replayed here");
+    GameType gameType = GAME_STANDARD;
     if (const std::string* variant = game.tag("Variant")) {
         std::string v = lower(*variant);
         if (v == "giveaway" || v == "antidraughts" || v == "poddavki")
-            out->gameType = GAME_GIVEAWAY;
+            gameType = GAME_GIVEAWAY;
         else if (v.empty() || v == "russian" || v == "standard")
-            out->gameType = GAME_STANDARD;
+            gameType = GAME_STANDARD;
         else
             return fail(0, *variant, "not a variant of Russian draughts");
     }
+    out->rules = unmarked.withSet(set).withVariant(gameType);
     out->start = startPosition();
     if (const std::string* fen = game.tag("FEN")) {
         FenResult parsed = parseFen(*fen);
@@ -181,7 +169,7 @@ ReplayOutcome replayGame(const PdnGame& game, RuleSet unmarked) {
             // the house rules and has lost under the official ones.
             if (pieceCount(board, side) == 0)
                 return fail(number, written.text, std::string("the game is over: ") + sideName(side) + " has no pieces");
-            if (rulesOf(out->rules).blockedSideLoses)
+            if (out->rules.blockedSideLoses)
                 return fail(number, written.text, std::string("the game is over: ") + sideName(side) + " cannot move");
             side = otherSide(side);
             listLegalMoves(board, side, out->rules, list);
@@ -191,26 +179,28 @@ ReplayOutcome replayGame(const PdnGame& game, RuleSet unmarked) {
         auto found = matching(list, squares);
         if (found.empty()) {
             std::string reason = std::string("no legal move of ") + sideName(side) + " matches";
-            for (RuleSet other : {RuleSet::House, RuleSet::Official}) {
+            for (RuleSet otherSet : {RuleSet::House, RuleSet::Official}) {
+                const Rules other = out->rules.withSet(otherSet);
+                if (other == out->rules) continue;
                 CMoves otherList;
-                if (other == out->rules || !listLegalMoves(board, side, other, otherList)) continue;
+                listLegalMoves(board, side, other, otherList);
                 if (!matching(otherList, squares).empty())
-                    reason += " (legal only under the " + std::string(ruleSetName(other)) + " rules)";
+                    reason += " (legal only under the " + std::string(ruleSetName(otherSet)) + " rules)";
             }
             if (!out->rulesMarked)
-                reason += std::string(" under the ") + std::string(ruleSetName(out->rules)) +
+                reason += std::string(" under the ") + std::string(ruleSetName(out->rules.set)) +
                           " rules; the file does not say which rules it follows";
             return fail(number, written.text, reason);
         }
         // Under rules that merge equal paths, paths taking the same pieces
         // from the same start to the same end are one move.
-        bool merge = rulesOf(out->rules).mergesEqualPaths;
+        bool merge = out->rules.mergesEqualPaths;
         if (std::any_of(found.begin(), found.end(),
                         [&](const CMove* m) { return !merge ? m != found[0] : moveKey(*m) != moveKey(*found[0]); }))
             return fail(number, written.text,
                         "ambiguous: " + chainText(*found[0]) + " or " + chainText(*found.back()));
         MovePtr move = list.take(found[0]);
-        for (CMove* hop = move.get(); hop; hop = hop->next.get()) hop->score = variantHopScore(*hop, out->gameType);
+        for (CMove* hop = move.get(); hop; hop = hop->next.get()) hop->score = variantHopScore(*hop, out->rules);
         if (auto score = scoreNote(written)) move->score = *score;
         doMove(board, *move);
         out->moves.push_back(std::move(move));

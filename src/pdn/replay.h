@@ -16,26 +16,26 @@
 
 namespace shashki::pdn {
 
-// The complete legal moves of `side` under `rules`; false (and an empty
-// list) when this build cannot generate moves under them.
-bool listLegalMoves(const Board& board, int side, RuleSet rules, CMoves& list);
-bool rulesAvailable(RuleSet rules);
+// The complete legal moves of `side` under `rules`, every path of a capture
+// listed: a file names the landing squares of the one that was played.
+void listLegalMoves(const Board& board, int side, const Rules& rules, CMoves& list);
 
 // The squares a chain passes through: its start and every landing square.
 std::vector<SquareRef> chainSquares(const CMove& move);
 
-// A hop's score as the generators build it in the given variant
-// (GAME_STANDARD or GAME_GIVEAWAY), whatever variant is in force now.
-int32_t variantHopScore(const CMove& hop, int gameType);
+// A hop's score as the generators build it under `rules` once its
+// coefficients have the signs of its variant (whatever signs they have now).
+int32_t variantHopScore(const CMove& hop, const Rules& rules);
 
 struct ReplayedGame {
     Position start;
     std::vector<MovePtr> moves;   // complete moves, in order
     Board end{};
     int sideToMove = SIDE_LOWER;  // after the last move
-    RuleSet rules = RuleSet::House;
+    // The file's rule set and variant, with the coefficients replay was
+    // given, signed for the variant; the moves' hops score by them.
+    Rules rules;
     bool rulesMarked = false;     // the file named its rules
-    int gameType = GAME_STANDARD;
     std::string result = "*";
 };
 
@@ -44,9 +44,10 @@ struct ReplayOutcome {
     std::optional<GameError> error;
 };
 
-// `unmarked` is the rule set for a file that names none; by default the
-// official rules where available and else the house rules.
+// `unmarked` gives the scoring coefficients, and the rule set for a file
+// that names none (by default the official rules with the starting
+// coefficients); the variant is always the file's own.
 ReplayOutcome replayGame(const PdnGame& game);
-ReplayOutcome replayGame(const PdnGame& game, RuleSet unmarked);
+ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked);
 
 }  // namespace shashki::pdn

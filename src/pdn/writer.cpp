@@ -107,8 +107,8 @@ PdnGame gameFromHistory(const Position& start, const std::vector<const CMove*>& 
     PdnGame game;
     game.tags = info.tags;
     game.setTag("GameType", "25");
-    game.setTag("Rules", std::string(ruleSetName(info.rules)));
-    if (info.gameType == GAME_GIVEAWAY) game.setTag("Variant", "giveaway");
+    game.setTag("Rules", std::string(ruleSetName(info.rules.set)));
+    if (info.rules.variant == GAME_GIVEAWAY) game.setTag("Variant", "giveaway");
     if (!isStartPosition(start)) {
         game.setTag("SetUp", "1");
         game.setTag("FEN", writeFen(start.board, start.sideToMove, info.numericSquares));
@@ -128,7 +128,7 @@ PdnGame gameFromHistory(const Position& start, const std::vector<const CMove*>& 
         written.text = info.numericSquares ? numericNotation(*move) : standardNotation(*move);
         written.number = number;
         written.ellipsis = side == SIDE_UPPER && previousSide != SIDE_LOWER;
-        int32_t rulesScore = variantHopScore(*move, info.gameType);
+        int32_t rulesScore = variantHopScore(*move, info.rules);
         if (move->score != rulesScore) written.comments.push_back("[%score " + std::to_string(move->score) + "]");
         game.moves.push_back(std::move(written));
         doMove(board, *move);

@@ -26,8 +26,9 @@ std::string numericNotation(const CMove& move);
 // What a game needs besides its moves to be written.
 struct GameInfo {
     std::vector<Tag> tags;    // Event, Site, White, Black, ... in order
-    RuleSet rules = RuleSet::House;
-    int gameType = GAME_STANDARD;
+    // The rule set and variant it was played under, and the coefficients
+    // its moves' scores are checked against.
+    Rules rules;
     std::string result = "*";
     bool numericSquares = false;  // moves and FEN in numbers 1..32
 };

@@ -26,10 +26,10 @@ public:
             state.onProgress = [&turn](int32_t nodes) { turn.onProgress(static_cast<uint32_t>(nodes)); };
         // The generator is the game's: its state comes in with the turn and
         // goes back with the choice, whichever thread searched.
-        setRandomState(turn.random);
+        state.random.set(turn.random);
         if (moves.count() != 1) fastScoreMoves(state, otherSide(position.side), 0, moves, position.board);
-        const CMove* best = moves.best();
-        turn.random = randomState();
+        const CMove* best = moves.best(state.random);
+        turn.random = state.random.state();
         turn.tickCount = state.tickCount;
         turn.nodes = static_cast<uint32_t>(state.nodeCount);
         return best ? moves.indexOf(best) : -1;

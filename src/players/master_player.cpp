@@ -28,7 +28,6 @@ public:
         master::Position pos;
         pos.board = position.board;
         pos.sideToMove = position.side;
-        pos.variant = position.variant == GAME_STANDARD ? GAME_STANDARD : GAME_GIVEAWAY;
         pos.rules = position.rules;
         turn.nodes = 0;
         const master::Result result = engine_->search(pos, limits_, [this, &turn](const master::Info& info) {

@@ -19,6 +19,7 @@
 #include "rules/board.h"
 #include "rules/move.h"
 #include "rules/rules.h"
+#include "rules/tie_break.h"
 
 namespace shashki {
 
@@ -26,8 +27,7 @@ namespace shashki {
 struct TurnPosition {
     Board board{};
     int side = SIDE_LOWER;
-    int variant = GAME_STANDARD;
-    RuleSet rules = RuleSet::House;
+    Rules rules;  // with the variant
 };
 
 // What the game carries from one computer turn to the next, handed to the

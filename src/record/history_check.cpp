@@ -58,12 +58,12 @@ bool entryEndsInside(const Flat& flat, size_t from, size_t to) {
 // House rules: each hop on its own must be one the side of the moving piece
 // may play, hop by hop as the game's own click handler and turn make them
 // (each captured piece leaves at once). Both variants move alike.
-size_t playHouseHop(Board& board, const Flat& flat, size_t at) {
+size_t playHouseHop(Board& board, const Flat& flat, size_t at, const Rules& rules) {
     const CMove& hop = *flat.hops[at];
     const int side = sideOf(board[cellIndex(hop.fromCol, hop.fromRow)]);
     if (side == SIDE_NONE) return 0;
     CMoves list;
-    generateForSide(board, list, side);
+    generateForSide(board, list, side, rules);
     const CMove* legal = list.find(hop.fromCol, hop.fromRow, hop.toCol, hop.toRow);
     if (!legal || !sameHop(*legal, hop)) return 0;
     doHop(board, hop);
@@ -74,12 +74,12 @@ size_t playHouseHop(Board& board, const Flat& flat, size_t at) {
 // which still stand, so hops are matched as whole moves. The one exception
 // is a game saved in the middle of a capture: the hops made so far end their
 // entry, with the taken pieces still on the board.
-size_t playOfficialMove(Board& board, const Flat& flat, size_t at) {
+size_t playOfficialMove(Board& board, const Flat& flat, size_t at, const Rules& rules) {
     const CMove& first = *flat.hops[at];
     const int side = sideOf(board[cellIndex(first.fromCol, first.fromRow)]);
     if (side == SIDE_NONE) return 0;
     CMoves list;
-    listMoves(board, list, side, RuleSet::Official, Paths::Every);
+    listMoves(board, list, side, rules, Paths::Every);
     size_t partial = 0;
     for (int m = 0; m < list.count(); ++m) {
         size_t k = at;
@@ -98,8 +98,8 @@ size_t playOfficialMove(Board& board, const Flat& flat, size_t at) {
 
 }  // namespace
 
-bool historyFitsBoard(const Board& board, const CMoveList& list, GameType variant, RuleSet rules) {
-    if (variant != GAME_STANDARD && variant != GAME_GIVEAWAY) return false;
+bool historyFitsBoard(const Board& board, const CMoveList& list, const Rules& rules) {
+    if (rules.variant != GAME_STANDARD && rules.variant != GAME_GIVEAWAY) return false;
     if (!isValidBoard(board)) return false;
     const int current = list.current();
     if (current < -1 || current >= list.count()) return false;
@@ -107,11 +107,11 @@ bool historyFitsBoard(const Board& board, const CMoveList& list, GameType varian
     for (int i = current; i >= 0; --i) undoMove(replay, *list.entry(i));
     if (!isValidBoard(replay) || !piecesFit(replay)) return false;
     const Flat flat = flatten(list);
-    const bool official = rulesOf(rules).capturedLeaveAfterMove;
+    const bool official = rules.capturedLeaveAfterMove;
     size_t at = 0;
     int entry = 0;
     while (at < flat.hops.size()) {
-        const size_t played = official ? playOfficialMove(replay, flat, at) : playHouseHop(replay, flat, at);
+        const size_t played = official ? playOfficialMove(replay, flat, at, rules) : playHouseHop(replay, flat, at, rules);
         if (played == 0) return false;
         at += played;
         for (; entry < list.count() && flat.entryEnd[entry] <= at; ++entry)

@@ -27,7 +27,7 @@ namespace shashki {
 // under the official rules whole moves are matched (a capture's later hops
 // depend on the taken pieces that still stand), except for the hops of an
 // unfinished capture that end an entry.
-bool historyFitsBoard(const Board& board, const CMoveList& list, GameType variant,
-                      RuleSet rules = RuleSet::House);
+// The variant is that of `rules`.
+bool historyFitsBoard(const Board& board, const CMoveList& list, const Rules& rules);
 
 }  // namespace shashki

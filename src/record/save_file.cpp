@@ -31,7 +31,7 @@ void putHop(Bytes& out, const CMove& hop, RuleSet rules) {
         putInt(out, field);
     out.push_back(hop.isCapture ? 1 : 0);
     out.push_back(hop.isPromotion ? 1 : 0);
-    out.push_back(rules == RuleSet::Official ? 1 : 0);  // padding, marks the rule set
+    out.push_back(static_cast<uint8_t>(ruleSetNumber(rules)));  // padding, marks the rule set
     out.push_back(0);
     putInt(out, 0);  // the link has no meaning outside memory
 }
@@ -85,8 +85,7 @@ std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes) {
     // entry ends continues it, exactly as the history's merge would join
     // them), so a long file never needs more entries than the history has.
     // Any other value of the mark is a padding byte someone else wrote.
-    if (hops > 0 && bytes[SAVE_HEADER_BYTES + 34] == 1) game->rules = RuleSet::Official;
-    if (hops > 0 && bytes[SAVE_HEADER_BYTES + 34] == 0) game->rules = RuleSet::House;
+    if (hops > 0) game->rules = ruleSetOfNumber(bytes[SAVE_HEADER_BYTES + 34]);
     for (int32_t i = 0; i < hops; ++i) {
         MovePtr hop = parseHop(bytes, SAVE_HEADER_BYTES + static_cast<size_t>(i) * SAVE_HOP_BYTES);
         if (!hop) return nullptr;
@@ -102,10 +101,10 @@ std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes) {
     return game;
 }
 
-std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, GameType variant, RuleSet rules) {
+std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, const Rules& rules) {
     auto game = parseSavedGame(bytes);
     // A file that says which rules it was played under is checked by them.
-    if (game && !historyFitsBoard(game->board, game->list, variant, game->rules.value_or(rules)))
+    if (game && !historyFitsBoard(game->board, game->list, game->rules ? rules.withSet(*game->rules) : rules))
         return nullptr;
     return game;
 }

@@ -44,11 +44,10 @@ struct LoadedGame {
 // counts, cell codes, coordinates, flags or current index).
 std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes);
 // What the game loads: a well-formed saved game whose history is a legal
-// game leading to its board (see historyFitsBoard) under the variant in
-// force and the rules the file is marked with (the rules in force when it
-// carries no mark); null otherwise.
-std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, GameType variant,
-                                          RuleSet rules = RuleSet::House);
+// game leading to its board (see historyFitsBoard) under the rules in force,
+// but with the rule set the file is marked with when it carries a mark; null
+// otherwise.
+std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, const Rules& rules);
 
 // The file name the save command writes to: ".dv" appended unless the name
 // already ends in it (compared without regard to case).

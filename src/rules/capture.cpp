@@ -22,7 +22,7 @@ void CMoves::branchChains(CMoves& continuations, int index) {
     continuations.destroyAll();  // every slot has been moved out
 }
 
-void CMoves::extendCaptures(const Board& board) {
+void CMoves::extendCaptures(const Board& board, const Rules& rules) {
     if (!hasCapture()) return;
     CMoves continuations;
     Board scratch;
@@ -31,9 +31,9 @@ void CMoves::extendCaptures(const Board& board) {
         const CMove& hop = *at(i);
         copyBoard(scratch, board);
         doMove(scratch, hop);
-        generateForPiece(scratch, continuations, hop.toCol, hop.toRow);
+        generateForPiece(scratch, continuations, hop.toCol, hop.toRow, rules);
         if (continuations.hasCapture()) {
-            continuations.extendCaptures(scratch);
+            continuations.extendCaptures(scratch, rules);
             branchChains(continuations, i);
         } else {
             continuations.destroyAll();

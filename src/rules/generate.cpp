@@ -17,32 +17,34 @@ bool isOpponent(int code, int ownSide) {
 // The four capture directions in the order every generator lists them.
 constexpr int kDirections[4][2] = {{+1, +1}, {-1, +1}, {+1, -1}, {-1, -1}};
 
-void addStep(const Board& board, CMoves& list, int col, int row, int dc, int dr, int code) {
+void addStep(const Board& board, CMoves& list, int col, int row, int dc, int dr, int code,
+             const Rules& rules) {
     int tc = col + dc, tr = row + dr;
     if (onBoard(tc, tr) && isEmpty(board, tc, tr))
-        list.add(createMove(board, col, row, tc, tr, code));
+        list.add(createMove(board, col, row, tc, tr, code, rules));
 }
 
-void generateMan(const Board& board, CMoves& list, int col, int row, int code, int forward) {
-    addStep(board, list, col, row, +1, forward, code);
-    addStep(board, list, col, row, -1, forward, code);
+void generateMan(const Board& board, CMoves& list, int col, int row, int code, int forward,
+                 const Rules& rules) {
+    addStep(board, list, col, row, +1, forward, code, rules);
+    addStep(board, list, col, row, -1, forward, code, rules);
     int side = sideOf(code);
     for (const auto& d : kDirections) {
         int mc = col + d[0], mr = row + d[1];
         int tc = col + 2 * d[0], tr = row + 2 * d[1];
         if (!onBoard(tc, tr)) continue;
         if (isOpponent(board[cellIndex(mc, mr)], side) && isEmpty(board, tc, tr))
-            list.add(createMove(board, col, row, tc, tr, code));
+            list.add(createMove(board, col, row, tc, tr, code, rules));
     }
 }
 
-void generateKing(const Board& board, CMoves& list, int col, int row, int code) {
+void generateKing(const Board& board, CMoves& list, int col, int row, int code, const Rules& rules) {
     int side = sideOf(code);
     for (const auto& d : kDirections) {
         for (int dist = 1; dist <= 7; ++dist) {
             int c = col + dist * d[0], r = row + dist * d[1];
             if (!onBoard(c, r) || !isEmpty(board, c, r)) break;
-            list.add(createMove(board, col, row, c, r, code));
+            list.add(createMove(board, col, row, c, r, code, rules));
         }
     }
     // The king flies to the first piece on the diagonal and captures it only
@@ -56,7 +58,7 @@ void generateKing(const Board& board, CMoves& list, int col, int row, int code) 
             int here = board[cellIndex(c, r)];
             bool beyondEmpty = isEmpty(board, bc, br);
             if (isOpponent(here, side) && beyondEmpty) {
-                list.add(createMove(board, col, row, bc, br, code));
+                list.add(createMove(board, col, row, bc, br, code, rules));
                 break;
             }
             if ((here != CELL_EMPTY && !beyondEmpty) || sideOf(here) == side) break;
@@ -66,51 +68,49 @@ void generateKing(const Board& board, CMoves& list, int col, int row, int code) 
 
 }  // namespace
 
-void generateUpperMan(const Board& board, CMoves& list, int col, int row) {
-    generateMan(board, list, col, row, MAN_UPPER, +1);
+void generateUpperMan(const Board& board, CMoves& list, int col, int row, const Rules& rules) {
+    generateMan(board, list, col, row, MAN_UPPER, +1, rules);
 }
-void generateLowerMan(const Board& board, CMoves& list, int col, int row) {
-    generateMan(board, list, col, row, MAN_LOWER, -1);
+void generateLowerMan(const Board& board, CMoves& list, int col, int row, const Rules& rules) {
+    generateMan(board, list, col, row, MAN_LOWER, -1, rules);
 }
-void generateUpperKing(const Board& board, CMoves& list, int col, int row) {
-    generateKing(board, list, col, row, KING_UPPER);
+void generateUpperKing(const Board& board, CMoves& list, int col, int row, const Rules& rules) {
+    generateKing(board, list, col, row, KING_UPPER, rules);
 }
-void generateLowerKing(const Board& board, CMoves& list, int col, int row) {
-    generateKing(board, list, col, row, KING_LOWER);
+void generateLowerKing(const Board& board, CMoves& list, int col, int row, const Rules& rules) {
+    generateKing(board, list, col, row, KING_LOWER, rules);
 }
 
-void generateForPiece(const Board& board, CMoves& list, int col, int row) {
+void generateForPiece(const Board& board, CMoves& list, int col, int row, const Rules& rules) {
     switch (board[cellIndex(col, row)]) {
-        case MAN_LOWER: generateLowerMan(board, list, col, row); break;
-        case MAN_UPPER: generateUpperMan(board, list, col, row); break;
-        case KING_LOWER: generateLowerKing(board, list, col, row); break;
-        case KING_UPPER: generateUpperKing(board, list, col, row); break;
+        case MAN_LOWER: generateLowerMan(board, list, col, row, rules); break;
+        case MAN_UPPER: generateUpperMan(board, list, col, row, rules); break;
+        case KING_LOWER: generateLowerKing(board, list, col, row, rules); break;
+        case KING_UPPER: generateUpperKing(board, list, col, row, rules); break;
         default: break;
     }
     if (list.hasCapture()) list.keepCapturesOnly();
 }
 
-void generateForSide(const Board& board, CMoves& list, int side) {
+void generateForSide(const Board& board, CMoves& list, int side, const Rules& rules) {
     list.destroyAll();
     if (side != SIDE_LOWER && side != SIDE_UPPER) return;
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 8; ++row)
-            if (sideOf(board[cellIndex(col, row)]) == side) generateForPiece(board, list, col, row);
+            if (sideOf(board[cellIndex(col, row)]) == side) generateForPiece(board, list, col, row, rules);
 }
 
-void listMoves(const Board& board, CMoves& list, int side) {
-    generateForSide(board, list, side);
-    list.extendCaptures(board);
+void listMoves(const Board& board, CMoves& list, int side, const Rules& rules, Paths paths) {
+    if (rules.capturedLeaveAfterMove) {
+        generateOfficial(board, list, side, rules, paths);
+        return;
+    }
+    generateForSide(board, list, side, rules);
+    list.extendCaptures(board, rules);
 }
 
-void listMoves(const Board& board, CMoves& list, int side, RuleSet rules, Paths paths) {
-    if (rulesOf(rules).capturedLeaveAfterMove)
-        generateOfficial(board, list, side, paths);
-    else
-        listMoves(board, list, side);
-}
-
-MovePtr createMove(const Board& board, int fromCol, int fromRow, int toCol, int toRow, int code) {
+MovePtr createMove(const Board& board, int fromCol, int fromRow, int toCol, int toRow, int code,
+                   const Rules& rules) {
     auto hop = std::make_unique<CMove>();
     int span = std::abs(toCol - fromCol);
     if (code == MAN_UPPER || code == MAN_LOWER) {
@@ -122,7 +122,7 @@ MovePtr createMove(const Board& board, int fromCol, int fromRow, int toCol, int 
         hop->toRow = toRow;
         if (toRow == promotionRow) {
             hop->isPromotion = true;
-            hop->score = koefBecomeDamka;
+            hop->score = rules.becomeKing;
         }
         if (span == 2) {
             int mc = (fromCol + toCol) / 2, mr = (fromRow + toRow) / 2;
@@ -131,7 +131,7 @@ MovePtr createMove(const Board& board, int fromCol, int fromRow, int toCol, int 
             hop->capturedCol = mc;
             hop->capturedRow = mr;
             hop->capturedCode = eatsMan ? enemyMan : enemyMan + 2;
-            hop->score = wrapAdd(hop->score, eatsMan ? koefEatShashka : koefEatDamka);
+            hop->score = wrapAdd(hop->score, eatsMan ? rules.eatMan : rules.eatKing);
             hop->isCapture = true;
         }
         return hop;
@@ -150,7 +150,7 @@ MovePtr createMove(const Board& board, int fromCol, int fromRow, int toCol, int 
         hop->capturedCol = bc;
         hop->capturedRow = br;
         hop->capturedCode = eatsMan ? enemyMan : enemyMan + 2;
-        hop->score = eatsMan ? koefEatShashka : koefEatDamka;
+        hop->score = eatsMan ? rules.eatMan : rules.eatKing;
         hop->isCapture = true;
         return hop;
     }

@@ -4,30 +4,6 @@
 
 namespace shashki {
 
-int32_t koefEatShashka = 1;
-int32_t koefEatDamka = 2;
-int32_t koefBecomeDamka = 3;
-
-namespace {
-// One generator per thread: the game has a single thread that uses it, and
-// a match plays its games on worker threads that must not share draws.
-thread_local uint32_t gRandomState = RANDOM_START_STATE;
-}
-
-int nextRandom() {
-    gRandomState = gRandomState * 22695477u + 1u;
-    return static_cast<int>((gRandomState >> 16) & 32767u);
-}
-uint32_t randomState() { return gRandomState; }
-void setRandomState(uint32_t state) { gRandomState = state; }
-
-void applyVariantSigns(int gameType) {
-    for (int32_t* koef : {&koefEatShashka, &koefEatDamka, &koefBecomeDamka}) {
-        bool wrongSign = gameType == GAME_STANDARD ? *koef < 0 : *koef > 0;
-        if (wrongSign) *koef = wrapNeg(*koef);
-    }
-}
-
 CMove::CMove(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow, int32_t capturedCol,
              int32_t capturedRow, int32_t score, bool isCapture, std::unique_ptr<CMove> next,
              int32_t capturedCode, bool isPromotion)
@@ -113,7 +89,7 @@ CMove* CMoves::find(int fromCol, int fromRow, int toCol, int toRow) const {
     return nullptr;
 }
 
-CMove* CMoves::best() const {
+CMove* CMoves::best(TieBreakRandom& random) const {
     if (count_ == 0) return nullptr;
     int32_t maximum = -100000;
     for (int i = 0; i < count_; ++i) {
@@ -133,7 +109,7 @@ CMove* CMoves::best() const {
             topOverflow.push_back(at(i));
         ++k;
     }
-    int r = nextRandom();
+    int r = random.next();
     // Every score below the floor leaves nobody with the maximum: take the
     // first entry rather than divide by zero.
     if (k == 0) return at(0);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "rules/board.h"
+#include "rules/rules.h"
+#include "rules/tie_break.h"
 
 namespace shashki {
 
@@ -47,11 +49,6 @@ public:
 
 using MovePtr = std::unique_ptr<CMove>;
 
-inline int32_t wrapAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-inline int32_t wrapNeg(int32_t a) { return static_cast<int32_t>(0u - static_cast<uint32_t>(a)); }
-
 // The list owns its moves. Plain-move lists never exceed MAX_MOVES entries;
 // lists of branched capture chains may, and then spill into a heap vector so
 // that no legal move is ever dropped.
@@ -70,16 +67,17 @@ public:
     void add(MovePtr move);
     // First entry, in slot order, whose first hop goes from -> to; null if none.
     CMove* find(int fromCol, int fromRow, int toCol, int toRow) const;
-    // Highest-scored entry, ties broken by one draw of nextRandom(); null (and
+    // Highest-scored entry, ties broken by one draw of `random`; null (and
     // no draw) for an empty list.
-    CMove* best() const;
+    CMove* best(TieBreakRandom& random) const;
     // Frees every entry with its chain.
     void destroyAll();
     bool hasCapture() const;
     // Drops (and frees) every entry whose first hop is not a capture.
     void keepCapturesOnly();
-    // Extends every capture into its complete chains (see capture.cpp).
-    void extendCaptures(const Board& board);
+    // Extends every capture into its complete chains (see capture.cpp); the
+    // later hops score by `rules`.
+    void extendCaptures(const Board& board, const Rules& rules);
     // Attaches the complete continuation chains to the entry at `index`; the
     // continuations are moved out of `continuations`, which ends up empty.
     void branchChains(CMoves& continuations, int index);
@@ -96,25 +94,5 @@ private:
     std::vector<MovePtr> overflow_;
     int count_ = 0;
 };
-
-// The game's pseudo-random generator: a 32-bit linear congruential generator
-// whose only user is CMoves::best. Start-up seeds it with 1 and discards one
-// value, so every run replays the same choices. The state is per thread; a
-// thread starts from RANDOM_START_STATE.
-constexpr uint32_t RANDOM_START_STATE = 22695478u;
-int nextRandom();
-uint32_t randomState();
-void setRandomState(uint32_t state);
-
-// Scoring coefficients, read whenever a hop is built. The variant commands
-// flip their signs; the debugging command sets koefEatShashka freely.
-extern int32_t koefEatShashka;
-extern int32_t koefEatDamka;
-extern int32_t koefBecomeDamka;
-
-enum GameType : int32_t { GAME_GIVEAWAY = 0, GAME_STANDARD = 1 };
-// The coefficient signs of a variant: non-negative for Russian draughts,
-// non-positive for giveaway.
-void applyVariantSigns(int gameType);
 
 }  // namespace shashki

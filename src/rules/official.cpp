@@ -22,8 +22,8 @@ struct Hop {
 // jumped again and still block the way.
 class CaptureWalk {
 public:
-    CaptureWalk(const Board& board, CMoves& list, int side, Paths paths)
-        : board_(board), list_(list), side_(side), paths_(paths) {}
+    CaptureWalk(const Board& board, CMoves& list, int side, const Rules& rules, Paths paths)
+        : board_(board), list_(list), side_(side), rules_(rules), paths_(paths) {}
 
     // Lists the captures of the piece on `square`; true if it has any.
     bool fromPiece(int square) {
@@ -126,8 +126,8 @@ private:
     MovePtr makeHop(const Hop& h, MovePtr next) const {
         int code = board_[h.captured];
         bool eatsMan = code == MAN_LOWER || code == MAN_UPPER;
-        int32_t score = eatsMan ? koefEatShashka : koefEatDamka;
-        if (h.promotes) score = wrapAdd(koefBecomeDamka, score);
+        int32_t score = eatsMan ? rules_.eatMan : rules_.eatKing;
+        if (h.promotes) score = wrapAdd(rules_.becomeKing, score);
         return std::make_unique<CMove>(col(h.from), row(h.from), col(h.to), row(h.to),
                                        col(h.captured), row(h.captured), score, true,
                                        std::move(next), code, h.promotes);
@@ -141,6 +141,7 @@ private:
     const Board& board_;
     CMoves& list_;
     int side_;
+    const Rules& rules_;
     Paths paths_;
     int origin_ = 0;
     uint64_t taken_ = 0;
@@ -152,10 +153,10 @@ private:
 
 }  // namespace
 
-void generateOfficial(const Board& board, CMoves& list, int side, Paths paths) {
+void generateOfficial(const Board& board, CMoves& list, int side, const Rules& rules, Paths paths) {
     list.destroyAll();
     if (side != SIDE_LOWER && side != SIDE_UPPER) return;
-    CaptureWalk walk(board, list, side, paths);
+    CaptureWalk walk(board, list, side, rules, paths);
     bool captures = false;
     for (int sq = 0; sq < 64; ++sq)
         if (sideOf(board[sq]) == side && walk.fromPiece(sq)) captures = true;
@@ -164,7 +165,7 @@ void generateOfficial(const Board& board, CMoves& list, int side, Paths paths) {
     // rules (men one step forward, kings any distance).
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 8; ++row)
-            if (sideOf(board[cellIndex(col, row)]) == side) generateForPiece(board, list, col, row);
+            if (sideOf(board[cellIndex(col, row)]) == side) generateForPiece(board, list, col, row, rules);
 }
 
 }  // namespace shashki

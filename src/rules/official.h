@@ -8,6 +8,7 @@
 
 #include "rules/board.h"
 #include "rules/move.h"
+#include "rules/rules.h"
 
 namespace shashki {
 
@@ -20,8 +21,9 @@ enum class Paths { Every, Distinct };
 // pieces in square order (column by column, row by row), each piece's
 // captures depth first (directions in the generators' order, landing squares
 // nearest first). When any capture exists only captures are listed. Hops
-// carry their captured piece, promotion flag and score as the house hops do;
-// made hop by hop with doHop they leave the position the whole move leaves.
-void generateOfficial(const Board& board, CMoves& list, int side, Paths paths);
+// carry their captured piece, promotion flag and score (by the coefficients
+// of `rules`) as the house hops do; made hop by hop with doHop they leave the
+// position the whole move leaves.
+void generateOfficial(const Board& board, CMoves& list, int side, const Rules& rules, Paths paths);
 
 }  // namespace shashki

@@ -16,24 +16,22 @@ std::string SearchCase::describe() const {
     text << "--board " << boardToDigits(board) << " --side "
          << (side == SIDE_LOWER ? "lower" : "upper") << " --level " << level << " --rng " << rng
          << " --tick " << tick << " depth=" << depth << " startNodes=" << startNodes
-         << " koefEatShashka=" << eatMan << " variant="
+         << " eatMan=" << eatMan << " variant="
          << (gameType == GAME_STANDARD ? "russian" : "giveaway")
-         << " progress=" << progress << " --rules " << ruleSetName(rules);
+         << " progress=" << progress << " --rules " << ruleSetName(ruleSet);
     return text.str();
 }
 
+Rules SearchCase::rules() const { return Rules::of(ruleSet).withEatMan(eatMan).withVariant(gameType); }
+
 SearchResult runSearch(const SearchCase& c, bool fast) {
-    koefEatShashka = c.eatMan;
-    koefEatDamka = 2;
-    koefBecomeDamka = 3;
-    applyVariantSigns(c.gameType);
-    setRandomState(c.rng);
     SearchResult result;
     SearchState state;
     state.searchDepth = c.level;
     state.tickCount = c.tick;
     state.nodeCount = c.startNodes;
-    state.rules = c.rules;
+    state.rules = c.rules();
+    state.random.set(c.rng);
     if (c.progress) state.onProgress = [&](int32_t nodes) { result.progress.push_back(nodes); };
     CMoves list;
     if (c.depth == 0) {
@@ -41,7 +39,7 @@ SearchResult runSearch(const SearchCase& c, bool fast) {
                            : chooseMoveReference(state, c.board, list, c.side);
         result.chosen = best ? list.indexOf(best) : -1;
     } else {
-        listMoves(c.board, list, c.side, c.rules);
+        listMoves(c.board, list, c.side, state.rules);
         if (fast)
             fastScoreMoves(state, otherSide(c.side), c.depth, list, c.board);
         else
@@ -50,9 +48,7 @@ SearchResult runSearch(const SearchCase& c, bool fast) {
     for (int i = 0; i < list.count(); ++i) result.scores.push_back(list.at(i)->chainScore());
     result.nodes = state.nodeCount;
     result.tick = state.tickCount;
-    result.rng = randomState();
-    koefEatShashka = 1;
-    applyVariantSigns(GAME_STANDARD);
+    result.rng = state.random.state();
     return result;
 }
 
@@ -71,7 +67,7 @@ bool fitLevel(SearchCase& c, int32_t maxNodes) {
     return true;
 }
 
-Board playout(std::mt19937& random, int plies, RuleSet rules) {
+Board playout(std::mt19937& random, int plies, const Rules& rules) {
     Board board;
     setStartPosition(board);
     int side = SIDE_LOWER;
@@ -111,13 +107,13 @@ Board scatter(std::mt19937& random, int kings, int men) {
 
 int moveCount(const Board& board, int side) {
     CMoves moves;
-    listMoves(board, moves, side);
+    listMoves(board, moves, side, Rules::house());
     return moves.count();
 }
 
 bool hasBranchingCapture(const Board& board, int side) {
     CMoves moves;
-    listMoves(board, moves, side);
+    listMoves(board, moves, side, Rules::house());
     for (int i = 0; i < moves.count(); ++i) {
         const CMove& a = *moves.at(i);
         if (!a.isCapture) return false;
@@ -128,7 +124,7 @@ bool hasBranchingCapture(const Board& board, int side) {
 
 int longestChain(const Board& board, int side) {
     CMoves moves;
-    listMoves(board, moves, side);
+    listMoves(board, moves, side, Rules::house());
     int longest = 0;
     for (int i = 0; i < moves.count(); ++i) longest = std::max(longest, moves.at(i)->hopCount());
     return longest;

@@ -22,10 +22,13 @@ struct SearchCase {
     uint32_t rng = 0;
     int32_t tick = 0;
     int32_t startNodes = 0;
-    int32_t eatMan = 1;  // koefEatShashka before the variant signs
+    int32_t eatMan = 1;  // the debugging coefficient, before the variant signs
     int gameType = 1;    // GAME_STANDARD
     bool progress = false;
-    RuleSet rules = RuleSet::House;
+    RuleSet ruleSet = RuleSet::House;
+
+    // The rules the case is searched under.
+    Rules rules() const;
 
     std::string describe() const;
 };
@@ -51,7 +54,7 @@ bool fitLevel(SearchCase& c, int32_t maxNodes);
 
 // A position reached by `plies` random moves from the start (fewer if a
 // side runs out of moves).
-Board playout(std::mt19937& random, int plies, RuleSet rules = RuleSet::House);
+Board playout(std::mt19937& random, int plies, const Rules& rules = Rules::house());
 // Random pieces: `kings` kings and up to `men` men a side, men never on
 // their own promotion row.
 Board scatter(std::mt19937& random, int kings, int men);

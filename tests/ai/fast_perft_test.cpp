@@ -8,6 +8,8 @@
 namespace shashki {
 namespace {
 
+const Rules kHouse = Rules::house();
+
 struct PerftCase {
     const char* name;
     Board board;
@@ -38,10 +40,10 @@ TEST(FastPerft, MatchesReferenceOnPositionTable) {
         {"bare board", boardWith({}), SIDE_LOWER, 3},
     };
     for (const PerftCase& c : cases) {
-        EXPECT_EQ(fastPerft(c.board, c.side, c.depth), perft(c.board, c.side, c.depth)) << c.name;
+        EXPECT_EQ(fastPerft(c.board, c.side, c.depth, kHouse), perft(c.board, c.side, c.depth, kHouse)) << c.name;
     }
     for (const BenchPosition& pos : benchPositions())
-        EXPECT_EQ(fastPerft(pos.board, pos.side, 4), perft(pos.board, pos.side, 4)) << pos.name;
+        EXPECT_EQ(fastPerft(pos.board, pos.side, 4, kHouse), perft(pos.board, pos.side, 4, kHouse)) << pos.name;
 }
 
 TEST(FastPerft, MatchesReferenceFromRandomPositions) {
@@ -50,7 +52,7 @@ TEST(FastPerft, MatchesReferenceFromRandomPositions) {
         Board board = seed % 2 ? testing::playout(random, random() % 60)
                                : testing::scatter(random, 1 + random() % 3, 7);
         int side = random() % 2 ? SIDE_LOWER : SIDE_UPPER;
-        ASSERT_EQ(fastPerft(board, side, 3), perft(board, side, 3)) << "seed " << seed;
+        ASSERT_EQ(fastPerft(board, side, 3, kHouse), perft(board, side, 3, kHouse)) << "seed " << seed;
     }
 }
 
@@ -70,14 +72,14 @@ TEST(FastPerft, OfficialRulesMatchReferenceOnPositionTable) {
     };
     for (const PerftCase& c : cases) {
         for (Paths paths : {Paths::Every, Paths::Distinct}) {
-            EXPECT_EQ(fastPerft(c.board, c.side, c.depth, RuleSet::Official, paths),
-                      perft(c.board, c.side, c.depth, RuleSet::Official, paths))
+            EXPECT_EQ(fastPerft(c.board, c.side, c.depth, Rules::official(), paths),
+                      perft(c.board, c.side, c.depth, Rules::official(), paths))
                 << c.name << (paths == Paths::Every ? " every" : " distinct");
         }
     }
     for (const BenchPosition& pos : benchPositions())
-        EXPECT_EQ(fastPerft(pos.board, pos.side, 3, RuleSet::Official),
-                  perft(pos.board, pos.side, 3, RuleSet::Official))
+        EXPECT_EQ(fastPerft(pos.board, pos.side, 3, Rules::official()),
+                  perft(pos.board, pos.side, 3, Rules::official()))
             << pos.name;
 }
 
@@ -86,12 +88,12 @@ TEST(FastPerft, OfficialRulesMatchReferenceOnPositionTable) {
 TEST(FastPerft, OfficialRulesMatchReferenceFromRandomPositions) {
     for (uint32_t seed = 1; seed <= 150; ++seed) {
         std::mt19937 random(seed);
-        Board board = seed % 2 ? testing::playout(random, random() % 60, RuleSet::Official)
+        Board board = seed % 2 ? testing::playout(random, random() % 60, Rules::official())
                                : testing::scatter(random, 1 + random() % 3, 7);
         int side = random() % 2 ? SIDE_LOWER : SIDE_UPPER;
         Paths paths = seed % 4 < 2 ? Paths::Every : Paths::Distinct;
-        ASSERT_EQ(fastPerft(board, side, 3, RuleSet::Official, paths),
-                  perft(board, side, 3, RuleSet::Official, paths))
+        ASSERT_EQ(fastPerft(board, side, 3, Rules::official(), paths),
+                  perft(board, side, 3, Rules::official(), paths))
             << "seed " << seed;
     }
 }
@@ -99,16 +101,16 @@ TEST(FastPerft, OfficialRulesMatchReferenceFromRandomPositions) {
 // The published figures, every path counted (depth 8 also merged).
 TEST(FastPerft, OfficialRulesFromStartToDepthEight) {
     const std::vector<uint64_t> expected = {7, 49, 302, 1469, 7482, 37986, 190146, 929905};
-    EXPECT_EQ(fastPerft(start(), SIDE_LOWER, 8, RuleSet::Official), expected);
-    EXPECT_EQ(fastPerft(start(), SIDE_LOWER, 8, RuleSet::Official, Paths::Distinct)[7], 929899u);
+    EXPECT_EQ(fastPerft(start(), SIDE_LOWER, 8, Rules::official()), expected);
+    EXPECT_EQ(fastPerft(start(), SIDE_LOWER, 8, Rules::official(), Paths::Distinct)[7], 929899u);
 }
 
 TEST(FastPerftSlow, OfficialDepthNineFromStart) {
-    EXPECT_EQ(fastPerft(start(), SIDE_LOWER, 9, RuleSet::Official)[8], 4570667u);
+    EXPECT_EQ(fastPerft(start(), SIDE_LOWER, 9, Rules::official())[8], 4570667u);
 }
 
 TEST(FastPerftSlow, DepthNineFromStart) {
-    auto counts = fastPerft(start(), SIDE_LOWER, 9);
+    auto counts = fastPerft(start(), SIDE_LOWER, 9, kHouse);
     EXPECT_EQ(counts[7], 929902u);
     EXPECT_EQ(counts[8], 4570411u);
 }

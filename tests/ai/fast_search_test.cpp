@@ -46,30 +46,20 @@ void expectSame(const SearchCase& c, uint32_t seed) {
 // Returns how many cases were compared.
 template <class MakeBoard>
 int compareMany(uint32_t firstSeed, int count, int maxLevel, int32_t maxNodes, MakeBoard makeBoard,
-                RuleSet rules = RuleSet::House) {
+                RuleSet ruleSet = RuleSet::House) {
     int compared = 0;
     for (int i = 0; i < count; ++i) {
         uint32_t seed = firstSeed + static_cast<uint32_t>(i);
         std::mt19937 random(seed);
         Board board = makeBoard(random);
         SearchCase c = randomSettings(random, board, maxLevel);
-        c.rules = rules;
+        c.ruleSet = ruleSet;
         if (!fitLevel(c, maxNodes)) continue;
         expectSame(c, seed);
         ++compared;
         if (::testing::Test::HasFailure()) break;  // one replayable case is enough
     }
     return compared;
-}
-
-TEST(FastSearch, JumpMatchesDrawingOneByOne) {
-    for (uint64_t draws : {0u, 1u, 2u, 3u, 1000u, 65537u}) {
-        setRandomState(RANDOM_START_STATE);
-        for (uint64_t i = 0; i < draws; ++i) nextRandom();
-        EXPECT_EQ(jumpRandomState(RANDOM_START_STATE, draws), randomState()) << draws << " draws";
-    }
-    // The generator has period 2^32: a full period returns to the start.
-    EXPECT_EQ(jumpRandomState(12345u, uint64_t{1} << 32), 12345u);
 }
 
 TEST(FastSearch, MatchesReferenceAfterRandomPlayouts) {
@@ -92,7 +82,7 @@ TEST(FastSearch, MatchesReferenceUnderOfficialRules) {
     int compared = compareMany(
         40000, 400, 6, 4000,
         [](std::mt19937& r) {
-            return playout(r, std::uniform_int_distribution<int>(0, 70)(r), RuleSet::Official);
+            return playout(r, std::uniform_int_distribution<int>(0, 70)(r), Rules::official());
         },
         RuleSet::Official);
     compared += compareMany(
@@ -151,7 +141,7 @@ TEST(FastSearch, MatchesReferenceBelowTheTop) {
     }
 }
 
-// The debugging command may set koefEatShashka to anything: scores wrap, and
+// The debugging command may set the man's coefficient to anything: scores wrap, and
 // below best()'s floor of -100000 the first entry is taken, not the highest.
 TEST(FastSearch, MatchesReferenceWithExtremeCoefficients) {
     const int32_t values[] = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),

@@ -13,8 +13,6 @@ namespace {
 
 class ReferenceSearch : public ::testing::Test {
 protected:
-    void SetUp() override { setRandomState(RANDOM_START_STATE); }
-    testing::RulesGlobalsGuard guard;
     SearchState state;
 };
 
@@ -32,20 +30,20 @@ TEST_F(ReferenceSearch, LevelOneAvoidsTheStepIntoACapture) {
     EXPECT_EQ(state.tickCount, 1);
     EXPECT_EQ(b, before);
     // Two draws per candidate with replies, one for the final pick.
-    setRandomState(RANDOM_START_STATE);
-    for (int i = 0; i < 5; ++i) nextRandom();
-    uint32_t expected = randomState();
-    setRandomState(RANDOM_START_STATE);
+    TieBreakRandom expected;
+    for (int i = 0; i < 5; ++i) expected.next();
+    EXPECT_EQ(state.random, expected);
     CMoves again;
     chooseMove(state, b, again, SIDE_UPPER);
-    EXPECT_EQ(randomState(), expected);
+    for (int i = 0; i < 5; ++i) expected.next();
+    EXPECT_EQ(state.random, expected);
 }
 
 TEST_F(ReferenceSearch, TakingTheLastPieceEarnsNoBonus) {
     Board b = boardWith({{"c5", MAN_UPPER}, {"d4", MAN_LOWER}, {"h8", MAN_UPPER}});
     state.searchDepth = 3;
     CMoves list;
-    listMoves(b, list, SIDE_UPPER);
+    listMoves(b, list, SIDE_UPPER, state.rules);
     scoreMoves(state, SIDE_LOWER, 0, list, b);
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.at(0)->score, 1);
@@ -58,7 +56,7 @@ TEST_F(ReferenceSearch, EmptyListIsLeftAloneButStillCountsACall) {
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(state.nodeCount, 0);
     EXPECT_EQ(state.tickCount, 1);
-    EXPECT_EQ(randomState(), RANDOM_START_STATE);
+    EXPECT_EQ(state.random.state(), RANDOM_START_STATE);
 }
 
 // The upper man on d6 must take e5 (landing on f4, h2 blocks a second
@@ -70,7 +68,7 @@ TEST_F(ReferenceSearch, TheRecaptureIsDeducted) {
         state = SearchState{};
         state.searchDepth = level;
         CMoves list;
-        listMoves(b, list, SIDE_UPPER);
+        listMoves(b, list, SIDE_UPPER, state.rules);
         ASSERT_EQ(testing::listText(list), std::vector<std::string>{"(3,2)-(5,4)"});
         // A single candidate is still scored when asked directly.
         scoreMoves(state, SIDE_LOWER, 0, list, b);
@@ -85,7 +83,7 @@ TEST_F(ReferenceSearch, CountersAndProgressFollowTheTreeSize) {
     Board start;
     setStartPosition(start);
     const int level = 5;
-    auto plies = perft(start, SIDE_UPPER, level + 1);
+    auto plies = perft(start, SIDE_UPPER, level + 1, Rules::house());
     int64_t calls = 1, replies = 0;
     for (int p = 1; p <= level - 1; ++p) calls += static_cast<int64_t>(plies[p - 1]);
     for (int p = 2; p <= level + 1; ++p) replies += static_cast<int64_t>(plies[p - 1]);
@@ -95,7 +93,7 @@ TEST_F(ReferenceSearch, CountersAndProgressFollowTheTreeSize) {
     std::vector<int32_t> seen;
     state.onProgress = [&](int32_t nodes) { seen.push_back(nodes); };
     CMoves list;
-    listMoves(start, list, SIDE_UPPER);
+    listMoves(start, list, SIDE_UPPER, state.rules);
     scoreMoves(state, SIDE_LOWER, 0, list, start);
     EXPECT_EQ(state.nodeCount, replies);
     EXPECT_EQ(state.tickCount, (990 + calls) % 1000);
@@ -106,7 +104,7 @@ TEST_F(ReferenceSearch, CountersAndProgressFollowTheTreeSize) {
 }
 
 TEST_F(ReferenceSearch, GiveawayPrefersGivingPiecesAway) {
-    applyVariantSigns(GAME_GIVEAWAY);
+    state.rules = Rules::house(GAME_GIVEAWAY);
     Board b = boardWith({{"b6", MAN_UPPER}, {"d4", MAN_LOWER}});
     state.searchDepth = 1;
     CMoves list;

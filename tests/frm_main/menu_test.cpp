@@ -69,9 +69,9 @@ TEST_F(WindowTest, VariantChangesCaptionSignsAndTypeButNotTheGame) {
     trigger("mnPoddavky");
     EXPECT_EQ(window->windowTitle(), "Поддавки");
     EXPECT_EQ(window->game().gameType(), GAME_GIVEAWAY);
-    EXPECT_EQ(koefEatShashka, -1);
-    EXPECT_EQ(koefEatDamka, -2);
-    EXPECT_EQ(koefBecomeDamka, -3);
+    EXPECT_EQ(window->game().rulesInForce().eatMan, -1);
+    EXPECT_EQ(window->game().rulesInForce().eatKing, -2);
+    EXPECT_EQ(window->game().rulesInForce().becomeKing, -3);
     EXPECT_FALSE(action("mnDamvar")->isChecked());
     EXPECT_EQ(window->game().moveList().count(), entries);
     EXPECT_EQ(protocolLines(), lines);
@@ -80,9 +80,9 @@ TEST_F(WindowTest, VariantChangesCaptionSignsAndTypeButNotTheGame) {
     trigger("mnDamvar");
     EXPECT_EQ(window->windowTitle(), "Шашки");
     EXPECT_EQ(window->game().gameType(), GAME_STANDARD);
-    EXPECT_EQ(koefEatShashka, 1);
-    EXPECT_EQ(koefEatDamka, 2);
-    EXPECT_EQ(koefBecomeDamka, 3);
+    EXPECT_EQ(window->game().rulesInForce().eatMan, 1);
+    EXPECT_EQ(window->game().rulesInForce().eatKing, 2);
+    EXPECT_EQ(window->game().rulesInForce().becomeKing, 3);
 }
 
 TEST_F(WindowTest, HiddenDebugItemSetsTheCoefficientThatVariantsThenFlip) {
@@ -94,16 +94,15 @@ TEST_F(WindowTest, HiddenDebugItemSetsTheCoefficientThatVariantsThenFlip) {
 
     inputAnswer = "-7";
     action("mnSetKoefEatShashka")->trigger();
-    EXPECT_EQ(koefEatShashka, -7);
+    EXPECT_EQ(window->game().rulesInForce().eatMan, -7);
     trigger("mnDamvar");
-    EXPECT_EQ(koefEatShashka, 7);
+    EXPECT_EQ(window->game().rulesInForce().eatMan, 7);
 
     inputAnswer = "seven";
     action("mnSetKoefEatShashka")->trigger();
-    EXPECT_EQ(koefEatShashka, 7);
+    EXPECT_EQ(window->game().rulesInForce().eatMan, 7);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Шашки");
-    koefEatShashka = 1;
 }
 
 TEST_F(WindowTest, ProtocolItemUncoversThePanelAndHidesItAgain) {

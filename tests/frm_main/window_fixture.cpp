@@ -31,8 +31,6 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(userHome.isValid());
     qputenv("HOME", userHome.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", userHome.filePath(".config").toUtf8());
-    // Every game of a run starts the tie-break generator afresh.
-    setRandomState(RANDOM_START_STATE);
 }
 
 void WindowTest::TearDown() {

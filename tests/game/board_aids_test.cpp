@@ -175,7 +175,6 @@ public:
 };
 
 TEST(BoardAidsFrames, MarksAreHiddenWhileTheResultPictureShowsAndComeBackAfter) {
-    testing::RulesGlobalsGuard guard;
     OverlayProbe probe;
     Game game(probe);
     probe.game = &game;
@@ -196,7 +195,6 @@ TEST(BoardAidsFrames, MarksAreHiddenWhileTheResultPictureShowsAndComeBackAfter) 
 }
 
 TEST(BoardAidsFrames, NoHintsWhileInputIsOff) {
-    testing::RulesGlobalsGuard guard;
     struct Probe : testing::RecordingHost {
         Game* game = nullptr;
         bool sawTargets = false;

@@ -48,20 +48,51 @@ TEST_F(GameTest, GiveawayOpeningIsTheSearchedMove) {
     game.mnPoddavkyClick();
     game.searchDepth = 3;
     // The same choice the search makes from the same generator state.
-    setRandomState(RANDOM_START_STATE);
     SearchState state;
     state.searchDepth = 3;
     state.tickCount = game.search().tickCount;
+    state.rules = game.rulesInForce();
+    state.random = game.search().random;
     Board start;
     setStartPosition(start);
     CMoves list;
     std::string expected = moveNotation(*chooseMove(state, start, list, SIDE_UPPER));
-    const uint32_t stateAfter = randomState();
-    setRandomState(RANDOM_START_STATE);
     game.mnSecondClick();
     settle();
     EXPECT_EQ(history(), Strings{expected});
-    EXPECT_EQ(randomState(), stateAfter);
+    EXPECT_EQ(game.search().random, state.random);
+    EXPECT_NE(state.random.state(), RANDOM_START_STATE);
+}
+
+// Each game owns its generator and its rules: a second game started after
+// the first has drawn, or with other coefficients, chooses as a fresh game
+// would, and nothing of it reaches the first.
+TEST(GameGenerator, EachGameDrawsFromItsOwnGenerator) {
+    auto giveawayOpening = [](testing::RecordingHost& host, Game& game, const char* koef) {
+        game.animStep = 0;
+        game.searchDepth = 3;
+        game.mnPoddavkyClick();
+        if (koef) {
+            EXPECT_TRUE(game.setKoefEatShashka(koef));
+        }
+        game.mnSecondClick();
+        host.tasks.runUntil([&game] { return !game.computerThinking(); });
+        return computerMoves(host.events);
+    };
+    testing::RecordingHost hostA, hostB, hostC;
+    Game a(hostA), b(hostB), c(hostC);
+    const Strings first = giveawayOpening(hostA, a, nullptr);
+    ASSERT_EQ(first.size(), 1u);
+    const TieBreakRandom afterA = a.search().random;
+    EXPECT_NE(afterA.state(), RANDOM_START_STATE);
+    // A game whose coefficient differs goes its own way meanwhile...
+    giveawayOpening(hostC, c, "-50");
+    EXPECT_EQ(c.rulesInForce().eatMan, -50);
+    EXPECT_EQ(a.rulesInForce().eatMan, -1);
+    EXPECT_EQ(a.search().random, afterA);
+    // ...and a fresh game still makes the first game's choice with the same draws.
+    EXPECT_EQ(giveawayOpening(hostB, b, nullptr), first);
+    EXPECT_EQ(b.search().random, afterA);
 }
 
 // The fixed opening only replaces the search when F6:E5 is there to play;

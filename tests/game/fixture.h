@@ -15,7 +15,6 @@ namespace shashki::testing {
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setRandomState(RANDOM_START_STATE);
         game.animStep = 0;
         game.showFinal = 1;
         game.showBrain = 1;
@@ -61,7 +60,6 @@ protected:
         return game.board()[cellIndex(square[0] - 'a', 8 - (square[1] - '0'))];
     }
 
-    RulesGlobalsGuard guard;
     RecordingHost host;
     Game game{host};
 };

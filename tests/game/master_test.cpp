@@ -29,7 +29,7 @@ protected:
         master::Position pos;
         pos.board = game.board();
         pos.sideToMove = side;
-        pos.variant = game.gameType() == GAME_STANDARD ? GAME_STANDARD : GAME_GIVEAWAY;
+        pos.rules = Rules::house(static_cast<GameType>(game.gameType()));
         master::Engine engine(1);
         master::Limits limits;
         limits.depth = depth;
@@ -38,7 +38,7 @@ protected:
     // Plays the human's first legal move in list order, hop by hop.
     void playFirstLegal() {
         CMoves list;
-        listMoves(game.board(), list, SIDE_LOWER);
+        listMoves(game.board(), list, SIDE_LOWER, Rules::house());
         ASSERT_FALSE(list.empty());
         const CMove* move = list.at(0);
         ASSERT_EQ(game.clickSquare(Square{move->fromCol, move->fromRow}), ClickResult::Selected);
@@ -194,7 +194,7 @@ TEST_F(MasterGame, HintMarksALegalMoveOfTheHumanUntilTheNextHop) {
         ASSERT_GE(hint.size(), 2u);
         EXPECT_EQ(hint, engineChoice(SIDE_LOWER, 4));
         CMoves list;
-        listMoves(game.board(), list, SIDE_LOWER);
+        listMoves(game.board(), list, SIDE_LOWER, Rules::house());
         ASSERT_NE(moveForPath(list, hint), nullptr);
         // The board's overlay marks the same squares, in the same order.
         std::vector<MarkedSquare> marked;
@@ -254,7 +254,7 @@ TEST(MoveForPath, MatchesTheChainOrItsEnds) {
     board[cellIndex(3, 4)] = MAN_UPPER;
     board[cellIndex(7, 0)] = MAN_UPPER;
     CMoves list;
-    listMoves(board, list, SIDE_LOWER);
+    listMoves(board, list, SIDE_LOWER, Rules::house());
     const int a1 = cellIndex(0, 7), c3 = cellIndex(2, 5), e5 = cellIndex(4, 3), g7 = cellIndex(6, 1);
     struct Case {
         std::vector<int> path;

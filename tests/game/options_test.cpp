@@ -35,28 +35,30 @@ TEST_F(GameTest, VariantCommandsSetSignsCaptionAndKeepTheGame) {
     Board before = game.board();
     game.mnPoddavkyClick();
     EXPECT_EQ(game.caption(), "Поддавки");
-    EXPECT_EQ(koefEatShashka, -1);
-    EXPECT_EQ(koefEatDamka, -2);
-    EXPECT_EQ(koefBecomeDamka, -3);
+    EXPECT_EQ(game.rulesInForce().eatMan, -1);
+    EXPECT_EQ(game.rulesInForce().eatKing, -2);
+    EXPECT_EQ(game.rulesInForce().becomeKing, -3);
+    EXPECT_EQ(game.search().rules, game.rulesInForce());
     EXPECT_EQ(game.board(), before);
     EXPECT_EQ(game.moveList().count(), 2);
     game.mnDamvarClick();
     game.mnDamvarClick();
     EXPECT_EQ(game.caption(), "Шашки");
-    EXPECT_EQ(koefEatDamka, 2);
+    EXPECT_EQ(game.rulesInForce().eatKing, 2);
+    EXPECT_EQ(game.search().rules, game.rulesInForce());
 }
 
 TEST_F(GameTest, DebugCoefficientAcceptsWholeNumbersOnly) {
     EXPECT_TRUE(game.setKoefEatShashka("-7"));
-    EXPECT_EQ(koefEatShashka, -7);
+    EXPECT_EQ(game.rulesInForce().eatMan, -7);
     for (const char* bad : {"", "abc", "1.5", " 3", "3 ", "99999999999"}) {
         host.clear();
         EXPECT_FALSE(game.setKoefEatShashka(bad)) << bad;
-        EXPECT_EQ(koefEatShashka, -7) << bad;
+        EXPECT_EQ(game.rulesInForce().eatMan, -7) << bad;
         EXPECT_EQ(host.messages.size(), 1u) << bad;
     }
     game.mnDamvarClick();
-    EXPECT_EQ(koefEatShashka, 7);
+    EXPECT_EQ(game.rulesInForce().eatMan, 7);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
     void playOut(int moves, uint32_t seed) {
         for (int i = 0; i < moves && game.selection().inputEnabled; ++i) {
             CMoves list;
-            pdn::listLegalMoves(game.board(), game.sideToMove(), RuleSet::House, list);
+            pdn::listLegalMoves(game.board(), game.sideToMove(), Rules::house(), list);
             if (list.empty()) return;
             seed = seed * 1103515245u + 12345u;
             const CMove& move = *list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count())));
@@ -45,7 +45,7 @@ TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
             for (uint32_t seed : {3u, 11u, 29u}) {
                 SCOPED_TRACE("giveaway " + std::to_string(giveaway) + " computer first " +
                              std::to_string(computerFirst) + " seed " + std::to_string(seed));
-                setRandomState(RANDOM_START_STATE);
+                game.setRandomState(RANDOM_START_STATE);
                 giveaway ? game.mnPoddavkyClick() : game.mnDamvarClick();
                 computerFirst ? game.mnSecondClick() : game.mnFirstClick();
                 settle();

@@ -396,7 +396,6 @@ TEST_F(Players, StatusLineWhileTheComputerThinks) {
         std::vector<std::string> seen;
         void showProgress(int32_t) override { seen.push_back(game->statusText(1.5)); }
     } probe;
-    testing::RulesGlobalsGuard keep;
     Game other(probe);
     probe.game = &other;
     other.animStep = 0;

@@ -157,7 +157,7 @@ TEST_F(RecordTest, NewGameClearsTheRecordAndKeepsTheOptions) {
     EXPECT_EQ(game.caption(), "Поддавки");
     EXPECT_EQ(game.searchDepth, 2);
     EXPECT_EQ(game.animStep, 6);
-    EXPECT_EQ(koefEatShashka, -1);
+    EXPECT_EQ(game.rulesInForce().eatMan, -1);
 }
 
 }  // namespace

@@ -350,7 +350,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
         };
         for (int turn = 0; turn < 150 && game.selection().inputEnabled; ++turn) {
             CMoves list;
-            listMoves(game.board(), list, SIDE_LOWER, rules);
+            listMoves(game.board(), list, SIDE_LOWER, game.rulesInForce());
             if (list.empty()) break;
             // A spread of choices rather than always the first.
             const CMove& move = *list.at((turn * 7) % list.count());

@@ -35,6 +35,8 @@ const WholeGame kGames[] = {
 class WholeGames : public testing::GameTest {
 protected:
     std::string play(const WholeGame& c) {
+        // Each game from the generator's start, as in a fresh run.
+        game.setRandomState(RANDOM_START_STATE);
         game.setRules(c.rules);
         if (c.variant == GAME_STANDARD)
             game.mnDamvarClick();
@@ -55,7 +57,7 @@ protected:
             settle();
             if (game.isOver() || !game.selection().inputEnabled) break;
             CMoves list;
-            listMoves(game.board(), list, game.sideToMove(), c.rules, Paths::Every);
+            listMoves(game.board(), list, game.sideToMove(), game.rulesInForce(), Paths::Every);
             if (list.empty()) break;
             seed = seed * 1103515245u + 12345u;
             const CMove& move = *list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count())));

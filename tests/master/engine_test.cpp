@@ -53,7 +53,7 @@ TEST(MasterSearch, FindsShortForcedWins) {
     };
     for (const WinCase& c : cases) {
         Engine engine(4);
-        Position position{c.board, SIDE_LOWER, c.variant, c.rules};
+        Position position{c.board, SIDE_LOWER, Rules::of(c.rules, c.variant)};
         Result result = engine.search(position, Limits{6, 0});
         ASSERT_TRUE(result.hasMove) << c.name;
         EXPECT_EQ(textOf(result, position), c.move) << c.name;
@@ -65,10 +65,10 @@ TEST(MasterSearch, FindsShortForcedWins) {
 TEST(MasterSearch, BlockedSideIsNoWinUnderHouseRulesAndAWinInGiveaway) {
     Engine engine(4);
     // The house rules let the blocked side pass: blocking wins nothing.
-    Result house = engine.search({kBlock, SIDE_LOWER, GAME_STANDARD, RuleSet::House}, Limits{6, 0});
+    Result house = engine.search({kBlock, SIDE_LOWER, Rules::house()}, Limits{6, 0});
     EXPECT_LT(house.score, kWinScore / 2);
     // In official giveaway the blocked side wins, so lower must not block.
-    Position giveaway{kBlock, SIDE_LOWER, GAME_GIVEAWAY, RuleSet::Official};
+    Position giveaway{kBlock, SIDE_LOWER, Rules::official(GAME_GIVEAWAY)};
     Result result = engine.search(giveaway, Limits{6, 0});
     EXPECT_NE(textOf(result, giveaway), "a1-b2");
     EXPECT_GT(result.score, -kWinScore / 2);
@@ -79,7 +79,7 @@ TEST(MasterSearch, LosingSideReportsTheLoss) {
     Board after = boardWith({{"e5", MAN_LOWER}, {"e3", MAN_LOWER}, {"d2", MAN_LOWER}, {"f2", MAN_LOWER},
                              {"d6", MAN_UPPER}, {"f6", MAN_UPPER}});
     Engine engine(4);
-    Result result = engine.search({after, SIDE_UPPER, GAME_STANDARD, RuleSet::House}, Limits{6, 0});
+    Result result = engine.search({after, SIDE_UPPER, Rules::house()}, Limits{6, 0});
     ASSERT_TRUE(result.hasMove);
     EXPECT_EQ(result.score, -(kWinScore - 2));
 }
@@ -87,7 +87,7 @@ TEST(MasterSearch, LosingSideReportsTheLoss) {
 TEST(MasterSearch, NoMoveNoResult) {
     Engine engine(4);
     Board board = boardWith({{"h2", MAN_UPPER}, {"g1", MAN_LOWER}});
-    Result result = engine.search({board, SIDE_UPPER, GAME_STANDARD, RuleSet::Official}, Limits{3, 0});
+    Result result = engine.search({board, SIDE_UPPER, Rules::official()}, Limits{3, 0});
     EXPECT_FALSE(result.hasMove);
     EXPECT_TRUE(result.path.empty());
 }
@@ -95,10 +95,10 @@ TEST(MasterSearch, NoMoveNoResult) {
 TEST(MasterSearch, FixedDepthIsDeterministic) {
     for (const BenchPosition& bench : benchPositions()) {
         for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
-            Position position{bench.board, bench.side, static_cast<GameType>(bench.gameType), rules};
+            Position position{bench.board, bench.side, Rules::of(rules, static_cast<GameType>(bench.gameType))};
             Engine warm(2), fresh(8);
             // The warm engine has searched something else before.
-            warm.search({kShot, SIDE_LOWER, GAME_STANDARD, rules}, Limits{0, 0.05});
+            warm.search({kShot, SIDE_LOWER, Rules::of(rules)}, Limits{0, 0.05});
             Result a = warm.search(position, Limits{7, 0});
             Result b = fresh.search(position, Limits{7, 0});
             EXPECT_EQ(a.path, b.path) << bench.name;
@@ -112,7 +112,7 @@ TEST(MasterSearch, FixedDepthIsDeterministic) {
 TEST(MasterSearch, ReportsEveryDepthWithALegalLine) {
     Board start;
     setStartPosition(start);
-    Position position{start, SIDE_LOWER, GAME_STANDARD, RuleSet::Official};
+    Position position{start, SIDE_LOWER, Rules::official()};
     Engine engine(4);
     std::vector<Info> infos;
     Result result = engine.search(position, Limits{5, 0}, [&](const Info& i) { infos.push_back(i); });
@@ -124,7 +124,7 @@ TEST(MasterSearch, ReportsEveryDepthWithALegalLine) {
         Pos pos = toPos(start, SIDE_LOWER);
         for (const auto& path : infos[d].pv) {
             MoveList list;
-            generateMoves(pos, RuleSet::Official, list);
+            generateMoves(pos, Rules::official(), list);
             const Move* found = nullptr;
             for (const Move& m : list)
                 if (movePath(m) == path) found = &m;
@@ -143,7 +143,7 @@ TEST(MasterSearch, StopEndsASearchWithItsBestMoveSoFar) {
     std::atomic<bool> reported{false};
     Result result;
     std::thread worker([&] {
-        result = engine.search({start, SIDE_LOWER, GAME_STANDARD, RuleSet::House}, Limits{0, 3600},
+        result = engine.search({start, SIDE_LOWER, Rules::house()}, Limits{0, 3600},
                                [&](const Info& info) {
                                    if (info.depth >= 3) reported = true;
                                });

@@ -44,8 +44,10 @@ TEST(MasterEval, SameValueForEitherSideOfTheSamePosition) {
         }
         pos.stm = i % 2;
         for (GameType variant : {GAME_STANDARD, GAME_GIVEAWAY})
-            for (RuleSet rules : {RuleSet::House, RuleSet::Official})
-                ASSERT_EQ(evaluate(pos, variant, rules), evaluate(mirrored(pos), variant, rules)) << i;
+            for (RuleSet set : {RuleSet::House, RuleSet::Official}) {
+                const Rules rules = Rules::of(set, variant);
+                ASSERT_EQ(evaluate(pos, rules), evaluate(mirrored(pos), rules)) << i;
+            }
     }
 }
 
@@ -55,17 +57,17 @@ TEST(MasterEval, MaterialLeadsAndKingsOutweighMen) {
     Board evenMen = boardWith({{"c3", MAN_LOWER}, {"f6", MAN_UPPER}});
     Board manUp = boardWith({{"c3", MAN_LOWER}, {"e3", MAN_LOWER}, {"f6", MAN_UPPER}});
     Board kingUp = boardWith({{"c3", MAN_LOWER}, {"e1", KING_LOWER}, {"f6", MAN_UPPER}, {"h6", MAN_UPPER}});
-    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
-        int even = evaluate(withStm(evenMen, SIDE_LOWER), GAME_STANDARD, rules);
-        EXPECT_GT(evaluate(withStm(manUp, SIDE_LOWER), GAME_STANDARD, rules), even + manValue() / 2);
+    for (const Rules& rules : {Rules::house(), Rules::official()}) {
+        const Rules giveaway = rules.withVariant(GAME_GIVEAWAY);
+        int even = evaluate(withStm(evenMen, SIDE_LOWER), rules);
+        EXPECT_GT(evaluate(withStm(manUp, SIDE_LOWER), rules), even + manValue() / 2);
         // A king against a man still leaves the king's side ahead.
-        EXPECT_GT(evaluate(withStm(kingUp, SIDE_LOWER), GAME_STANDARD, rules), even + manValue() / 2);
+        EXPECT_GT(evaluate(withStm(kingUp, SIDE_LOWER), rules), even + manValue() / 2);
         // In giveaway the extra man is a burden.
-        EXPECT_LT(evaluate(withStm(manUp, SIDE_LOWER), GAME_GIVEAWAY, rules),
-                  evaluate(withStm(evenMen, SIDE_LOWER), GAME_GIVEAWAY, rules) - manValue() / 2);
+        EXPECT_LT(evaluate(withStm(manUp, SIDE_LOWER), giveaway),
+                  evaluate(withStm(evenMen, SIDE_LOWER), giveaway) - manValue() / 2);
+        EXPECT_GT(kingValue(rules), 2 * manValue());
     }
-    EXPECT_GT(kingValue(RuleSet::Official), 2 * manValue());
-    EXPECT_GT(kingValue(RuleSet::House), 2 * manValue());
 }
 
 TEST(MasterEval, RunawayMen) {
@@ -115,10 +117,10 @@ TEST(MasterEval, KnownKingEndings) {
     };
     for (const Case& c : cases) {
         Pos pos = toPos(c.board, SIDE_LOWER);
-        EXPECT_EQ(isDrawnKingEnding(pos, c.rules), c.drawn) << c.name;
+        EXPECT_EQ(isDrawnKingEnding(pos, Rules::of(c.rules)), c.drawn) << c.name;
         // A drawn ending is scored close to a draw however many kings.
         if (c.drawn) {
-            EXPECT_LT(std::abs(evaluate(pos, GAME_STANDARD, c.rules)), manValue() / 2) << c.name;
+            EXPECT_LT(std::abs(evaluate(pos, Rules::of(c.rules))), manValue() / 2) << c.name;
         }
     }
 }
@@ -128,10 +130,11 @@ TEST(MasterEval, LoneKingIsHuntedByThreeKings) {
     // than the bare material, and more still with the lone king hemmed in.
     Board open = boardWith({{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"d6", KING_UPPER}});
     Board cornered = boardWith({{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"h6", KING_UPPER}});
-    int material = 2 * kingValue(RuleSet::Official);
-    int openScore = evaluate(toPos(open, SIDE_LOWER), GAME_STANDARD, RuleSet::Official);
+    const Rules official = Rules::official();
+    int material = 2 * kingValue(official);
+    int openScore = evaluate(toPos(open, SIDE_LOWER), official);
     EXPECT_GT(openScore, material);
-    EXPECT_GT(evaluate(toPos(cornered, SIDE_LOWER), GAME_STANDARD, RuleSet::Official), openScore);
+    EXPECT_GT(evaluate(toPos(cornered, SIDE_LOWER), official), openScore);
 }
 
 // The search carries the features from move to move; after every move of
@@ -141,7 +144,7 @@ TEST(MasterEval, FeaturesFollowEveryMove) {
     std::mt19937 rng(11);
     Board start;
     setStartPosition(start);
-    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+    for (const Rules& rules : {Rules::house(), Rules::official()}) {
         for (int game = 0; game < 60; ++game) {
             Pos pos = toPos(start, SIDE_LOWER);
             Features features = featuresOf(pos);
@@ -155,7 +158,8 @@ TEST(MasterEval, FeaturesFollowEveryMove) {
                 features = featuresOf(pos);
                 ASSERT_EQ(next, features) << "game " << game << " ply " << ply;
                 for (GameType variant : {GAME_STANDARD, GAME_GIVEAWAY})
-                    ASSERT_EQ(evaluate(pos, next, variant, rules), evaluate(pos, variant, rules));
+                    ASSERT_EQ(evaluate(pos, next, rules.withVariant(variant)),
+                              evaluate(pos, rules.withVariant(variant)));
             }
         }
     }

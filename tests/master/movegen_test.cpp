@@ -29,22 +29,22 @@ Pos startPos() {
 // capture path counted.
 TEST(MasterPerft, OfficialStartCountsEveryPath) {
     const std::vector<uint64_t> expected = {7, 49, 302, 1469, 7482, 37986, 190146, 929905};
-    EXPECT_EQ(perft(startPos(), RuleSet::Official, 8), expected);
+    EXPECT_EQ(perft(startPos(), Rules::official(), 8), expected);
 }
 
 TEST(MasterPerft, OfficialStartMergesSamePathsAtDepthEight) {
-    EXPECT_EQ(perft(startPos(), RuleSet::Official, 8, true).back(), 929899u);
+    EXPECT_EQ(perft(startPos(), Rules::official(), 8, true).back(), 929899u);
 }
 
 TEST(MasterPerftSlow, OfficialStartDepthNine) {
-    EXPECT_EQ(perft(startPos(), RuleSet::Official, 9).back(), 4570667u);
+    EXPECT_EQ(perft(startPos(), Rules::official(), 9).back(), 4570667u);
 }
 
 TEST(MasterPerft, HouseStartMatchesTheGamesGenerator) {
     Board board;
     setStartPosition(board);
     for (int side : {SIDE_LOWER, SIDE_UPPER})
-        EXPECT_EQ(perft(toPos(board, side), RuleSet::House, 8), fastPerft(board, side, 8)) << side;
+        EXPECT_EQ(perft(toPos(board, side), Rules::house(), 8), fastPerft(board, side, 8, Rules::house())) << side;
 }
 
 // Random positions: men never on their own last row, a few kings.
@@ -68,7 +68,7 @@ using Outcome = std::pair<std::vector<int>, Board>;
 
 std::vector<Outcome> gameMoves(const Board& board, int side) {
     CMoves list;
-    listMoves(board, list, side);
+    listMoves(board, list, side, Rules::house());
     std::vector<Outcome> out;
     for (int i = 0; i < list.count(); ++i) {
         const CMove* hop = list.at(i);
@@ -85,7 +85,7 @@ std::vector<Outcome> gameMoves(const Board& board, int side) {
 std::vector<Outcome> masterMoves(const Board& board, int side) {
     Pos pos = toPos(board, side);
     MoveList list;
-    generateMoves(pos, RuleSet::House, list, false);
+    generateMoves(pos, Rules::house(), list, false);
     std::vector<Outcome> out;
     for (const Move& m : list) out.emplace_back(movePath(m), toBoard(makeMove(pos, m)));
     std::sort(out.begin(), out.end());
@@ -101,9 +101,9 @@ TEST(MasterMoves, HouseRandomPositionsMatchTheGamesGenerator) {
             auto expected = gameMoves(board, side);
             ASSERT_EQ(masterMoves(board, side), expected) << "position " << i << " side " << side;
             MoveList list;
-            generateMoves(toPos(board, side), RuleSet::House, list, false);
+            generateMoves(toPos(board, side), Rules::house(), list, false);
             withCaptures += list.count && list.moves[0].isCapture();
-            EXPECT_EQ(hasCapture(toPos(board, side), RuleSet::House),
+            EXPECT_EQ(hasCapture(toPos(board, side), Rules::house()),
                       !expected.empty() && expected[0].first.size() > 1 &&
                           list.moves[0].isCapture());
         }
@@ -124,7 +124,7 @@ TEST(MasterMoves, OfficialRandomPositionsMatchTheRulesLibrary) {
             for (Paths paths : {Paths::Every, Paths::Distinct}) {
                 bool distinct = paths == Paths::Distinct;
                 CMoves list;
-                generateOfficial(board, list, side, paths);
+                generateOfficial(board, list, side, Rules::official(), paths);
                 std::vector<Outcome> expected;
                 for (int j = 0; j < list.count(); ++j) {
                     const CMove* hop = list.at(j);
@@ -137,7 +137,7 @@ TEST(MasterMoves, OfficialRandomPositionsMatchTheRulesLibrary) {
                 }
                 Pos pos = toPos(board, side);
                 MoveList mine;
-                generateMoves(pos, RuleSet::Official, mine, distinct);
+                generateMoves(pos, Rules::official(), mine, distinct);
                 std::vector<Outcome> got;
                 for (const Move& m : mine) {
                     std::vector<int> path = movePath(m);
@@ -173,7 +173,7 @@ std::vector<std::string> texts(const HandCase& c) {
     clearBoard(board);
     for (const Piece& p : c.pieces) board[cellIndex(p.col, p.row)] = p.code;
     MoveList list;
-    generateMoves(toPos(board, c.side), c.rules, list, c.merge);
+    generateMoves(toPos(board, c.side), Rules::of(c.rules), list, c.merge);
     std::vector<std::string> out;
     for (const Move& m : list) out.push_back(moveText(m) + (m.endsAsKing ? "K" : ""));
     std::sort(out.begin(), out.end());

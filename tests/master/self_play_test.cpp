@@ -20,7 +20,7 @@ namespace {
 
 std::vector<std::vector<int>> gamePaths(const Board& board, int side) {
     CMoves list;
-    listMoves(board, list, side);
+    listMoves(board, list, side, Rules::house());
     std::vector<std::vector<int>> paths;
     for (int i = 0; i < list.count(); ++i) {
         const CMove* hop = list.at(i);
@@ -34,7 +34,7 @@ std::vector<std::vector<int>> gamePaths(const Board& board, int side) {
 // The boards the rules library's official moves leave, with their start.
 std::vector<std::pair<int, Board>> officialOutcomes(const Board& board, int side) {
     CMoves list;
-    generateOfficial(board, list, side, Paths::Distinct);
+    generateOfficial(board, list, side, Rules::official(), Paths::Distinct);
     std::vector<std::pair<int, Board>> out;
     for (int i = 0; i < list.count(); ++i) {
         Board after = board;
@@ -51,7 +51,7 @@ struct Tally {
 };
 
 // Plays one game; returns false (with a failure) at the first illegal move.
-bool playGame(Engine& engine, GameType variant, RuleSet rules, std::mt19937& rng, Tally& tally) {
+bool playGame(Engine& engine, const Rules& rules, std::mt19937& rng, Tally& tally) {
     Board start;
     setStartPosition(start);
     Pos pos = toPos(start, SIDE_LOWER);
@@ -62,10 +62,10 @@ bool playGame(Engine& engine, GameType variant, RuleSet rules, std::mt19937& rng
         Board board = toBoard(pos);
         int side = sideCode(pos.stm);
         // The generators must agree on whether anything may be played.
-        if (rules == RuleSet::House) EXPECT_EQ(gamePaths(board, side).empty(), list.count == 0);
+        if (!rules.isOfficial()) EXPECT_EQ(gamePaths(board, side).empty(), list.count == 0);
         else EXPECT_EQ(officialOutcomes(board, side).empty(), list.count == 0);
         if (list.count == 0) {
-            if (rules == RuleSet::Official || !pos.own()) {
+            if (rules.blockedSideLoses || !pos.own()) {
                 ++tally.decided;
                 return true;
             }
@@ -78,11 +78,11 @@ bool playGame(Engine& engine, GameType variant, RuleSet rules, std::mt19937& rng
         if (ply < 4) {
             chosen = &list.moves[std::uniform_int_distribution<int>(0, list.count - 1)(rng)];
         } else {
-            Result result = engine.search({board, side, variant, rules}, Limits{3, 0});
+            Result result = engine.search({board, side, rules}, Limits{3, 0});
             EXPECT_TRUE(result.hasMove);
             for (const Move& m : list)
                 if (movePath(m) == result.path) chosen = &m;
-            if (rules == RuleSet::House) {
+            if (!rules.isOfficial()) {
                 auto paths = gamePaths(board, side);
                 bool listed = std::find(paths.begin(), paths.end(), result.path) != paths.end();
                 EXPECT_TRUE(listed) << "move not in the game's list at ply " << ply;
@@ -90,7 +90,7 @@ bool playGame(Engine& engine, GameType variant, RuleSet rules, std::mt19937& rng
             }
             EXPECT_NE(chosen, nullptr) << "illegal move at ply " << ply;
             if (!chosen) return false;
-            if (rules == RuleSet::Official) {
+            if (rules.isOfficial()) {
                 auto outcomes = officialOutcomes(board, side);
                 std::pair<int, Board> mine{chosen->from, toBoard(makeMove(pos, *chosen))};
                 bool listed = std::find(outcomes.begin(), outcomes.end(), mine) != outcomes.end();
@@ -112,7 +112,7 @@ TEST(MasterSelfPlaySlow, EveryChosenMoveIsLegal) {
             Tally tally;
             for (int game = 0; game < 75; ++game) {
                 ++tally.games;
-                ASSERT_TRUE(playGame(engine, variant, rules, rng, tally))
+                ASSERT_TRUE(playGame(engine, Rules::of(rules, variant), rng, tally))
                     << "variant " << variant << " rules " << ruleSetName(rules) << " game " << game;
             }
             // The games really are played out, not cut short at the start.

@@ -58,20 +58,18 @@ TEST(MatchGame, CapturingTheLastPieceEndsTheGame) {
     // c3 takes d4, the upper side's only piece.
     const Position pos = positionOf({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}}, SIDE_LOWER);
     struct Case {
-        int gameType;
+        GameType gameType;
         Winner winner;
     };
     for (const Case& c : {Case{GAME_STANDARD, Winner::Lower}, Case{GAME_GIVEAWAY, Winner::Upper}}) {
-        applyVariantSigns(c.gameType);
         Scripted lower = firstMove(), upper = firstMove();
-        const GameRecord r = playGame(pos, lower, upper, {c.gameType, RuleSet::House}, 1);
+        const GameRecord r = playGame(pos, lower, upper, {Rules::house(c.gameType)}, 1);
         EXPECT_EQ(r.winner, c.winner) << c.gameType;
         EXPECT_EQ(r.ending, Ending::NoPieces);
         EXPECT_EQ(r.plies, 1);
         ASSERT_EQ(r.moves.size(), 1u);
         EXPECT_EQ(r.moves[0], "C3+E5");
     }
-    applyVariantSigns(GAME_STANDARD);
 }
 
 TEST(MatchGame, BlockedSidePassesUnderHouseRulesUntilAPositionRepeats) {
@@ -124,7 +122,7 @@ TEST(MatchGame, ManMovesAndCapturesResetTheQuietCount) {
 
 TEST(MatchGame, WinnerOfAStuckSide) {
     struct Case {
-        int gameType;
+        GameType gameType;
         RuleSet rules;
         bool hasPieces;
         Winner winnerWhenLowerStuck;
@@ -139,7 +137,7 @@ TEST(MatchGame, WinnerOfAStuckSide) {
         {GAME_STANDARD, RuleSet::Official, false, Winner::Upper},
     };
     for (const Case& c : cases) {
-        const GameSetup setup{c.gameType, c.rules};
+        const GameSetup setup{Rules::of(c.rules, c.gameType)};
         EXPECT_EQ(winnerWhenStuck(SIDE_LOWER, c.hasPieces, setup), c.winnerWhenLowerStuck);
         // The same reading from the other side of the board.
         const Winner mirrored = c.winnerWhenLowerStuck == Winner::Nobody ? Winner::Nobody
@@ -153,7 +151,7 @@ TEST(MatchGame, AWedgedSideByRuleSet) {
     // After the king's first step the upper man cannot move: the house rules
     // let it pass (and the shuffle repeats), the official ones end the game.
     struct Case {
-        int gameType;
+        GameType gameType;
         RuleSet rules;
         Winner winner;
         Ending ending;
@@ -166,14 +164,12 @@ TEST(MatchGame, AWedgedSideByRuleSet) {
         {GAME_GIVEAWAY, RuleSet::Official, Winner::Upper, Ending::Blocked, 1},
     };
     for (const Case& c : cases) {
-        applyVariantSigns(c.gameType);
         Scripted lower = kingShuffle(), upper = firstMove();
-        const GameRecord r = playGame(wedged(), lower, upper, {c.gameType, c.rules}, 1);
+        const GameRecord r = playGame(wedged(), lower, upper, {Rules::of(c.rules, c.gameType)}, 1);
         EXPECT_EQ(r.winner, c.winner) << ruleSetName(c.rules) << c.gameType;
         EXPECT_EQ(r.ending, c.ending) << ruleSetName(c.rules) << c.gameType;
         EXPECT_EQ(r.plies, c.plies) << ruleSetName(c.rules) << c.gameType;
     }
-    applyVariantSigns(GAME_STANDARD);
 }
 
 TEST(MatchGame, OfficialDrawRulesEndTheGame) {
@@ -191,7 +187,7 @@ TEST(MatchGame, OfficialDrawRulesEndTheGame) {
         });
     };
     Scripted lower = shuffle("h8", "g7"), upper = shuffle("a7", "b8");
-    const GameRecord r = playGame(pos, lower, upper, {GAME_STANDARD, RuleSet::Official}, 1, {100, 1000, 1000});
+    const GameRecord r = playGame(pos, lower, upper, {Rules::official()}, 1, {100, 1000, 1000});
     EXPECT_EQ(r.winner, Winner::Nobody);
     EXPECT_EQ(r.ending, Ending::RulesDraw);
     EXPECT_EQ(r.plies, 8);
@@ -208,7 +204,6 @@ TEST(MatchGame, FindChainMatchesEveryLandingSquare) {
     // d4 is not there; the list holds the complete chain only.
     const Position pos = positionOf({{"a1", MAN_LOWER}, {"b2", MAN_UPPER}, {"d4", MAN_UPPER}, {"h8", MAN_UPPER}},
                                     SIDE_LOWER);
-    applyVariantSigns(GAME_STANDARD);
     CMoves list;
     legalMoves(pos.board, SIDE_LOWER, {}, list);
     const auto sq = [](const char* s) { return std::pair{s[0] - 'a', 8 - (s[1] - '0')}; };

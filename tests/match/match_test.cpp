@@ -67,7 +67,7 @@ TEST(Match, MastersAtAFixedDepthPlayReproducibleGamesUnderEitherRuleSet) {
         config.a = *parsePlayer("master:d2");
         config.b = *parsePlayer("level1");
         config.games = 2;
-        config.setup.rules = rules;
+        config.setup.rules = Rules::of(rules);
         config.openings = {{"C3:D4", "F6:E5"}};
         const MatchResult first = runMatch(config);
         config.jobs = 2;

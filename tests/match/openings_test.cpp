@@ -11,8 +11,8 @@ namespace shashki::match {
 namespace {
 
 TEST(MatchOpenings, BuiltInSetIsQuietLegalAndDistinct) {
-    for (int gameType : {GAME_STANDARD, GAME_GIVEAWAY}) {
-        const GameSetup setup{gameType, RuleSet::House};
+    for (GameType gameType : {GAME_STANDARD, GAME_GIVEAWAY}) {
+        const GameSetup setup{Rules::house(gameType)};
         const std::vector<Opening> openings = builtinOpenings(setup);
         ASSERT_GE(openings.size(), 10u) << gameType;
         EXPECT_TRUE(std::is_sorted(openings.begin(), openings.end()));
@@ -28,13 +28,12 @@ TEST(MatchOpenings, BuiltInSetIsQuietLegalAndDistinct) {
             EXPECT_FALSE(list.hasCapture()) << openingText(opening);
         }
     }
-    applyVariantSigns(GAME_STANDARD);
 }
 
 TEST(MatchOpenings, BuiltInSetLeavesOutStartsThatOfferACapture) {
     // D4:E5 steps next to f6 and d6, which may take it at once: not a
     // quiet start. B2:C3 in its place keeps everything covered.
-    const GameSetup setup{GAME_STANDARD, RuleSet::House};
+    const GameSetup setup{Rules::house()};
     const std::vector<Opening> openings = builtinOpenings(setup);
     const Opening hanging{"C3:D4", "B6:A5", "D4:E5"};  // e5 walks into f6's capture
     EXPECT_EQ(std::find(openings.begin(), openings.end(), hanging), openings.end());
@@ -43,7 +42,7 @@ TEST(MatchOpenings, BuiltInSetLeavesOutStartsThatOfferACapture) {
 }
 
 TEST(MatchOpenings, ReadOpeningsSkipsCommentsAndChecksMoves) {
-    const GameSetup setup{GAME_STANDARD, RuleSet::House};
+    const GameSetup setup{Rules::house()};
     std::istringstream good("# two openings\n\nC3:D4 F6:E5\n  E3:F4  B6:A5 \n");
     const std::vector<Opening> read = readOpenings(good, setup);
     ASSERT_EQ(read.size(), 2u);

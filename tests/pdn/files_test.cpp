@@ -25,7 +25,7 @@ std::vector<std::string> summary(const std::string& name) {
         std::optional<GameError> error = entry.error;
         ReplayOutcome out;
         if (!error) {
-            out = replayGame(entry.game, RuleSet::House);
+            out = replayGame(entry.game, Rules::house());
             error = out.error;
         }
         if (error)

@@ -6,7 +6,7 @@
 namespace shashki::pdn {
 namespace {
 
-ReplayOutcome replayText(const std::string& text, RuleSet unmarked = RuleSet::House) {
+ReplayOutcome replayText(const std::string& text, const Rules& unmarked = Rules::house()) {
     auto games = readPdn(text);
     EXPECT_EQ(games.size(), 1u) << text;
     if (games.empty()) return {};
@@ -85,7 +85,7 @@ TEST(PdnReplay, ErrorsNameTheMoveNumberAndText) {
         auto games = readPdn(c.text);
         ASSERT_EQ(games.size(), 1u);
         std::optional<GameError> error = games[0].error;
-        if (!error) error = replayGame(games[0].game, RuleSet::House).error;
+        if (!error) error = replayGame(games[0].game, Rules::house()).error;
         ASSERT_TRUE(error) << c.text;
         EXPECT_EQ(error->moveNumber, c.number) << c.text;
         EXPECT_EQ(error->text, c.move) << c.text;
@@ -102,20 +102,20 @@ TEST(PdnReplay, ASideThatCannotMovePasses) {
 }
 
 TEST(PdnReplay, TagsChooseRulesAndVariant) {
-    ReplayOutcome house = replayText("[Rules \"house\"]\n[Variant \"giveaway\"]\n1. c3-d4 *", RuleSet::Official);
+    ReplayOutcome house = replayText("[Rules \"house\"]\n[Variant \"giveaway\"]\n1. c3-d4 *", Rules::official());
     ASSERT_TRUE(house.game);
-    EXPECT_EQ(house.game->rules, RuleSet::House);
+    EXPECT_EQ(house.game->rules.set, RuleSet::House);
     EXPECT_TRUE(house.game->rulesMarked);
-    EXPECT_EQ(house.game->gameType, GAME_GIVEAWAY);
+    EXPECT_EQ(house.game->rules.variant, GAME_GIVEAWAY);
 
     ReplayOutcome plain = replayText("[Variant \"Russian\"]\n1. c3-d4 *");
     ASSERT_TRUE(plain.game);
     EXPECT_FALSE(plain.game->rulesMarked);
-    EXPECT_EQ(plain.game->gameType, GAME_STANDARD);
+    EXPECT_EQ(plain.game->rules.variant, GAME_STANDARD);
 
     ReplayOutcome official = replayText("[Rules \"official\"]\n1. c3-d4 *");
     ASSERT_TRUE(official.game);
-    EXPECT_EQ(official.game->rules, RuleSet::Official);
+    EXPECT_EQ(official.game->rules.set, RuleSet::Official);
     EXPECT_TRUE(official.game->rulesMarked);
 }
 
@@ -129,11 +129,11 @@ TEST(PdnReplay, AMoveOfTheOtherRulesIsNamedAsSuch) {
         << house.error->reason;
     EXPECT_EQ(house.error->reason.find("does not say"), std::string::npos);
     // Unmarked, it replays under the official rules where they exist...
-    ReplayOutcome unmarked = replayText(far, RuleSet::Official);
+    ReplayOutcome unmarked = replayText(far, Rules::official());
     ASSERT_TRUE(unmarked.game);
-    EXPECT_EQ(unmarked.game->rules, RuleSet::Official);
+    EXPECT_EQ(unmarked.game->rules.set, RuleSet::Official);
     // ...and, replayed under the house rules, the error says what happened.
-    ReplayOutcome asHouse = replayText(far, RuleSet::House);
+    ReplayOutcome asHouse = replayText(far, Rules::house());
     ASSERT_TRUE(asHouse.error);
     EXPECT_NE(asHouse.error->reason.find("(legal only under the official rules) under the house rules; the file "
                                          "does not say which rules it follows"),
@@ -148,24 +148,21 @@ TEST(PdnReplay, ABlockedSideHasLostUnderTheOfficialRules) {
     EXPECT_NE(out.error->reason.find("Black cannot move"), std::string::npos) << out.error->reason;
 }
 
-class VariantSigns : public ::testing::Test {
-protected:
-    void TearDown() override { applyVariantSigns(GAME_STANDARD); }
-};
-
-TEST_F(VariantSigns, ScoresFollowTheFilesVariantNotTheOneInForce) {
+TEST(PdnReplay, ScoresFollowTheFilesVariantNotTheOneInForce) {
     // Capturing a man and promoting: 1 and 3 in Russian draughts, negated in giveaway.
     const char* moves = "[FEN \"W:Wc7,d4:Be5,d8\"]\n1. d4:f6 *";
     const char* promote = "[FEN \"W:Wc7:Bf6\"]\n1. c7-b8 *";
-    for (int inForce : {GAME_STANDARD, GAME_GIVEAWAY}) {
-        applyVariantSigns(inForce);
-        ReplayOutcome russian = replayText(moves);
+    for (GameType inForce : {GAME_STANDARD, GAME_GIVEAWAY}) {
+        const Rules rules = Rules::house(inForce);
+        ReplayOutcome russian = replayText(moves, rules);
         ASSERT_TRUE(russian.game);
         EXPECT_EQ(russian.game->moves[0]->score, 1);
-        ReplayOutcome giveaway = replayText(std::string("[Variant \"giveaway\"]\n") + moves);
+        EXPECT_EQ(russian.game->rules.variant, GAME_STANDARD);
+        ReplayOutcome giveaway = replayText(std::string("[Variant \"giveaway\"]\n") + moves, rules);
         ASSERT_TRUE(giveaway.game);
         EXPECT_EQ(giveaway.game->moves[0]->score, -1);
-        ReplayOutcome king = replayText(std::string("[Variant \"giveaway\"]\n") + promote);
+        EXPECT_EQ(giveaway.game->rules.variant, GAME_GIVEAWAY);
+        ReplayOutcome king = replayText(std::string("[Variant \"giveaway\"]\n") + promote, rules);
         ASSERT_TRUE(king.game);
         EXPECT_TRUE(king.game->moves[0]->isPromotion);
         EXPECT_EQ(king.game->moves[0]->score, -3);

@@ -23,16 +23,16 @@ struct Played {
 // Plays up to `plies` moves picked by a small generator of its own; every
 // third move gets a first-hop score changed the way the computer's search
 // changes it. A side that cannot move passes; one without pieces has lost.
-Played play(const Position& start, int plies, uint32_t seed) {
+Played play(const Position& start, int plies, uint32_t seed, const Rules& rules) {
     Played out{start, {}, start.board, 0};
     int side = start.sideToMove;
     for (int ply = 0; ply < plies; ++ply) {
         CMoves list;
-        listLegalMoves(out.end, side, RuleSet::House, list);
+        listLegalMoves(out.end, side, rules, list);
         if (list.empty()) {
             if (survivingSide(out.end) != 0) break;  // a side without pieces has lost
             side = otherSide(side);
-            listLegalMoves(out.end, side, RuleSet::House, list);
+            listLegalMoves(out.end, side, rules, list);
             if (list.empty()) break;
             ++out.passes;
         }
@@ -62,22 +62,17 @@ Bytes dvBytes(const Board& board, const std::vector<MovePtr>& moves) {
     return saveGameBytes(board, list);
 }
 
-class VariantInForce : public ::testing::Test {
-protected:
-    void TearDown() override { applyVariantSigns(GAME_STANDARD); }
-};
-
-TEST_F(VariantInForce, PlayedGamesComeBackUnchanged) {
+TEST(VariantInForce, PlayedGamesComeBackUnchanged) {
     Position fromFen = *parseFen("B:Wc1,e1,Kd4,a3,g3:Bb8,f8,c7,Ke5,h6:F12").position;
     // Black's man on h2 cannot move while g1 stands: Black passes.
     Position blocked = *parseFen("W:Wg1,a3,c3,e3:Bh2,b8,d8").position;
     int compared = 0, passes = 0, captures = 0;
-    for (int gameType : {GAME_STANDARD, GAME_GIVEAWAY})
+    for (GameType gameType : {GAME_STANDARD, GAME_GIVEAWAY})
         for (bool numeric : {false, true})
             for (const Position& start : {startPosition(), fromFen, blocked})
                 for (uint32_t seed = 1; seed <= 6; ++seed) {
-                    applyVariantSigns(gameType);
-                    Played game = play(start, 120, seed * 7919u);
+                    const Rules rules = Rules::house(gameType);
+                    Played game = play(start, 120, seed * 7919u, rules);
                     std::vector<const CMove*> history;
                     for (const MovePtr& m : game.moves) {
                         history.push_back(m.get());
@@ -85,20 +80,21 @@ TEST_F(VariantInForce, PlayedGamesComeBackUnchanged) {
                     }
                     GameInfo info;
                     info.tags = {{"Event", "round trip"}, {"White", "Иван"}, {"Black", "Компьютер"}};
-                    info.gameType = gameType;
+                    info.rules = rules;
                     info.result = "1/2-1/2";
                     info.numericSquares = numeric;
                     std::string text = writeGame(gameFromHistory(start, history, info));
 
                     // Read back in the other variant, which must not matter.
-                    applyVariantSigns(gameType == GAME_STANDARD ? GAME_GIVEAWAY : GAME_STANDARD);
+                    const GameType other = gameType == GAME_STANDARD ? GAME_GIVEAWAY : GAME_STANDARD;
                     auto games = readPdn(text);
                     ASSERT_EQ(games.size(), 1u) << text;
                     ASSERT_FALSE(games[0].error) << games[0].error->reason << "\n" << text;
-                    ReplayOutcome back = replayGame(games[0].game, RuleSet::Official);
+                    ReplayOutcome back = replayGame(games[0].game, Rules::official(other));
                     ASSERT_TRUE(back.game) << back.error->moveNumber << " " << back.error->text << ": "
                                            << back.error->reason << "\n" << text;
-                    EXPECT_EQ(back.game->gameType, gameType);
+                    EXPECT_EQ(back.game->rules.variant, gameType);
+                    EXPECT_EQ(back.game->rules.set, RuleSet::House);
                     EXPECT_EQ(back.game->start.board, start.board);
                     EXPECT_EQ(back.game->end, game.end);
                     EXPECT_EQ(dvBytes(back.game->end, back.game->moves), dvBytes(game.end, game.moves)) << text;
@@ -120,7 +116,7 @@ TEST(PdnWriter, NotationAndNumbering) {
     int side = SIDE_LOWER;
     for (const char* text : {"c3-d4", "f6-e5", "d4:f6", "g7:e5"}) {
         CMoves list;
-        listLegalMoves(board, side, RuleSet::House, list);
+        listLegalMoves(board, side, Rules::house(), list);
         for (int i = 0; i < list.count(); ++i)
             if (standardNotation(*list.at(i)) == text) moves.push_back(list.take(list.at(i)));
         ASSERT_EQ(standardNotation(*moves.back()), text);
@@ -141,7 +137,7 @@ TEST(PdnWriter, NotationAndNumbering) {
     blackFirst.sideToMove = SIDE_UPPER;
     history = {history[1], history[0]};
     info.tags.clear();
-    info.gameType = GAME_GIVEAWAY;
+    info.rules = Rules::house(GAME_GIVEAWAY);
     info.result = "*";
     EXPECT_EQ(writeGame(gameFromHistory(blackFirst, history, info)),
               "[GameType \"25\"]\n[Rules \"house\"]\n[Variant \"giveaway\"]\n[SetUp \"1\"]\n"

@@ -14,10 +14,9 @@
 namespace shashki {
 namespace {
 
-TurnPosition startPosition(int variant = GAME_STANDARD) {
+TurnPosition startPosition() {
     TurnPosition pos;
     setStartPosition(pos.board);
-    pos.variant = variant;
     return pos;
 }
 
@@ -65,7 +64,6 @@ TEST(LevelPlayer, DrawsFromTheGeneratorItIsHanded) {
     // From the start every move scores alike at level 1, so the choice is
     // the tie-break's: different generator states pick differently, the same
     // state picks the same, and the state moves on.
-    applyVariantSigns(GAME_STANDARD);
     auto player = makeLevelPlayer(1);
     const TurnPosition start = startPosition();
     std::set<int> picks;
@@ -73,8 +71,8 @@ TEST(LevelPlayer, DrawsFromTheGeneratorItIsHanded) {
         TurnContext turn, again;
         turn.random = again.random = seed;
         CMoves list, list2;
-        listMoves(start.board, list, SIDE_LOWER, RuleSet::House);
-        listMoves(start.board, list2, SIDE_LOWER, RuleSet::House);
+        listMoves(start.board, list, SIDE_LOWER, start.rules);
+        listMoves(start.board, list2, SIDE_LOWER, start.rules);
         const int first = player->choose(start, list, turn);
         EXPECT_EQ(player->choose(start, list2, again), first);
         EXPECT_EQ(turn.random, again.random);
@@ -101,7 +99,6 @@ protected:
 TEST_F(ThinkerTest, AnswersOnTheOwnersThreadAsTheSameSearchDoesThere) {
     // A level carries the game's generator and ticker in and out, so the
     // worker's choice is exactly the choice made on the calling thread.
-    applyVariantSigns(GAME_STANDARD);
     for (int level : {1, 4, 6}) {
         auto here = makeLevelPlayer(level), there = makeLevelPlayer(level);
         TurnPosition pos = startPosition();
@@ -130,7 +127,6 @@ TEST_F(ThinkerTest, AnswersOnTheOwnersThreadAsTheSameSearchDoesThere) {
 TEST_F(ThinkerTest, AnAbandonedTurnNeverAnswersAndALongSearchStopsAtOnce) {
     // Level 8 on a board full of kings searches for a long time; giving it
     // up must not wait for that (the test would hang).
-    applyVariantSigns(GAME_STANDARD);
     auto player = makeLevelPlayer(8);
     TurnPosition pos;
     clearBoard(pos.board);

@@ -30,7 +30,7 @@ class CaptureChains : public ::testing::TestWithParam<ChainCase> {};
 TEST_P(CaptureChains, ExtendsBranchesAndUndoesExactly) {
     const ChainCase& c = GetParam();
     CMoves list;
-    listMoves(c.board, list, c.side);
+    listMoves(c.board, list, c.side, Rules::house());
     EXPECT_EQ(listText(list), c.chains);
     std::vector<int> scores;
     for (int i = 0; i < list.count(); ++i) scores.push_back(list.at(i)->chainScore());
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaptureChains, PromotionHopIsFlaggedAndScored) {
     CMoves list;
-    listMoves(boardWith({{"f6", MAN_LOWER}, {"e7", MAN_UPPER}, {"b6", MAN_UPPER}}), list, SIDE_LOWER);
+    listMoves(boardWith({{"f6", MAN_LOWER}, {"e7", MAN_UPPER}, {"b6", MAN_UPPER}}), list, SIDE_LOWER, Rules::house());
     ASSERT_EQ(list.count(), 1);
     const CMove& first = *list.at(0);
     EXPECT_TRUE(first.isPromotion);
@@ -91,7 +91,7 @@ TEST(CaptureChains, LatticeListsEveryChainCompletely) {
         for (int row = 1; row <= 5; row += 2) b[cellIndex(col, row)] = MAN_UPPER;
     b[cellIndex(5, 4)] = KING_LOWER;
     CMoves list;
-    listMoves(b, list, SIDE_LOWER);
+    listMoves(b, list, SIDE_LOWER, Rules::house());
     ASSERT_GT(list.count(), 12);
     int longest = 0;
     for (int i = 0; i < list.count(); ++i) {
@@ -100,7 +100,7 @@ TEST(CaptureChains, LatticeListsEveryChainCompletely) {
         Board made = b;
         doMove(made, move);
         CMoves after;
-        generateForPiece(made, after, move.lastHop()->toCol, move.lastHop()->toRow);
+        generateForPiece(made, after, move.lastHop()->toCol, move.lastHop()->toRow, Rules::house());
         EXPECT_FALSE(after.hasCapture()) << "chain stopped early: " << testing::chainText(move);
         undoMove(made, move);
         EXPECT_EQ(made, b) << testing::chainText(move);

@@ -48,7 +48,7 @@ int playScripted(Board board, Route lower, Route upper, const std::vector<ManSte
         }
         auto [fc, fr] = square(from);
         auto [tc, tr] = square(to);
-        MovePtr move = createMove(board, fc, fr, tc, tr, board[cellIndex(fc, fr)]);
+        MovePtr move = createMove(board, fc, fr, tc, tr, board[cellIndex(fc, fr)], Rules::official());
         EXPECT_FALSE(move->isCapture) << "ply " << ply;
         doMove(board, *move);
         reason = watch.afterMove(*move, side, board);
@@ -71,7 +71,7 @@ TEST(DrawWatch, ThreefoldRepetitionWithTheSameSideToMove) {
     int side = SIDE_LOWER;
     for (int ply = 1; ply <= 8; ++ply) {
         const int* h = hops[(ply - 1) % 4];
-        MovePtr move = createMove(board, h[0], h[1], h[2], h[3], board[cellIndex(h[0], h[1])]);
+        MovePtr move = createMove(board, h[0], h[1], h[2], h[3], board[cellIndex(h[0], h[1])], Rules::official());
         doMove(board, *move);
         DrawReason reason = watch.afterMove(*move, side, board);
         side = otherSide(side);
@@ -90,7 +90,7 @@ TEST(DrawWatch, ManMoveForgetsEarlierPositions) {
                            {1, 6, 0, 7}, {7, 0, 6, 1}};
     int side = SIDE_LOWER;
     for (const auto& h : hops) {
-        MovePtr move = createMove(board, h[0], h[1], h[2], h[3], board[cellIndex(h[0], h[1])]);
+        MovePtr move = createMove(board, h[0], h[1], h[2], h[3], board[cellIndex(h[0], h[1])], Rules::official());
         doMove(board, *move);
         EXPECT_EQ(watch.afterMove(*move, side, board), DrawReason::None);
         side = otherSide(side);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/move.h"
+#include "rules/tie_break.h"
 #include "support/moves_text.h"
 
 namespace shashki {
@@ -15,42 +16,42 @@ MovePtr hop(int fc, int fr, int tc, int tr, int score = 0, bool capture = false,
 
 class MovesTest : public ::testing::Test {
 protected:
-    void SetUp() override { setRandomState(RANDOM_START_STATE); }
-    testing::RulesGlobalsGuard guard;
+    TieBreakRandom random;  // starts where the game's generator starts
 };
 
 TEST_F(MovesTest, GeneratorStartsWithKnownValues) {
+    EXPECT_EQ(random.state(), RANDOM_START_STATE);
     std::vector<int> drawn;
-    for (int i = 0; i < 5; ++i) drawn.push_back(nextRandom());
+    for (int i = 0; i < 5; ++i) drawn.push_back(random.next());
     EXPECT_EQ(drawn, (std::vector<int>{130, 10982, 1090, 11656, 7117}));
 }
 
 TEST_F(MovesTest, BestDrawsOnceAndBreaksTiesByTheDrawnValue) {
     CMoves list;
-    EXPECT_EQ(list.best(), nullptr);
-    EXPECT_EQ(randomState(), RANDOM_START_STATE);  // empty list: no draw
+    EXPECT_EQ(list.best(random), nullptr);
+    EXPECT_EQ(random.state(), RANDOM_START_STATE);  // empty list: no draw
 
     list.add(hop(0, 5, 1, 4));
-    EXPECT_EQ(list.best(), list.at(0));
-    EXPECT_NE(randomState(), RANDOM_START_STATE);  // one entry still draws
+    EXPECT_EQ(list.best(random), list.at(0));
+    EXPECT_NE(random.state(), RANDOM_START_STATE);  // one entry still draws
 
-    setRandomState(RANDOM_START_STATE);
+    random.set(RANDOM_START_STATE);
     list.add(hop(2, 5, 3, 4));
     list.add(hop(4, 5, 5, 4));
-    EXPECT_EQ(list.best(), list.at(1));  // 130 % 3 == 1
+    EXPECT_EQ(list.best(random), list.at(1));  // 130 % 3 == 1
 
     // Only entries with the top score take part in the draw.
-    setRandomState(RANDOM_START_STATE);
+    random.set(RANDOM_START_STATE);
     list.add(hop(6, 5, 7, 4, 1));
-    EXPECT_EQ(list.best(), list.at(3));
+    EXPECT_EQ(list.best(random), list.at(3));
 }
 
 TEST_F(MovesTest, BestWithEveryScoreBelowTheFloorGivesTheFirstEntry) {
     CMoves list;
     list.add(hop(0, 5, 1, 4, -200000));
     list.add(hop(2, 5, 3, 4, -300000));
-    EXPECT_EQ(list.best(), list.at(0));
-    EXPECT_NE(randomState(), RANDOM_START_STATE);
+    EXPECT_EQ(list.best(random), list.at(0));
+    EXPECT_NE(random.state(), RANDOM_START_STATE);
 }
 
 TEST_F(MovesTest, FindGivesTheLowestSlotAndComparesOnlyTheFirstHop) {
@@ -93,7 +94,7 @@ TEST_F(MovesTest, ListGrowsPastTheFixedSlots) {
     for (int i = 0; i < n; ++i) list.add(hop(i % 8, i / 8 % 8, 0, 0, i == n - 1 ? 5 : 0, i % 2 == 1));
     ASSERT_EQ(list.count(), n);
     EXPECT_EQ(list.at(n - 1)->score, 5);
-    EXPECT_EQ(list.best(), list.at(n - 1));
+    EXPECT_EQ(list.best(random), list.at(n - 1));
     list.keepCapturesOnly();
     ASSERT_EQ(list.count(), n / 2);
     for (int i = 0; i < list.count(); ++i) EXPECT_TRUE(list.at(i)->isCapture) << i;
@@ -103,20 +104,6 @@ TEST_F(MovesTest, ListGrowsPastTheFixedSlots) {
     EXPECT_EQ(taken->score, 5);
     list.destroyAll();
     EXPECT_EQ(list.count(), 0);
-}
-
-TEST_F(MovesTest, VariantSignsFlipOnlyWrongSigns) {
-    koefEatShashka = 7;
-    koefEatDamka = -2;
-    koefBecomeDamka = 0;
-    applyVariantSigns(GAME_GIVEAWAY);
-    EXPECT_EQ(koefEatShashka, -7);
-    EXPECT_EQ(koefEatDamka, -2);
-    EXPECT_EQ(koefBecomeDamka, 0);
-    applyVariantSigns(GAME_STANDARD);
-    applyVariantSigns(GAME_STANDARD);
-    EXPECT_EQ(koefEatShashka, 7);
-    EXPECT_EQ(koefEatDamka, 2);
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ class OfficialMoves : public ::testing::TestWithParam<OfficialCase> {};
 TEST_P(OfficialMoves, ListsEveryPathAndTheDistinctMoves) {
     const OfficialCase& c = GetParam();
     CMoves list;
-    listMoves(c.board, list, c.side, RuleSet::Official, Paths::Every);
+    listMoves(c.board, list, c.side, Rules::official(), Paths::Every);
     EXPECT_EQ(listText(list), c.every);
-    listMoves(c.board, list, c.side, RuleSet::Official);
+    listMoves(c.board, list, c.side, Rules::official());
     EXPECT_EQ(listText(list), c.distinct);
-    listMoves(c.board, list, c.side, RuleSet::House);
+    listMoves(c.board, list, c.side, Rules::house());
     EXPECT_EQ(listText(list), c.house);
 }
 
@@ -106,13 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OfficialMoves, MakingAMoveRemovesEveryTakenPieceAndUndoes) {
     Board board = boardWith({{"f6", M}, {"e7", U}, {"c7", Q}, {"h2", U}});
     CMoves list;
-    listMoves(board, list, SIDE_LOWER, RuleSet::Official);
+    listMoves(board, list, SIDE_LOWER, Rules::official());
     ASSERT_EQ(listText(list), (Texts{"(5,2)-(3,0)-(1,2)", "(5,2)-(3,0)-(0,3)"}));
     const CMove& move = *list.at(1);
     EXPECT_TRUE(move.isPromotion);
     EXPECT_EQ(move.capturedCode, MAN_UPPER);
     EXPECT_EQ(move.next->capturedCode, KING_UPPER);
-    EXPECT_EQ(move.chainScore(), koefEatShashka + koefBecomeDamka + koefEatDamka);
+    const Rules rules = Rules::official();
+    EXPECT_EQ(move.chainScore(), rules.eatMan + rules.becomeKing + rules.eatKing);
     Board after = board;
     doMove(after, move);
     Board expected = boardWith({{"a5", K}, {"h2", U}});
@@ -123,12 +124,12 @@ TEST(OfficialMoves, MakingAMoveRemovesEveryTakenPieceAndUndoes) {
 
 TEST(OfficialMoves, SideWithoutPiecesOrMovesListsNothing) {
     CMoves list;
-    listMoves(boardWith({{"c3", M}}), list, SIDE_UPPER, RuleSet::Official);
+    listMoves(boardWith({{"c3", M}}), list, SIDE_UPPER, Rules::official());
     EXPECT_TRUE(list.empty());
     // A man on h2 wedged behind g3 and f4 neither steps nor captures.
-    listMoves(boardWith({{"h2", M}, {"g3", U}, {"f4", U}}), list, SIDE_LOWER, RuleSet::Official);
+    listMoves(boardWith({{"h2", M}, {"g3", U}, {"f4", U}}), list, SIDE_LOWER, Rules::official());
     EXPECT_TRUE(list.empty());
-    listMoves(boardWith({{"c3", M}}), list, SIDE_NONE, RuleSet::Official);
+    listMoves(boardWith({{"c3", M}}), list, SIDE_NONE, Rules::official());
     EXPECT_TRUE(list.empty());
 }
 

@@ -33,16 +33,4 @@ inline std::vector<std::string> listText(const CMoves& list) {
     return out;
 }
 
-// Restores the default coefficients and generator state around a test.
-struct RulesGlobalsGuard {
-    int32_t eatMan = koefEatShashka, eatKing = koefEatDamka, promote = koefBecomeDamka;
-    uint32_t state = randomState();
-    ~RulesGlobalsGuard() {
-        koefEatShashka = eatMan;
-        koefEatDamka = eatKing;
-        koefBecomeDamka = promote;
-        setRandomState(state);
-    }
-};
-
 }  // namespace shashki::testing
