@@ -96,13 +96,13 @@ int runPlay(const Words& words, std::ostream& out) {
     game.searchDepth = level;
     game.setRules(rules);
     if (variant == GAME_STANDARD)
-        game.mnDamvarClick();
+        game.setVariant(GAME_STANDARD);
     else
-        game.mnPoddavkyClick();
+        game.setVariant(GAME_GIVEAWAY);
     if (first == "human")
-        game.mnFirstClick();
+        game.newGameHumanFirst();
     else
-        game.mnSecondClick();
+        game.newGameComputerFirst();
 
     // Whoever is to move next moves once the computer has answered.
     auto settle = [&] { host.tasks.runUntil([&] { return !game.computerThinking(); }); };

@@ -365,9 +365,9 @@ void TfrmMain::formActivate() {
         const ViewOptions view = readViewOptions(game_.workDir);
         applyViewOptions(view);
         if (view.color != 0)
-            game_.mnPlayAsClick(SIDE_UPPER);
+            game_.newGameAs(SIDE_UPPER);
         else
-            game_.mnFirstClick();
+            game_.newGameHumanFirst();
         refreshPlayerItems();
         game_.refreshProtocol();
         // With the melody off the audio device stays closed until a sound

@@ -136,17 +136,17 @@ void TfrmMain::connectMenu() {
     auto on = [this](QAction* action, std::function<void()> body) {
         connect(action, &QAction::triggered, this, [this, body] { handle(body); });
     };
-    on(m.mnFirst, [this] { game_.mnFirstClick(); });
-    on(m.mnSecond, [this] { game_.mnSecondClick(); });
-    on(m.mnSave, [this] { game_.mnSaveClick(); });
+    on(m.mnFirst, [this] { game_.newGameHumanFirst(); });
+    on(m.mnSecond, [this] { game_.newGameComputerFirst(); });
+    on(m.mnSave, [this] { game_.saveToChosenFile(); });
     // A loaded game brings its rule set along; the items follow it.
     on(m.mnLoad, [this] {
-        game_.mnLoadClick();
+        game_.loadFromChosenFile();
         setRules(game_.rules());
     });
-    on(m.mnPlayIvory, [this] { game_.mnPlayAsClick(SIDE_LOWER); });
-    on(m.mnPlayRed, [this] { game_.mnPlayAsClick(SIDE_UPPER); });
-    on(m.mnTwoPlayers, [this] { game_.mnTwoPlayersClick(); });
+    on(m.mnPlayIvory, [this] { game_.newGameAs(SIDE_LOWER); });
+    on(m.mnPlayRed, [this] { game_.newGameAs(SIDE_UPPER); });
+    on(m.mnTwoPlayers, [this] { game_.newTwoPlayerGame(); });
     connect(m.mnExit, &QAction::triggered, this, [this] {
         bool leave = false;
         handle([this, &leave] { leave = game_.mayAbandonGame(); });
@@ -158,19 +158,19 @@ void TfrmMain::connectMenu() {
     on(m.mnRulesOfficial, [this] { setRules(RuleSet::Official); });
     for (QAction* level : m.levels) {
         on(level, [this, level] {
-            game_.menuDifficultClick(level->data().toInt());
+            game_.setLevel(level->data().toInt());
             level->setChecked(true);
         });
     }
     for (QAction* time : m.masterTimes) {
         on(time, [this, time] {
-            game_.masterLevelClick(time->data().toInt());
+            game_.setMasterSeconds(time->data().toInt());
             time->setChecked(true);
         });
     }
     for (QAction* anim : m.anims) {
         on(anim, [this, anim] {
-            game_.mnAnimeLevel(anim->data().toInt());
+            game_.setAnimation(anim->data().toInt());
             anim->setChecked(true);
         });
     }
@@ -183,25 +183,25 @@ void TfrmMain::connectMenu() {
     });
     on(m.mnSoundWav, [this] { sounds().enabled = menu_.mnSoundWav->isChecked(); });
     on(m.mnProtocol, [this] { setProtocolShown(menu_.mnProtocol->isChecked()); });
-    on(m.mnMoveBack, [this] { game_.mnMoveBackClick(); });
-    on(m.mnMoveNext, [this] { game_.mnMoveNextClick(); });
-    on(m.mnToBegin, [this] { game_.mnToBeginClick(); });
-    on(m.mnToEnd, [this] { game_.mnToEndClick(); });
-    on(m.mnMoveNow, [this] { game_.mnMoveNowClick(); });
-    on(m.mnHint, [this] { game_.mnHintClick(); });
+    on(m.mnMoveBack, [this] { game_.stepBack(); });
+    on(m.mnMoveNext, [this] { game_.stepForward(); });
+    on(m.mnToBegin, [this] { game_.goToStart(); });
+    on(m.mnToEnd, [this] { game_.goToEnd(); });
+    on(m.mnMoveNow, [this] { game_.moveNow(); });
+    on(m.mnHint, [this] { game_.askHint(); });
     on(m.mnHelp, [this] { mnHelpClick(); });
     connectPdnItems();
     on(m.mnSetKoefEatShashka, [this] {
         const QString text = dialogs_.inputBox("Отладка", "Коэф. жру шашку", "1");
-        game_.setKoefEatShashka(text.toStdString());
+        game_.setCaptureScore(text.toStdString());
     });
 }
 
 void TfrmMain::setVariant(bool standard) {
     if (standard)
-        game_.mnDamvarClick();
+        game_.setVariant(GAME_STANDARD);
     else
-        game_.mnPoddavkyClick();
+        game_.setVariant(GAME_GIVEAWAY);
     // The player may have kept the game, and with it the variant.
     (game_.gameType() == GAME_STANDARD ? menu_.mnDamvar : menu_.mnPoddavky)->setChecked(true);
     setWindowTitle(QString::fromStdString(game_.caption()));

@@ -66,15 +66,15 @@ void TfrmMain::connectPdnItems() {
     auto on = [this](QAction* action, std::function<void()> body) {
         connect(action, &QAction::triggered, this, [this, body] { handle(body); });
     };
-    on(m.mnExportPdn, [this] { game_.mnExportPdnClick(); });
+    on(m.mnExportPdn, [this] { game_.exportPdnToChosenFile(); });
     // An imported game brings its rule set along; the items follow it.
     on(m.mnImportPdn, [this] {
-        game_.mnImportPdnClick();
+        game_.importPdnFromChosenFile();
         setRules(game_.rules());
     });
-    on(m.mnCopyPdn, [this] { game_.mnCopyPdnClick(); });
+    on(m.mnCopyPdn, [this] { game_.copyPdn(); });
     on(m.mnPastePdn, [this] {
-        game_.mnPastePdnClick();
+        game_.pastePdn();
         setRules(game_.rules());
     });
     on(m.mnNotation, [this] { setNotation(menu_.mnNotation->isChecked()); });
@@ -84,7 +84,7 @@ void TfrmMain::connectPdnItems() {
             syncSetupItems();
         });
     };
-    setup(m.mnSetup, [this] { game_.mnSetupClick(); });
+    setup(m.mnSetup, [this] { game_.toggleSetup(); });
     setup(m.mnSetupClear, [this] { game_.setupClear(); });
     setup(m.mnSetupStart, [this] { game_.setupStartPosition(); });
     setup(m.mnSetupWhite, [this] { game_.setupSideToMove(SIDE_LOWER); });
@@ -115,7 +115,7 @@ void TfrmMain::memoListPressed(const QPoint& at) {
     // Below the last line the nearest line is found; that is no click on it.
     if (at.y() > memoList_->cursorRect(cursor).bottom()) return;
     const int line = cursor.blockNumber();
-    handle([this, line] { game_.protocolLineClick(line); });
+    handle([this, line] { game_.goToLine(line); });
 }
 
 std::optional<std::string> TfrmMain::choosePdnFile(bool forSaving, const std::string& initialDir) {

@@ -72,7 +72,7 @@ void measureSearchLatency(TfrmMain& window) {
     // No question about the game in progress: nobody is there to answer.
     game.confirmAbandon = false;
     const shashki::BenchPosition& kings = shashki::benchPositions()[3];
-    game.mnSetupClick();
+    game.toggleSetup();
     game.setBoard(kings.board);
     game.setupSideToMove(shashki::SIDE_UPPER);
     QElapsedTimer search, sinceLast;

@@ -17,11 +17,11 @@ std::string Game::caption() const { return rules_.variant == GAME_STANDARD ? "Ш
 
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 
-void Game::mnFirstClick() {
+void Game::newGameHumanFirst() {
     if (mayAbandonGame()) startHumanFirst();
 }
 
-void Game::mnSecondClick() {
+void Game::newGameComputerFirst() {
     if (mayAbandonGame()) startComputerFirst();
 }
 
@@ -66,15 +66,11 @@ void Game::startNewGame() {
     mustCaptureShown_ = false;
 }
 
-void Game::mnDamvarClick() {
-    if (rules_.variant != GAME_STANDARD && !mayAbandonGame()) return;
-    useRules(rules_.withVariant(GAME_STANDARD));
+void Game::setVariant(GameType variant) {
+    if (rules_.variant != variant && !mayAbandonGame()) return;
+    useRules(rules_.withVariant(variant));
 }
 
-void Game::mnPoddavkyClick() {
-    if (rules_.variant != GAME_GIVEAWAY && !mayAbandonGame()) return;
-    useRules(rules_.withVariant(GAME_GIVEAWAY));
-}
 
 void Game::useRules(const Rules& rules) {
     rules_ = rules;
@@ -99,19 +95,19 @@ void Game::startWatching() {
     draws_.reset(board_, sideToMove_);
 }
 
-void Game::menuDifficultClick(int tag) {
+void Game::setLevel(int tag) {
     if (tag < 1 || tag > 8) return;
     searchDepth = tag;
     masterSeconds = 0;
     host_.playSound(searchDepth < 4 ? SND_0_3 : searchDepth <= 5 ? SND_4_5 : SND_6_8);
 }
 
-void Game::mnAnimeLevel(int tag) {
+void Game::setAnimation(int tag) {
     if (tag < 0 || tag > 3) return;
     animStep = animSteps[tag];
 }
 
-bool Game::setKoefEatShashka(const std::string& text) {
+bool Game::setCaptureScore(const std::string& text) {
     char* end = nullptr;
     errno = 0;
     long value = std::strtol(text.c_str(), &end, 10);

@@ -100,38 +100,38 @@ public:
     void announceHumanWin();
 
     // --- menu "Игра"
-    void mnFirstClick();
-    void mnSecondClick();
-    void mnSaveClick();
-    void mnLoadClick();
+    void newGameHumanFirst();
+    void newGameComputerFirst();
+    void saveToChosenFile();
+    void loadFromChosenFile();
     bool saveGame(const std::string& path);
     bool loadGame(const std::string& path);
 
     // --- menu "Тип игры" and "Опции"
-    void mnDamvarClick();
-    void mnPoddavkyClick();
-    void menuDifficultClick(int tag);
+    // Russian draughts or giveaway; asks first when a game is in progress.
+    void setVariant(GameType variant);
+    void setLevel(int tag);
     // "Мастер" with 1, 3 or 10 seconds per move; other values are ignored.
-    void masterLevelClick(int seconds);
+    void setMasterSeconds(int seconds);
     // "Тип игры → Правила": the game goes on under the other rule set;
     // refused (with the error sound) while the human's capture is under way.
     void setRules(RuleSet rules);
-    void mnAnimeLevel(int tag);
+    void setAnimation(int tag);
     // The hidden debugging command: the score of taking a man, any whole
     // number (the variant commands fix its sign later); false (with a
     // message) when the text is not a whole number.
-    bool setKoefEatShashka(const std::string& text);
+    bool setCaptureScore(const std::string& text);
 
     // --- menu "Ходы"
-    void mnMoveBackClick();
-    void mnMoveNextClick();
-    void mnToBeginClick();
-    void mnToEndClick();
+    void stepBack();
+    void stepForward();
+    void goToStart();
+    void goToEnd();
     // "Ходи!": the thinking Master plays its best move so far.
-    void mnMoveNowClick();
+    void moveNow();
     // "Подсказка": the Master looks for the human's best move for a second;
     // its squares are marked until the next move (see hint()).
-    void mnHintClick();
+    void askHint();
 
     // --- computer players think on a thread of their own; their answer
     // reaches the game through GameHost::post.
@@ -150,7 +150,7 @@ public:
     void refreshProtocol();
     // A click on line `line` of the protocol: the position after the entry
     // that line stands for, reached as the navigation commands reach it.
-    void protocolLineClick(int line);
+    void goToLine(int line);
 
     // --- games in PDN
     int notation = NOTATION_GAME;  // how the protocol writes moves
@@ -165,16 +165,16 @@ public:
     bool importPdnText(const std::string& text);
     bool importPdnGame(const pdn::PdnGame& game, int number = 1);
     bool exportPdn(const std::string& path);
-    void mnExportPdnClick();
-    void mnImportPdnClick();
-    void mnCopyPdnClick();
-    void mnPastePdnClick();
+    void exportPdnToChosenFile();
+    void importPdnFromChosenFile();
+    void copyPdn();
+    void pastePdn();
     // --- the position editor ("Игра → Расстановка"). While it is open a
     // click on a dark square cycles its piece: empty, white man, white king,
     // black man, black king, empty. White (ivory) is the lower side; the
     // human plays whichever side was chosen to start the game.
     bool setupMode() const { return setupMode_; }
-    void mnSetupClick();  // opens the editor, or closes it to play from the position
+    void toggleSetup();  // opens the editor, or closes it to play from the position
     void setupClear();
     void setupStartPosition();
     void setupSideToMove(int side);
@@ -207,9 +207,9 @@ public:
     // False when the player, asked, keeps the game in progress.
     bool mayAbandonGame();
     // New game against the computer with the human on `side`; ivory opens.
-    void mnPlayAsClick(int side);
+    void newGameAs(int side);
     // New game of two people at one board; ivory opens.
-    void mnTwoPlayersClick();
+    void newTwoPlayerGame();
     // Whose turn, level, variant and move number; while the computer
     // thinks, that and for how long.
     std::string statusText(double thinkingSeconds = 0) const;

@@ -9,7 +9,7 @@
 
 namespace shashki {
 
-void Game::masterLevelClick(int seconds) {
+void Game::setMasterSeconds(int seconds) {
     if (seconds != 1 && seconds != 3 && seconds != 10) return;
     masterSeconds = seconds;
     host_.playSound(SND_6_8);
@@ -105,11 +105,11 @@ void Game::abandonThinking() {
     selection_.inputEnabled = true;
 }
 
-void Game::mnMoveNowClick() {
+void Game::moveNow() {
     if (thinking_ != Thinking::None) thinker_.moveNow();
 }
 
-void Game::mnHintClick() {
+void Game::askHint() {
     if (thinking_ != Thinking::None || isOver() || !selection_.inputEnabled || !selection_.canStartMove) return;
     if (sideHasNoMoves(sideToMove_)) return;
     hint_.clear();

@@ -18,7 +18,7 @@ void Game::navigate(bool backward, bool toEnd) {
         navigateTo(toEnd ? moveList_.count() - 1 : std::min(current + 2, moveList_.count() - 1), false);
 }
 
-void Game::protocolLineClick(int line) {
+void Game::goToLine(int line) {
     ProtocolView view = protocolLines();
     if (line < 0 || line >= static_cast<int>(view.lineEntries.size())) return;
     int target = view.lineEntries[line];
@@ -76,9 +76,9 @@ void Game::navigateTo(int target, bool backward) {
     refreshProtocol();
 }
 
-void Game::mnMoveBackClick() { navigate(true, false); }
-void Game::mnMoveNextClick() { navigate(false, false); }
-void Game::mnToBeginClick() { navigate(true, true); }
-void Game::mnToEndClick() { navigate(false, true); }
+void Game::stepBack() { navigate(true, false); }
+void Game::stepForward() { navigate(false, false); }
+void Game::goToStart() { navigate(true, true); }
+void Game::goToEnd() { navigate(false, true); }
 
 }  // namespace shashki

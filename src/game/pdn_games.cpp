@@ -155,7 +155,7 @@ bool Game::importPdnGame(const pdn::PdnGame& game, int number) {
     return true;
 }
 
-void Game::mnExportPdnClick() {
+void Game::exportPdnToChosenFile() {
     // Half a capture is no move yet: it cannot be written.
     if (captureInProgress()) {
         host_.playSound(SND_ERROR);
@@ -173,7 +173,7 @@ void Game::mnExportPdnClick() {
     exportPdn(path);
 }
 
-void Game::mnImportPdnClick() {
+void Game::importPdnFromChosenFile() {
     if (captureInProgress()) {
         host_.playSound(SND_ERROR);
         return;
@@ -195,7 +195,7 @@ void Game::mnImportPdnClick() {
     importPdnText(text);
 }
 
-void Game::mnCopyPdnClick() {
+void Game::copyPdn() {
     if (captureInProgress()) {
         host_.playSound(SND_ERROR);
         return;
@@ -206,7 +206,7 @@ void Game::mnCopyPdnClick() {
     host_.setClipboardText(pdnText());
 }
 
-void Game::mnPastePdnClick() {
+void Game::pastePdn() {
     if (captureInProgress()) {
         host_.playSound(SND_ERROR);
         return;

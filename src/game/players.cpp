@@ -11,7 +11,7 @@ int turnSound(int side) { return side == SIDE_UPPER ? SND_RED : SND_BLUE; }
 const char* colourName(int side) { return side == SIDE_LOWER ? "белые" : "красные"; }
 }  // namespace
 
-void Game::mnPlayAsClick(int side) {
+void Game::newGameAs(int side) {
     if (side != SIDE_LOWER && side != SIDE_UPPER) return;
     if (!mayAbandonGame()) return;
     humanSide_ = side;
@@ -21,7 +21,7 @@ void Game::mnPlayAsClick(int side) {
         startComputerFirst();
 }
 
-void Game::mnTwoPlayersClick() {
+void Game::newTwoPlayerGame() {
     if (!mayAbandonGame()) return;
     startNewGame();
     twoPlayers_ = true;

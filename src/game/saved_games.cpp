@@ -13,13 +13,13 @@ std::string gamesFolder(const Game& game) { return game.gamesDir.empty() ? game.
 
 }  // namespace
 
-void Game::mnSaveClick() {
+void Game::saveToChosenFile() {
     auto chosen = host_.chooseGameFile(true, gamesFolder(*this));
     if (!chosen) return;
     saveGame(withSaveExtension(*chosen));
 }
 
-void Game::mnLoadClick() {
+void Game::loadFromChosenFile() {
     if (!mayAbandonGame()) return;
     auto chosen = host_.chooseGameFile(false, gamesFolder(*this));
     if (!chosen) return;

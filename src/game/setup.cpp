@@ -24,7 +24,7 @@ int nextPiece(int code) {
 
 }  // namespace
 
-void Game::mnSetupClick() {
+void Game::toggleSetup() {
     if (setupMode_) {
         finishSetup();
         return;

@@ -44,8 +44,8 @@ TEST_F(WindowTest, AtTheDefaultsTheFrameIsThePlainBoard) {
     writeSettings("about=0\nlevel=1\nanim=0\n");
     TfrmMain& w = open();
     play("C3:D4");
-    w.game().mnMoveBackClick();  // no selection marker in the frame
-    w.game().mnMoveNextClick();
+    w.game().stepBack();  // no selection marker in the frame
+    w.game().stepForward();
     w.process();
     EXPECT_TRUE(differingSquares(w.boardView().frame(), plainFrame(w.game().board())).empty());
     // No status line was ever made, and the board sits where it always did.
@@ -59,8 +59,8 @@ TEST_F(WindowTest, LastMoveMarksOnlyItsSquares) {
     TfrmMain& w = open();
     EXPECT_TRUE(action("mnLastMove")->isChecked());
     play("C3:D4");
-    w.game().mnMoveBackClick();
-    w.game().mnMoveNextClick();
+    w.game().stepBack();
+    w.game().stepForward();
     w.process();
     const CMove& reply = *w.game().moveList().entry(1);
     std::vector<std::pair<int, int>> expected{{reply.fromCol, reply.fromRow}};

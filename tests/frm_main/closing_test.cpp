@@ -36,7 +36,7 @@ TEST_F(Closing, WhileLevelEightSearchesAKingEnding) {
     // search of level 8 takes many seconds there.
     const BenchPosition& kings = benchPositions()[3];
     ASSERT_EQ(kings.name, "kings");
-    game.mnSetupClick();
+    game.toggleSetup();
     game.setBoard(kings.board);
     game.setupSideToMove(SIDE_UPPER);
     ASSERT_TRUE(game.finishSetup());

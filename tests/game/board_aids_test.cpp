@@ -78,20 +78,20 @@ TEST_F(BoardAids, LastMoveFollowsNavigationAndLoading) {
     Squares replySquares{{reply.fromCol, reply.fromRow}};
     for (const CMove* hop = &reply; hop; hop = hop->next.get()) replySquares.push_back({hop->toCol, hop->toRow});
 
-    game.mnMoveBackClick();  // two entries back: the computer's capture is the last one made
+    game.stepBack();  // two entries back: the computer's capture is the last one made
     EXPECT_EQ(game.overlay().lastMove, squares({"b6", "d4", "f2"}));
     EXPECT_EQ(game.overlay().captured, squares({"c5", "e3"}));
-    game.mnToBeginClick();
+    game.goToStart();
     settle();
     EXPECT_TRUE(game.overlay().lastMove.empty());
     EXPECT_TRUE(game.overlay().captured.empty());
-    game.mnToEndClick();
+    game.goToEnd();
     settle();
     EXPECT_EQ(game.overlay().lastMove, replySquares);
 
     const std::string file = ::testing::TempDir() + "/shashki-aids-load.dv";
     ASSERT_TRUE(game.saveGame(file));
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     EXPECT_TRUE(game.overlay().lastMove.empty());
     ASSERT_TRUE(game.loadGame(file));
@@ -147,7 +147,7 @@ TEST_F(BoardAids, NextLandingSquaresDuringACapture) {
     // the move ends, which must not change where the man may go).
     for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
         game.setRules(rules);
-        game.mnFirstClick();
+        game.newGameHumanFirst();
         settle();
         position(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER}, {"d6", MAN_UPPER},
                             {"h8", MAN_UPPER}}));
@@ -181,8 +181,8 @@ TEST(BoardAidsFrames, MarksAreHiddenWhileTheResultPictureShowsAndComeBackAfter) 
     game.animStep = 0;
     game.searchDepth = 1;
     game.showLastMove = true;
-    game.mnDamvarClick();
-    game.mnFirstClick();
+    game.setVariant(GAME_STANDARD);
+    game.newGameHumanFirst();
     // The human's man takes the computer's last piece.
     game.setBoard(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}}));
     game.clickSquare(Square{2, 5});  // c3
@@ -205,7 +205,7 @@ TEST(BoardAidsFrames, NoHintsWhileInputIsOff) {
     other.animStep = 0;
     other.searchDepth = 1;
     other.showHints = true;
-    other.mnFirstClick();
+    other.newGameHumanFirst();
     other.clickSquare(Square{2, 5});  // c3
     other.clickSquare(Square{3, 4});  // d4: redrawn with input off
     EXPECT_FALSE(probe.sawTargets);

@@ -35,7 +35,7 @@ Strings computerMoves(const Strings& events) {
 TEST_F(GameTest, RussianGameOpenedByTheComputerStartsWithF6E5AtEveryLevel) {
     for (int level : {1, 3, 5}) {
         game.searchDepth = level;
-        game.mnSecondClick();
+        game.newGameComputerFirst();
         settle();
         EXPECT_EQ(history(), Strings{"F6:E5"}) << level;
         EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
@@ -45,7 +45,7 @@ TEST_F(GameTest, RussianGameOpenedByTheComputerStartsWithF6E5AtEveryLevel) {
 }
 
 TEST_F(GameTest, GiveawayOpeningIsTheSearchedMove) {
-    game.mnPoddavkyClick();
+    game.setVariant(GAME_GIVEAWAY);
     game.searchDepth = 3;
     // The same choice the search makes from the same generator state.
     SearchState state;
@@ -57,7 +57,7 @@ TEST_F(GameTest, GiveawayOpeningIsTheSearchedMove) {
     setStartPosition(start);
     CMoves list;
     std::string expected = moveNotation(*chooseMove(state, start, list, SIDE_UPPER));
-    game.mnSecondClick();
+    game.newGameComputerFirst();
     settle();
     EXPECT_EQ(history(), Strings{expected});
     EXPECT_EQ(game.search().random, state.random);
@@ -71,11 +71,11 @@ TEST(GameGenerator, EachGameDrawsFromItsOwnGenerator) {
     auto giveawayOpening = [](testing::RecordingHost& host, Game& game, const char* koef) {
         game.animStep = 0;
         game.searchDepth = 3;
-        game.mnPoddavkyClick();
+        game.setVariant(GAME_GIVEAWAY);
         if (koef) {
-            EXPECT_TRUE(game.setKoefEatShashka(koef));
+            EXPECT_TRUE(game.setCaptureScore(koef));
         }
-        game.mnSecondClick();
+        game.newGameComputerFirst();
         host.tasks.runUntil([&game] { return !game.computerThinking(); });
         return computerMoves(host.events);
     };
@@ -166,7 +166,7 @@ TEST_F(GameTest, EndlessBlockedStretchEndsOnTheRepeatedBoard) {
     expectPatSoundBeforeEachBlockedMessage(host.events);
     EXPECT_FALSE(game.selection().inputEnabled);
     EXPECT_EQ(click("a7"), ClickResult::Ignored);
-    game.mnFirstClick();  // only a new game goes on
+    game.newGameHumanFirst();  // only a new game goes on
     EXPECT_TRUE(game.selection().inputEnabled);
 }
 
@@ -219,7 +219,7 @@ class EndOfGame : public GameTest, public ::testing::WithParamInterface<EndCase>
 
 TEST_P(EndOfGame, AnnouncesAndTakesBackOnlyTheHumansOwnMove) {
     const EndCase& c = GetParam();
-    if (c.giveaway) game.mnPoddavkyClick();
+    if (c.giveaway) game.setVariant(GAME_GIVEAWAY);
     game.animStep = 2;
     Board start;
     if (c.humanTakesLast) {
@@ -270,7 +270,7 @@ TEST_F(GameTest, ThinkingPortraitOnlyAboveLevelSixWithBothSwitchesOn) {
         bool portrait;
     };
     for (Case c : {Case{7, 1, 1, true}, Case{6, 1, 1, false}, Case{7, 0, 1, false}, Case{7, 1, 0, false}}) {
-        game.mnFirstClick();
+        game.newGameHumanFirst();
         settle();
         host.clear();
         game.searchDepth = c.level;

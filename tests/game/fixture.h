@@ -19,8 +19,8 @@ protected:
         game.showFinal = 1;
         game.showBrain = 1;
         game.searchDepth = 1;
-        game.mnDamvarClick();
-        game.mnFirstClick();
+        game.setVariant(GAME_STANDARD);
+        game.newGameHumanFirst();
         host.clear();
     }
 

@@ -92,9 +92,9 @@ TEST_F(GameTest, DoubleCaptureIsEnteredHopByHopAndRecordedAsOneMove) {
     EXPECT_EQ(s.col, 4);
     // The backward commands are refused mid-capture.
     host.clear();
-    game.mnMoveBackClick();
+    game.stepBack();
     settle();
-    game.mnToBeginClick();
+    game.goToStart();
     settle();
     EXPECT_EQ(host.sounds(), (Strings{"SND_ERROR", "SND_ERROR"}));
     EXPECT_EQ(click("c3"), ClickResult::Refused);  // not the capture's landing square

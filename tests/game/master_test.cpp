@@ -19,7 +19,7 @@ class MasterGame : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        game.masterLevelClick(1);
+        game.setMasterSeconds(1);
         // A fixed depth: the same move on every run, however busy the machine.
         game.masterDepth = 4;
         host.clear();
@@ -57,15 +57,15 @@ TEST_F(MasterGame, LevelItemsChooseBetweenTheEightAndTheMaster) {
     EXPECT_EQ(game.searchDepth, 1);  // the eight levels' choice is kept
     for (int seconds : {3, 10, 1}) {
         host.clear();
-        game.masterLevelClick(seconds);
+        game.setMasterSeconds(seconds);
         EXPECT_EQ(game.masterSeconds, seconds);
         EXPECT_EQ(host.sounds(), Strings{"SND_6_8"});
     }
     for (int wrong : {0, 2, 5, 11, -1}) {
-        game.masterLevelClick(wrong);
+        game.setMasterSeconds(wrong);
         EXPECT_EQ(game.masterSeconds, 1) << wrong;
     }
-    game.menuDifficultClick(5);
+    game.setLevel(5);
     EXPECT_EQ(game.masterSeconds, 0);
     EXPECT_EQ(game.searchDepth, 5);
 }
@@ -94,14 +94,14 @@ TEST_F(MasterGame, ComputerTurnWaitsForTheWorkerAndThenGoesOnAsAlways) {
 }
 
 TEST_F(MasterGame, OpeningRuleAndSingleMovesNeedNoThinking) {
-    game.mnSecondClick();
+    game.newGameComputerFirst();
     EXPECT_FALSE(game.computerThinking());
     EXPECT_EQ(history(), Strings{"F6:E5"});
     EXPECT_TRUE(game.selection().inputEnabled);
 
     // In giveaway the computer's opening is searched.
-    game.mnPoddavkyClick();
-    game.mnSecondClick();
+    game.setVariant(GAME_GIVEAWAY);
+    game.newGameComputerFirst();
     EXPECT_TRUE(game.computerThinking());
     EXPECT_FALSE(game.selection().inputEnabled);
     settle();
@@ -112,7 +112,7 @@ TEST_F(MasterGame, OpeningRuleAndSingleMovesNeedNoThinking) {
 
 TEST_F(MasterGame, PlaysIvoryWhenTheHumanPlaysRedAndStaysOutOfTwoPlayerGames) {
     game.flipBoard = true;
-    game.mnPlayAsClick(SIDE_UPPER);
+    game.newGameAs(SIDE_UPPER);
     EXPECT_FALSE(game.computerThinking());
     EXPECT_EQ(history(), Strings{"C3:D4"});  // ivory's opening needs no search
     playWithoutWaiting({"h6", "g5"});
@@ -127,11 +127,11 @@ TEST_F(MasterGame, PlaysIvoryWhenTheHumanPlaysRedAndStaysOutOfTwoPlayerGames) {
 
     // Between two people the Master never takes a turn; the hint still
     // works, for whichever side is to move.
-    game.mnTwoPlayersClick();
+    game.newTwoPlayerGame();
     play({"c3", "d4"});
     EXPECT_FALSE(game.computerThinking());
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
-    game.mnHintClick();
+    game.askHint();
     ASSERT_TRUE(game.hintThinking());
     settle();
     EXPECT_EQ(game.hint(), engineChoice(SIDE_UPPER, 4));
@@ -145,13 +145,13 @@ TEST_F(MasterGame, CommandsDuringThinkingGiveTheMoveBackToTheHuman) {
         size_t historyAfter;
     };
     const Case cases[] = {
-        {"new game", &Game::mnFirstClick, 0},
-        {"move back", &Game::mnMoveBackClick, 1},  // the human's move stays, current steps back
-        {"to begin", &Game::mnToBeginClick, 1},
+        {"new game", &Game::newGameHumanFirst, 0},
+        {"move back", &Game::stepBack, 1},  // the human's move stays, current steps back
+        {"to begin", &Game::goToStart, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game.mnFirstClick();
+        game.newGameHumanFirst();
         playWithoutWaiting({"c3", "d4"});
         ASSERT_TRUE(game.computerThinking());
         (game.*c.command)();
@@ -170,11 +170,11 @@ TEST_F(MasterGame, CommandsDuringThinkingGiveTheMoveBackToTheHuman) {
 
 TEST_F(MasterGame, MoveNowCutsALongSearchShort) {
     // Ten seconds a move; "Ходи!" makes it move with what it has.
-    game.masterLevelClick(10);
+    game.setMasterSeconds(10);
     game.masterDepth = 0;
     playWithoutWaiting({"c3", "d4"});
     ASSERT_TRUE(game.computerThinking());
-    game.mnMoveNowClick();
+    game.moveNow();
     settle();
     EXPECT_EQ(history().size(), 2u);
     EXPECT_TRUE(game.selection().inputEnabled);
@@ -182,12 +182,12 @@ TEST_F(MasterGame, MoveNowCutsALongSearchShort) {
 
 TEST_F(MasterGame, HintMarksALegalMoveOfTheHumanUntilTheNextHop) {
     for (int variant : {GAME_STANDARD, GAME_GIVEAWAY}) {
-        variant == GAME_STANDARD ? game.mnDamvarClick() : game.mnPoddavkyClick();
-        game.menuDifficultClick(2);  // the hint works at every level
+        variant == GAME_STANDARD ? game.setVariant(GAME_STANDARD) : game.setVariant(GAME_GIVEAWAY);
+        game.setLevel(2);  // the hint works at every level
         game.masterDepth = 4;
-        game.mnFirstClick();
+        game.newGameHumanFirst();
         EXPECT_TRUE(game.hint().empty());
-        game.mnHintClick();
+        game.askHint();
         EXPECT_TRUE(game.hintThinking());
         settle();
         const std::vector<int> hint = game.hint();
@@ -216,13 +216,13 @@ TEST_F(MasterGame, HintMarksALegalMoveOfTheHumanUntilTheNextHop) {
 TEST_F(MasterGame, HintIsRefusedWhileTheComputerThinksAndDroppedByAHop) {
     playWithoutWaiting({"c3", "d4"});
     ASSERT_TRUE(game.computerThinking());
-    game.mnHintClick();
+    game.askHint();
     EXPECT_FALSE(game.hintThinking());
     settle();
 
     // A hop while the hint is still being looked for abandons it.
     game.masterDepth = 0;
-    game.mnHintClick();
+    game.askHint();
     ASSERT_TRUE(game.hintThinking());
     game.masterDepth = 4;
     playFirstLegal();
@@ -236,9 +236,9 @@ TEST_F(MasterGame, ClosingWhileThinkingStopsTheSearch) {
     // A game destroyed mid-search (the window closing) does not wait for
     // the ten seconds to run out; the test would hang if it did.
     auto other = std::make_unique<Game>(host);
-    other->masterLevelClick(10);
-    other->mnDamvarClick();
-    other->mnFirstClick();
+    other->setMasterSeconds(10);
+    other->setVariant(GAME_STANDARD);
+    other->newGameHumanFirst();
     other->clickSquare(Square{2, 5});
     other->clickSquare(Square{3, 4});
     ASSERT_TRUE(other->computerThinking());

@@ -69,7 +69,7 @@ TEST_F(OfficialGame, EitherPathOfAMergedMoveIsAccepted) {
         else
             play({"c3", "a5", "c7", "e5", "c3"});
         for (const char* sq : {"d4", "d6", "b6", "b4"}) EXPECT_EQ(cell(sq), CELL_EMPTY) << sq;
-        game.mnFirstClick();
+        game.newGameHumanFirst();
         settle();
     }
 }
@@ -88,7 +88,7 @@ class OfficialBlocked : public OfficialGame, public ::testing::WithParamInterfac
 // move stands and the game is over.
 TEST_P(OfficialBlocked, BlockedComputerEndsTheGameWithoutTakeBack) {
     const BlockedCase& c = GetParam();
-    if (c.giveaway) game.mnPoddavkyClick();
+    if (c.giveaway) game.setVariant(GAME_GIVEAWAY);
     start(boardWith({{"a5", M}, {"g1", U}}));
     play({"a5", "b6"});
     EXPECT_EQ(host.messages, Strings{c.message});
@@ -97,7 +97,7 @@ TEST_P(OfficialBlocked, BlockedComputerEndsTheGameWithoutTakeBack) {
     EXPECT_EQ(cell("b6"), MAN_LOWER);
     EXPECT_TRUE(game.isOver());
     EXPECT_EQ(click("b6"), ClickResult::Ignored);
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     EXPECT_FALSE(game.isOver());
 }
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, OfficialBlocked,
 // lost Russian draughts (won giveaway); nobody is told to pass.
 TEST_F(OfficialGame, HumanBlockedByTheComputersMoveLosesRussianWinsGiveaway) {
     for (bool giveaway : {false, true}) {
-        if (giveaway) game.mnPoddavkyClick();
+        if (giveaway) game.setVariant(GAME_GIVEAWAY);
         start(boardWith({{"h4", M}, {"f4", M}, {"e3", U}, {"f6", U}}));
         game.setSideToMove(SIDE_UPPER);
         host.clear();
@@ -122,7 +122,7 @@ TEST_F(OfficialGame, HumanBlockedByTheComputersMoveLosesRussianWinsGiveaway) {
         EXPECT_EQ(history().back(), "E3+G5");
         EXPECT_EQ(cell("g5"), MAN_UPPER);
         EXPECT_TRUE(game.isOver());
-        game.mnFirstClick();
+        game.newGameHumanFirst();
         settle();
     }
 }
@@ -140,7 +140,7 @@ TEST_F(OfficialGame, ComputerTakingTheLastPieceWinsAndNothingIsTakenBack) {
 // third time the opening position stands with White to move the game is a
 // draw, announced as such, and the board takes no more moves.
 TEST_F(OfficialGame, ThirdRepetitionEndsTheGameAsADraw) {
-    game.mnTwoPlayersClick();
+    game.newTwoPlayerGame();
     settle();
     start(boardWith({{"a3", K}, {"h6", Q}}));
     host.clear();

@@ -14,7 +14,7 @@ TEST_F(GameTest, LevelItemsSetTheDepthAndPlayTheirSound) {
     for (Case c : {Case{1, "SND_0_3"}, Case{3, "SND_0_3"}, Case{4, "SND_4_5"}, Case{5, "SND_4_5"},
                    Case{6, "SND_6_8"}, Case{8, "SND_6_8"}}) {
         host.clear();
-        game.menuDifficultClick(c.tag);
+        game.setLevel(c.tag);
         EXPECT_EQ(game.searchDepth, c.tag);
         EXPECT_EQ(host.sounds(), Strings{c.sound}) << c.tag;
     }
@@ -23,17 +23,17 @@ TEST_F(GameTest, LevelItemsSetTheDepthAndPlayTheirSound) {
 TEST_F(GameTest, AnimationItemsMapToPixelSteps) {
     const int expected[4] = {0, 2, 6, 10};
     for (int tag = 0; tag < 4; ++tag) {
-        game.mnAnimeLevel(tag);
+        game.setAnimation(tag);
         EXPECT_EQ(game.animStep, expected[tag]);
     }
-    game.mnAnimeLevel(7);  // no such item: unchanged
+    game.setAnimation(7);  // no such item: unchanged
     EXPECT_EQ(game.animStep, 10);
 }
 
 TEST_F(GameTest, VariantCommandsSetSignsCaptionAndKeepTheGame) {
     play({"c3", "d4"});
     Board before = game.board();
-    game.mnPoddavkyClick();
+    game.setVariant(GAME_GIVEAWAY);
     EXPECT_EQ(game.caption(), "Поддавки");
     EXPECT_EQ(game.rulesInForce().eatMan, -1);
     EXPECT_EQ(game.rulesInForce().eatKing, -2);
@@ -41,23 +41,23 @@ TEST_F(GameTest, VariantCommandsSetSignsCaptionAndKeepTheGame) {
     EXPECT_EQ(game.search().rules, game.rulesInForce());
     EXPECT_EQ(game.board(), before);
     EXPECT_EQ(game.moveList().count(), 2);
-    game.mnDamvarClick();
-    game.mnDamvarClick();
+    game.setVariant(GAME_STANDARD);
+    game.setVariant(GAME_STANDARD);
     EXPECT_EQ(game.caption(), "Шашки");
     EXPECT_EQ(game.rulesInForce().eatKing, 2);
     EXPECT_EQ(game.search().rules, game.rulesInForce());
 }
 
 TEST_F(GameTest, DebugCoefficientAcceptsWholeNumbersOnly) {
-    EXPECT_TRUE(game.setKoefEatShashka("-7"));
+    EXPECT_TRUE(game.setCaptureScore("-7"));
     EXPECT_EQ(game.rulesInForce().eatMan, -7);
     for (const char* bad : {"", "abc", "1.5", " 3", "3 ", "99999999999"}) {
         host.clear();
-        EXPECT_FALSE(game.setKoefEatShashka(bad)) << bad;
+        EXPECT_FALSE(game.setCaptureScore(bad)) << bad;
         EXPECT_EQ(game.rulesInForce().eatMan, -7) << bad;
         EXPECT_EQ(host.messages.size(), 1u) << bad;
     }
-    game.mnDamvarClick();
+    game.setVariant(GAME_STANDARD);
     EXPECT_EQ(game.rulesInForce().eatMan, 7);
 }
 

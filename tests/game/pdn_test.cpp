@@ -46,8 +46,8 @@ TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
                 SCOPED_TRACE("giveaway " + std::to_string(giveaway) + " computer first " +
                              std::to_string(computerFirst) + " seed " + std::to_string(seed));
                 game.setRandomState(RANDOM_START_STATE);
-                giveaway ? game.mnPoddavkyClick() : game.mnDamvarClick();
-                computerFirst ? game.mnSecondClick() : game.mnFirstClick();
+                giveaway ? game.setVariant(GAME_GIVEAWAY) : game.setVariant(GAME_STANDARD);
+                computerFirst ? game.newGameComputerFirst() : game.newGameHumanFirst();
                 settle();
                 playOut(40, seed);
                 std::string text = game.pdnText();
@@ -58,8 +58,8 @@ TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
                 RecordingHost otherHost;
                 Game other(otherHost);
                 other.searchDepth = game.searchDepth;  // the level names Black
-                giveaway ? other.mnDamvarClick() : other.mnPoddavkyClick();
-                other.mnFirstClick();
+                giveaway ? other.setVariant(GAME_STANDARD) : other.setVariant(GAME_GIVEAWAY);
+                other.newGameHumanFirst();
                 ASSERT_TRUE(other.importPdnText(text)) << (otherHost.messages.empty() ? "" : otherHost.messages[0])
                                                        << "\n" << text;
                 EXPECT_EQ(other.gameType(), giveaway ? GAME_GIVEAWAY : GAME_STANDARD);
@@ -89,7 +89,7 @@ TEST_F(PdnGames, ExportedTagsNameThePlayersTheLevelAndTheResult) {
     EXPECT_EQ(g.moves[0].text, "c3-d4");
 
     // The computer opened: the standard position with Black to move.
-    game.mnSecondClick();
+    game.newGameComputerFirst();
     settle();
     g = game.pdnGame();
     EXPECT_EQ(*g.tag("FEN"), pdn::writeFen(pdn::startPosition().board, SIDE_UPPER));
@@ -104,9 +104,9 @@ TEST_F(PdnGames, ExportedPlayerNamesFollowTheHumansColourAndTheOpponent) {
         const char* black;
     };
     const Case cases[] = {
-        {"the human plays red", [](Game& g) { g.mnPlayAsClick(SIDE_UPPER); }, "Кандидат", "Игрок"},
-        {"the Master plays", [](Game& g) { g.masterLevelClick(3); }, "Игрок", "Мастер, 3 с"},
-        {"two players", [](Game& g) { g.mnTwoPlayersClick(); }, "Игрок", "Игрок"},
+        {"the human plays red", [](Game& g) { g.newGameAs(SIDE_UPPER); }, "Кандидат", "Игрок"},
+        {"the Master plays", [](Game& g) { g.setMasterSeconds(3); }, "Игрок", "Мастер, 3 с"},
+        {"two players", [](Game& g) { g.newTwoPlayerGame(); }, "Игрок", "Игрок"},
     };
     for (const Case& c : cases) {
         RecordingHost h;
@@ -129,7 +129,7 @@ TEST_F(PdnGames, TheEndOfAGameGivesTheResult) {
     play({"c3", "e5"});
     EXPECT_EQ(game.result(), "1-0");
     EXPECT_EQ(*game.pdnGame().tag("Result"), "1-0");
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     EXPECT_EQ(game.result(), "*");
 }
@@ -181,7 +181,7 @@ TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
 TEST_F(PdnGames, AnImportedGameCanBePlayedOnFromAnEarlierPoint) {
     ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 *"));
     settle();
-    game.mnToBeginClick();
+    game.goToStart();
     settle();
     EXPECT_EQ(game.moveList().current(), -1);
     play({"a3", "b4"});  // another first move: the file's moves give way
@@ -192,24 +192,24 @@ TEST_F(PdnGames, AnImportedGameCanBePlayedOnFromAnEarlierPoint) {
 TEST_F(PdnGames, ExportImportAndClipboardCommands) {
     play({"c3", "d4"});
     std::string text = game.pdnText();
-    game.mnCopyPdnClick();
+    game.copyPdn();
     EXPECT_EQ(host.clipboard, text);
 
     std::string path = ::testing::TempDir() + "pdn_export_test";
     host.nextPdnFile = path;
-    game.mnExportPdnClick();
+    game.exportPdnToChosenFile();
     EXPECT_EQ(host.lastChooserDir, game.workDir + "/games");
     Bytes before = dv();
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     host.nextPdnFile = path + ".pdn";  // the extension was added
-    game.mnImportPdnClick();
+    game.importPdnFromChosenFile();
     settle();
     EXPECT_EQ(dv(), before);
 
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
-    game.mnPastePdnClick();
+    game.pastePdn();
     settle();
     EXPECT_EQ(dv(), before);
     std::remove((path + ".pdn").c_str());
@@ -228,11 +228,11 @@ TEST_F(PdnGames, CommandsAreRefusedInTheMiddleOfACapture) {
     ASSERT_FALSE(game.selection().canStartMove);
     host.clear();
     host.nextPdnFile = ::testing::TempDir() + "never";
-    game.mnExportPdnClick();
-    game.mnImportPdnClick();
+    game.exportPdnToChosenFile();
+    game.importPdnFromChosenFile();
     settle();
-    game.mnCopyPdnClick();
-    game.mnPastePdnClick();
+    game.copyPdn();
+    game.pastePdn();
     settle();
     EXPECT_EQ(host.sounds(), (std::vector<std::string>{"SND_ERROR", "SND_ERROR", "SND_ERROR", "SND_ERROR"}));
     EXPECT_TRUE(host.clipboard.empty());
@@ -258,22 +258,22 @@ TEST_F(PdnGames, AClickOnALineJumpsThereAnimated) {
     Board end = game.board();
     game.animStep = 6;
     host.clear();
-    game.protocolLineClick(1);  // "C3:D4": after White's first move
+    game.goToLine(1);  // "C3:D4": after White's first move
     EXPECT_EQ(game.moveList().current(), 0);
     EXPECT_EQ(host.events,
               (std::vector<std::string>{"animate back B2:C3 step 6", "animate back G7+E5 step 6",
                                         "animate back D4+F6 step 6", "animate back F6:E5 step 6"}));
     host.clear();
-    game.protocolLineClick(7);  // the last line: back to the end
+    game.goToLine(7);  // the last line: back to the end
     EXPECT_EQ(game.board(), end);
     EXPECT_EQ(host.events.size(), 4u);
-    game.protocolLineClick(0);  // the number line "1": before the first move
+    game.goToLine(0);  // the number line "1": before the first move
     EXPECT_EQ(game.moveList().current(), -1);
     Board start;
     setStartPosition(start);
     EXPECT_EQ(game.board(), start);
     host.clear();
-    game.protocolLineClick(99);  // no such line
+    game.goToLine(99);  // no such line
     EXPECT_TRUE(host.events.empty());
 }
 
@@ -287,7 +287,7 @@ TEST_F(PdnGames, AClickBackIsRefusedDuringACapture) {
     position(board);
     play({"a1", "c3"});
     host.clear();
-    game.protocolLineClick(0);
+    game.goToLine(0);
     settle();
     EXPECT_EQ(host.sounds(), std::vector<std::string>{"SND_ERROR"});
     EXPECT_EQ(game.moveList().current(), 0);
@@ -298,11 +298,11 @@ TEST_F(PdnGames, PastingAsksBeforeDroppingTheGameInProgress) {
     const std::vector<std::string> before = history();
     host.clipboard = "1. a3-b4 f6-e5 *";
     host.answerYes = false;
-    game.mnPastePdnClick();
+    game.pastePdn();
     settle();
     EXPECT_EQ(history(), before);
     host.answerYes = true;
-    game.mnPastePdnClick();
+    game.pastePdn();
     settle();
     EXPECT_EQ(history(), (std::vector<std::string>{"A3:B4", "F6:E5"}));
 }
@@ -311,19 +311,19 @@ TEST_F(PdnGames, AnImportedGameGoesOnWithTheChosenSides) {
     // Ivory has moved last: the human playing red is to move, and so are
     // two people, while a human playing ivory still gets the next click.
     const char* text = "1. c3-d4 *";
-    game.mnPlayAsClick(SIDE_UPPER);
+    game.newGameAs(SIDE_UPPER);
     settle();
     ASSERT_TRUE(game.importPdnText(text));
     settle();
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     EXPECT_FALSE(game.twoPlayers());
-    game.mnTwoPlayersClick();
+    game.newTwoPlayerGame();
     settle();
     ASSERT_TRUE(game.importPdnText(text));
     settle();
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     EXPECT_TRUE(game.twoPlayers());
-    game.mnPlayAsClick(SIDE_LOWER);
+    game.newGameAs(SIDE_LOWER);
     settle();
     ASSERT_TRUE(game.importPdnText(text));
     settle();

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(Players, PlayingRedTheComputerOpensWithIvoryAndTheBoardIsTurned) {
-    game.mnPlayAsClick(SIDE_UPPER);
+    game.newGameAs(SIDE_UPPER);
     settle();
     EXPECT_EQ(history(), Strings{"C3:D4"});  // the opening rule, seen from ivory
     EXPECT_EQ(game.humanSide(), SIDE_UPPER);
@@ -58,33 +58,33 @@ TEST_F(Players, ColourChoiceAndWhoOpens) {
         int firstMover;  // side of the first entry, when there is one
     };
     const Case cases[] = {
-        {"ivory, human first", false, [](Game& g) { g.mnPlayAsClick(SIDE_LOWER); }, SIDE_LOWER, 0, 0},
-        {"red, giveaway: a searched ivory move", true, [](Game& g) { g.mnPlayAsClick(SIDE_UPPER); }, SIDE_UPPER, 1,
+        {"ivory, human first", false, [](Game& g) { g.newGameAs(SIDE_LOWER); }, SIDE_LOWER, 0, 0},
+        {"red, giveaway: a searched ivory move", true, [](Game& g) { g.newGameAs(SIDE_UPPER); }, SIDE_UPPER, 1,
          SIDE_LOWER},
         {"red, then Первым: red moves first", false,
          [](Game& g) {
-             g.mnPlayAsClick(SIDE_UPPER);
-             g.mnFirstClick();
+             g.newGameAs(SIDE_UPPER);
+             g.newGameHumanFirst();
          },
          SIDE_UPPER, 0, 0},
         {"red, then Вторым", false,
          [](Game& g) {
-             g.mnPlayAsClick(SIDE_UPPER);
-             g.mnSecondClick();
+             g.newGameAs(SIDE_UPPER);
+             g.newGameComputerFirst();
          },
          SIDE_UPPER, 1, SIDE_LOWER},
         {"ivory, then Вторым: the computer opens with red", false,
          [](Game& g) {
-             g.mnPlayAsClick(SIDE_LOWER);
-             g.mnSecondClick();
+             g.newGameAs(SIDE_LOWER);
+             g.newGameComputerFirst();
          },
          SIDE_LOWER, 1, SIDE_UPPER},
     };
     for (const Case& c : cases) {
         if (c.giveaway)
-            game.mnPoddavkyClick();
+            game.setVariant(GAME_GIVEAWAY);
         else
-            game.mnDamvarClick();
+            game.setVariant(GAME_STANDARD);
         c.start(game);
         settle();
         EXPECT_EQ(game.humanSide(), c.human) << c.name;
@@ -101,14 +101,14 @@ TEST_F(Players, ColourChoiceAndWhoOpens) {
 TEST_F(Players, FlipTurnsTheBoardEitherWay) {
     game.flipBoard = true;
     EXPECT_TRUE(game.boardTurned());
-    game.mnPlayAsClick(SIDE_UPPER);
+    game.newGameAs(SIDE_UPPER);
     settle();
     EXPECT_FALSE(game.boardTurned());
     EXPECT_EQ(click("f6"), ClickResult::Selected);
 }
 
 TEST_F(Players, TwoPlayersTakeTurnsWithNoComputer) {
-    game.mnTwoPlayersClick();
+    game.newTwoPlayerGame();
     settle();
     EXPECT_TRUE(game.twoPlayers());
     play({"c3", "d4"});
@@ -121,14 +121,14 @@ TEST_F(Players, TwoPlayersTakeTurnsWithNoComputer) {
     EXPECT_FALSE(computerMoved());
     EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3:D4", "F6:E5", "3", "D4+F6"}));
     // A new game against the computer leaves two-player play.
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     EXPECT_FALSE(game.twoPlayers());
 }
 
 TEST_F(Players, TwoPlayersFlipFacesTheSideToMove) {
     game.flipBoard = true;
-    game.mnTwoPlayersClick();
+    game.newTwoPlayerGame();
     settle();
     EXPECT_FALSE(game.boardTurned());
     play({"c3", "d4"});
@@ -140,18 +140,18 @@ TEST_F(Players, TwoPlayersFlipFacesTheSideToMove) {
 }
 
 TEST_F(Players, TwoPlayersNavigationKeepsWhoseTurnItIs) {
-    game.mnTwoPlayersClick();
+    game.newTwoPlayerGame();
     settle();
     play({"c3", "d4"});
     play({"f6", "g5"});
     play({"g3", "h4"});
-    game.mnMoveBackClick();  // two entries back: C3:D4 stays made
+    game.stepBack();  // two entries back: C3:D4 stays made
     EXPECT_EQ(game.moveList().current(), 0);
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
-    game.mnToBeginClick();
+    game.goToStart();
     settle();
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
-    game.mnToEndClick();
+    game.goToEnd();
     settle();
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
 }
@@ -171,10 +171,10 @@ TEST_F(Players, TwoPlayersEndOfGameNamesTheWinningColour) {
                               Case{"giveaway, red takes the last piece", true, true, "Победили белые."}}) {
             const std::string name = std::string(c.name) + ", " + std::string(ruleSetName(rules));
             if (c.giveaway)
-                game.mnPoddavkyClick();
+                game.setVariant(GAME_GIVEAWAY);
             else
-                game.mnDamvarClick();
-            game.mnTwoPlayersClick();
+                game.setVariant(GAME_STANDARD);
+            game.newTwoPlayerGame();
             settle();
             host.clear();
             if (c.redTakesLast) {
@@ -198,7 +198,7 @@ TEST_F(Players, TwoPlayersEndOfGameNamesTheWinningColour) {
 
 TEST_F(Players, PlayingRedTheOfficialEndOfGameIsTheHumansWin) {
     game.setRules(RuleSet::Official);
-    game.mnPlayAsClick(SIDE_UPPER);
+    game.newGameAs(SIDE_UPPER);
     settle();
     // Red to move takes ivory's last piece, E5 over D4 to C3.
     position(boardWith({{"d4", MAN_LOWER}, {"e5", MAN_UPPER}, {"h8", MAN_UPPER}}));
@@ -208,7 +208,7 @@ TEST_F(Players, PlayingRedTheOfficialEndOfGameIsTheHumansWin) {
 }
 
 TEST_F(Players, TwoPlayersASideThatCannotMovePasses) {
-    game.mnTwoPlayersClick();
+    game.newTwoPlayerGame();
     settle();
     // After A5:B6 the red man on g1 has no move, so ivory goes again.
     position(boardWith({{"a5", MAN_LOWER}, {"g1", MAN_UPPER}}));
@@ -234,13 +234,13 @@ protected:
     }
     void TearDown() override { std::remove(file.c_str()); }
     std::vector<AbandonCase> commands() const {
-        return {{"Первым", [](Game& g) { g.mnFirstClick(); }},
-                {"Вторым", [](Game& g) { g.mnSecondClick(); }},
-                {"Играть красными", [](Game& g) { g.mnPlayAsClick(SIDE_UPPER); }},
-                {"Играть белыми", [](Game& g) { g.mnPlayAsClick(SIDE_LOWER); }},
-                {"Два игрока", [](Game& g) { g.mnTwoPlayersClick(); }},
-                {"Загрузить", [](Game& g) { g.mnLoadClick(); }},
-                {"Поддавки", [](Game& g) { g.mnPoddavkyClick(); }}};
+        return {{"Первым", [](Game& g) { g.newGameHumanFirst(); }},
+                {"Вторым", [](Game& g) { g.newGameComputerFirst(); }},
+                {"Играть красными", [](Game& g) { g.newGameAs(SIDE_UPPER); }},
+                {"Играть белыми", [](Game& g) { g.newGameAs(SIDE_LOWER); }},
+                {"Два игрока", [](Game& g) { g.newTwoPlayerGame(); }},
+                {"Загрузить", [](Game& g) { g.loadFromChosenFile(); }},
+                {"Поддавки", [](Game& g) { g.setVariant(GAME_GIVEAWAY); }}};
     }
     int asked() const { return static_cast<int>(std::count(host.events.begin(), host.events.end(),
                                                             "ask Прервать текущую партию?")); }
@@ -269,9 +269,9 @@ TEST_F(Confirm, NoLeavesTheGameUntouched) {
 
 TEST_F(Confirm, YesGoesAhead) {
     for (const AbandonCase& c : commands()) {
-        game.mnDamvarClick();
+        game.setVariant(GAME_STANDARD);
         host.answerYes = true;
-        game.mnPlayAsClick(SIDE_LOWER);  // the last case may have left the human on red
+        game.newGameAs(SIDE_LOWER);  // the last case may have left the human on red
         play({"c3", "d4"});
         const Strings moves = history();
         host.clear();
@@ -284,19 +284,19 @@ TEST_F(Confirm, YesGoesAhead) {
 TEST_F(Confirm, NoQuestionWithoutAGameInProgressOrWithTheOptionOff) {
     for (const AbandonCase& c : commands()) {
         // Nothing played yet.
-        game.mnDamvarClick();
+        game.setVariant(GAME_STANDARD);
         game.confirmAbandon = true;
         host.answerYes = true;
-        game.mnPlayAsClick(SIDE_LOWER);
+        game.newGameAs(SIDE_LOWER);
         settle();
         host.clear();
         host.answerYes = false;
         c.command(game);
         EXPECT_EQ(asked(), 0) << c.name << ", no moves";
         // The option switched off.
-        game.mnDamvarClick();
+        game.setVariant(GAME_STANDARD);
         host.answerYes = true;
-        game.mnPlayAsClick(SIDE_LOWER);
+        game.newGameAs(SIDE_LOWER);
         settle();
         play({"c3", "d4"});
         game.confirmAbandon = false;
@@ -313,13 +313,13 @@ TEST_F(Confirm, ADecidedGameIsNotInProgress) {
     EXPECT_FALSE(game.gameInProgress());
     play({"c3", "d4"});
     EXPECT_TRUE(game.gameInProgress());
-    game.mnTwoPlayersClick();
+    game.newTwoPlayerGame();
     settle();
     position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}}));
     play({"c3", "e5"});
     EXPECT_FALSE(game.gameInProgress());
     host.clear();
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     EXPECT_EQ(asked(), 0);
 }
@@ -327,7 +327,7 @@ TEST_F(Confirm, ADecidedGameIsNotInProgress) {
 TEST_F(Confirm, SameVariantAsksNothing) {
     play({"c3", "d4"});
     host.clear();
-    game.mnDamvarClick();
+    game.setVariant(GAME_STANDARD);
     EXPECT_EQ(asked(), 0);
 }
 
@@ -345,9 +345,9 @@ TEST_F(SavedPlayersGame, WhoPlaysWhichColourSurvivesSavingAndLoading) {
         int sideToMoveAfterLoad;
     };
     const Case cases[] = {
-        {"ivory against the computer", [](Game& g) { g.mnPlayAsClick(SIDE_LOWER); }, true, SIDE_LOWER},
-        {"red against the computer", [](Game& g) { g.mnPlayAsClick(SIDE_UPPER); }, false, SIDE_UPPER},
-        {"two players", [](Game& g) { g.mnTwoPlayersClick(); }, false, SIDE_UPPER},
+        {"ivory against the computer", [](Game& g) { g.newGameAs(SIDE_LOWER); }, true, SIDE_LOWER},
+        {"red against the computer", [](Game& g) { g.newGameAs(SIDE_UPPER); }, false, SIDE_UPPER},
+        {"two players", [](Game& g) { g.newTwoPlayerGame(); }, false, SIDE_UPPER},
     };
     for (const Case& c : cases) {
         c.start(game);
@@ -364,9 +364,9 @@ TEST_F(SavedPlayersGame, WhoPlaysWhichColourSurvivesSavingAndLoading) {
         }
         // The other kind of game is going on when the file is loaded.
         if (game.humanSide() == SIDE_LOWER && !game.twoPlayers())
-            game.mnTwoPlayersClick();
+            game.newTwoPlayerGame();
         else
-            game.mnPlayAsClick(SIDE_LOWER);
+            game.newGameAs(SIDE_LOWER);
         settle();
         ASSERT_TRUE(game.loadGame(file)) << c.name;
         settle();
@@ -382,8 +382,8 @@ TEST_F(Players, StatusLine) {
     EXPECT_EQ(game.statusText(), "Ваш ход · Уровень: Начинающий · Шашки · Ход 1");
     play({"c3", "d4"});
     EXPECT_EQ(game.statusText(), "Ваш ход · Уровень: Начинающий · Шашки · Ход 2");
-    game.mnPoddavkyClick();
-    game.mnTwoPlayersClick();
+    game.setVariant(GAME_GIVEAWAY);
+    game.newTwoPlayerGame();
     settle();
     EXPECT_EQ(game.statusText(), "Ход белых · Поддавки · Ход 1");
     play({"c3", "d4"});
@@ -400,8 +400,8 @@ TEST_F(Players, StatusLineWhileTheComputerThinks) {
     probe.game = &other;
     other.animStep = 0;
     other.searchDepth = 6;  // deep enough for progress frames
-    other.mnPoddavkyClick();
-    other.mnSecondClick();
+    other.setVariant(GAME_GIVEAWAY);
+    other.newGameComputerFirst();
     probe.tasks.runUntil([&] { return !other.computerThinking(); });
     ASSERT_FALSE(probe.seen.empty());
     EXPECT_EQ(probe.seen.front().rfind("Компьютер думает… 1,5 с", 0), 0u) << probe.seen.front();

@@ -73,7 +73,7 @@ TEST_F(RecordTest, BackAndForwardStepOneMoveOfEachSide) {
     playTwoRounds();
     Board end = game.board();
     host.clear();
-    game.mnMoveBackClick();
+    game.stepBack();
     settle();
     EXPECT_EQ(game.moveList().current(), 1);
     EXPECT_EQ(game.board(), afterFirstRound);
@@ -81,11 +81,11 @@ TEST_F(RecordTest, BackAndForwardStepOneMoveOfEachSide) {
     EXPECT_TRUE(host.sounds().empty());
     EXPECT_EQ(host.protocol.currentText, "2");
     EXPECT_TRUE(host.protocol.moveNextEnabled);
-    game.mnMoveNextClick();
+    game.stepForward();
     settle();
     EXPECT_EQ(game.moveList().current(), 3);
     EXPECT_EQ(game.board(), end);
-    game.mnToBeginClick();
+    game.goToStart();
     settle();
     Board start;
     setStartPosition(start);
@@ -94,9 +94,9 @@ TEST_F(RecordTest, BackAndForwardStepOneMoveOfEachSide) {
     EXPECT_EQ(host.protocol.currentText, "0");
     EXPECT_EQ(host.protocol.totalText, "4");
     EXPECT_FALSE(host.protocol.moveBackEnabled);
-    game.mnMoveBackClick();  // nothing left to take back: only the refresh
+    game.stepBack();  // nothing left to take back: only the refresh
     EXPECT_EQ(game.moveList().current(), -1);
-    game.mnToEndClick();
+    game.goToEnd();
     settle();
     EXPECT_EQ(game.board(), end);
     EXPECT_EQ(game.moveList().current(), 3);
@@ -109,7 +109,7 @@ TEST_F(RecordTest, NavigationAnimatesEveryHopBackwardsInReverseOrder) {
     game.animStep = 10;
     play({"c3", "e5", "g7"});
     host.clear();
-    game.mnMoveBackClick();
+    game.stepBack();
     settle();
     Strings anims;
     for (const auto& e : host.events)
@@ -123,7 +123,7 @@ TEST_F(RecordTest, NavigationAnimatesEveryHopBackwardsInReverseOrder) {
 
 TEST_F(RecordTest, PlayingAfterSteppingBackDiscardsTheRest) {
     playTwoRounds();
-    game.mnMoveBackClick();
+    game.stepBack();
     settle();
     play({"a3", "b4"});
     EXPECT_EQ(game.moveList().count(), 4);
@@ -131,9 +131,9 @@ TEST_F(RecordTest, PlayingAfterSteppingBackDiscardsTheRest) {
 }
 
 TEST_F(RecordTest, ComputerOpenedGameStepsBackToTheStartWithTheHumanToMove) {
-    game.mnSecondClick();
+    game.newGameComputerFirst();
     settle();
-    game.mnToBeginClick();
+    game.goToStart();
     settle();
     Board start;
     setStartPosition(start);
@@ -145,10 +145,10 @@ TEST_F(RecordTest, ComputerOpenedGameStepsBackToTheStartWithTheHumanToMove) {
 
 TEST_F(RecordTest, NewGameClearsTheRecordAndKeepsTheOptions) {
     playTwoRounds();
-    game.mnPoddavkyClick();
+    game.setVariant(GAME_GIVEAWAY);
     game.searchDepth = 2;
     game.animStep = 6;
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     EXPECT_EQ(game.moveList().count(), 0);
     EXPECT_EQ(host.protocol.totalText, "0");

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(SavedGames, NewGameSavesAsABareBoardAndLoadsBack) {
     host.nextFile = path("empty");
-    game.mnSaveClick();
+    game.saveToChosenFile();
     EXPECT_EQ(host.lastChooserDir, dir.string() + "/games");
     Bytes bytes = bytesOf(path("empty.dv"));
     ASSERT_EQ(bytes.size(), 264u);
@@ -64,11 +64,11 @@ TEST_F(SavedGames, ChoosersOpenInTheGamesFolderWhenOneIsSet) {
     game.gamesDir = path("Шашки");
     host.nextFile = path("Шашки/first");
     fs::create_directories(game.gamesDir);
-    game.mnSaveClick();
+    game.saveToChosenFile();
     EXPECT_EQ(host.lastChooserDir, game.gamesDir);
     EXPECT_TRUE(fs::exists(path("Шашки/first.dv")));
     host.lastChooserDir.clear();
-    game.mnLoadClick();
+    game.loadFromChosenFile();
     settle();
     EXPECT_EQ(host.lastChooserDir, game.gamesDir);
 }
@@ -89,11 +89,11 @@ TEST_F(SavedGames, DoubleCaptureRoundTripsAsOneEntry) {
     for (int h = 0; h < hops; ++h)
         for (int b : {34, 35, 36, 37, 38, 39}) EXPECT_EQ(bytes[264 + 40 * h + b], 0) << h;
 
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     host.nextFile = path("capture.dv");
     host.clear();
-    game.mnLoadClick();
+    game.loadFromChosenFile();
     settle();
     EXPECT_EQ(history(), before);
     EXPECT_EQ(game.board(), board);
@@ -107,17 +107,17 @@ TEST_F(SavedGames, SteppedBackGameReplaysForwardAfterLoading) {
     play({"c3", "d4"});
     play({"g3", "h4"});
     Board end = game.board();
-    game.mnMoveBackClick();
+    game.stepBack();
     settle();
     Board shown = game.board();
     ASSERT_TRUE(game.saveGame(path("back.dv")));
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     ASSERT_TRUE(game.loadGame(path("back.dv")));
     settle();
     EXPECT_EQ(game.board(), shown);
     EXPECT_EQ(game.moveList().current(), 1);
-    game.mnMoveNextClick();
+    game.stepForward();
     settle();
     EXPECT_EQ(game.board(), end);
 }
@@ -126,8 +126,8 @@ TEST_F(SavedGames, CancelledChoosersChangeNothing) {
     play({"c3", "d4"});
     Board board = game.board();
     host.nextFile.reset();
-    game.mnSaveClick();
-    game.mnLoadClick();
+    game.saveToChosenFile();
+    game.loadFromChosenFile();
     settle();
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_EQ(game.board(), board);
@@ -325,10 +325,10 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
   for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
     for (bool giveaway : {false, true}) {
         SCOPED_TRACE(std::string(ruleSetName(rules)) + (giveaway ? " giveaway" : " russian"));
-        giveaway ? game.mnPoddavkyClick() : game.mnDamvarClick();
+        giveaway ? game.setVariant(GAME_GIVEAWAY) : game.setVariant(GAME_STANDARD);
         game.setRules(rules);
         game.searchDepth = 2;
-        game.mnFirstClick();
+        game.newGameHumanFirst();
         settle();
         int captures = 0, crownings = 0;
         auto square = [](int col, int row) {
@@ -338,7 +338,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
             ASSERT_TRUE(game.saveGame(path(name)));
             testing::RecordingHost otherHost;
             Game other(otherHost);
-            giveaway ? other.mnPoddavkyClick() : other.mnDamvarClick();
+            giveaway ? other.setVariant(GAME_GIVEAWAY) : other.setVariant(GAME_STANDARD);
             other.setRules(rules);
             ASSERT_TRUE(other.loadGame(path(name))) << name;
             EXPECT_EQ(other.board(), game.board());
@@ -371,7 +371,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
         EXPECT_GT(captures, 0);
         EXPECT_GT(crownings, 0);
         roundTrip("end.dv");
-        for (int i = 0; i < 7; ++i) game.mnMoveBackClick();
+        for (int i = 0; i < 7; ++i) game.stepBack();
         settle();
         roundTrip("back.dv");
     }
@@ -384,7 +384,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
 TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
     for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
         SCOPED_TRACE(ruleSetName(rules));
-        game.mnFirstClick();
+        game.newGameHumanFirst();
         settle();
         game.setRules(rules);
         position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
@@ -449,7 +449,7 @@ TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
 // always were (padding zero).
 TEST_F(SavedGames, RuleSetIsMarkedInTheHopsAndRestoredOnLoading) {
     for (RuleSet rules : {RuleSet::Official, RuleSet::House}) {
-        game.mnFirstClick();
+        game.newGameHumanFirst();
         settle();
         game.setRules(rules);
         play({"c3", "d4"});
@@ -476,7 +476,7 @@ TEST_F(SavedGames, OfficialCaptureLoadsOnlyUnderItsMark) {
     play({"a1", "e5", "h2"});
     const Board saved = game.board();
     ASSERT_TRUE(game.saveGame(path("long.dv")));
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     game.setRules(RuleSet::House);
     ASSERT_TRUE(game.loadGame(path("long.dv")));

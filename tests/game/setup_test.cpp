@@ -13,7 +13,7 @@ namespace {
 class Setup : public GameTest {
 protected:
     void openEditor() {
-        game.mnSetupClick();
+        game.toggleSetup();
         ASSERT_TRUE(game.setupMode());
         game.setupClear();
     }
@@ -40,7 +40,7 @@ TEST_F(Setup, ClicksCycleThroughThePieces) {
 TEST_F(Setup, OpeningTheEditorKeepsThePositionAndDropsTheHistory) {
     play({"c3", "d4"});
     Board shown = game.board();
-    game.mnSetupClick();
+    game.toggleSetup();
     EXPECT_EQ(game.board(), shown);
     EXPECT_EQ(game.moveList().count(), 0);
     game.setupStartPosition();
@@ -83,7 +83,7 @@ TEST_F(Setup, PlayingFromThePositionWithWhiteToMove) {
     openEditor();
     place("c3", MAN_LOWER);
     place("f6", MAN_UPPER);
-    game.mnSetupClick();  // closes the editor
+    game.toggleSetup();  // closes the editor
     EXPECT_FALSE(game.setupMode());
     play({"c3", "d4"});
     EXPECT_EQ(game.moveList().count(), 2);  // and the computer's answer
@@ -102,7 +102,7 @@ TEST_F(Setup, BlackToMoveLetsTheComputerOpen) {
 }
 
 TEST_F(Setup, WithTheMasterTheHumanWaitsForItsOpeningMove) {
-    game.masterLevelClick(1);
+    game.setMasterSeconds(1);
     game.masterDepth = 2;  // a fixed depth: the same move on every run
     openEditor();
     place("c3", MAN_LOWER);
@@ -127,19 +127,19 @@ TEST_F(Setup, ThePositionIsExportedAsAFen) {
     place("d4", KING_LOWER);
     place("f6", MAN_UPPER);
     game.setupSideToMove(SIDE_UPPER);
-    game.mnCopyPdnClick();
+    game.copyPdn();
     EXPECT_NE(host.clipboard.find("[FEN \"B:Wc3,Kd4:Bf6\"]"), std::string::npos) << host.clipboard;
     // An impossible position is not exported.
     place("f6", CELL_EMPTY);
     host.clipboard.clear();
-    game.mnCopyPdnClick();
+    game.copyPdn();
     EXPECT_TRUE(host.clipboard.empty());
     EXPECT_EQ(host.messages.back(), "У чёрных нет ни одной шашки.");
 }
 
 TEST_F(Setup, ANewGameClosesTheEditor) {
     openEditor();
-    game.mnFirstClick();
+    game.newGameHumanFirst();
     settle();
     EXPECT_FALSE(game.setupMode());
     Board start;
@@ -161,9 +161,9 @@ TEST_F(Setup, TheComputerOpensOnlyWhenItsOwnSideIsToMove) {
     };
     for (const Case& c : cases) {
         if (c.twoPlayers)
-            game.mnTwoPlayersClick();
+            game.newTwoPlayerGame();
         else
-            game.mnPlayAsClick(c.humanSide);
+            game.newGameAs(c.humanSide);
         settle();
         openEditor();
         Board board = game.board();
@@ -180,7 +180,7 @@ TEST_F(Setup, TheComputerOpensOnlyWhenItsOwnSideIsToMove) {
 }
 
 TEST_F(Setup, ClicksOnATurnedBoardNameTheBoardsOwnSquares) {
-    game.mnPlayAsClick(SIDE_UPPER);  // red at the bottom: the board is turned
+    game.newGameAs(SIDE_UPPER);  // red at the bottom: the board is turned
     ASSERT_TRUE(game.boardTurned());
     openEditor();
     const int c3 = cell("c3");
@@ -192,7 +192,7 @@ TEST_F(Setup, ClicksOnATurnedBoardNameTheBoardsOwnSquares) {
 TEST_F(Setup, KeepingTheGameInProgressLeavesTheEditorClosed) {
     play({"c3", "d4"});
     host.answerYes = false;
-    game.mnSetupClick();
+    game.toggleSetup();
     EXPECT_FALSE(game.setupMode());
     EXPECT_EQ(game.moveList().count(), 2);
 }

@@ -39,19 +39,19 @@ protected:
         game.setRandomState(RANDOM_START_STATE);
         game.setRules(c.rules);
         if (c.variant == GAME_STANDARD)
-            game.mnDamvarClick();
+            game.setVariant(GAME_STANDARD);
         else
-            game.mnPoddavkyClick();
+            game.setVariant(GAME_GIVEAWAY);
         if (c.level == 0) {
-            game.masterLevelClick(1);
+            game.setMasterSeconds(1);
             game.masterDepth = kMasterDepth;
         } else {
-            game.menuDifficultClick(c.level);
+            game.setLevel(c.level);
         }
         if (c.humanFirst)
-            game.mnFirstClick();
+            game.newGameHumanFirst();
         else
-            game.mnSecondClick();
+            game.newGameComputerFirst();
         uint32_t seed = 12345u + static_cast<uint32_t>(c.level);
         for (int i = 0; i < kHumanMoves; ++i) {
             settle();
