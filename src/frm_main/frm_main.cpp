@@ -110,12 +110,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     });
     melodyTimer_.setInterval(std::chrono::milliseconds(250));
     connect(&melodyTimer_, &QTimer::timeout, this, [this] { loopMelody(); });
-    // The playback of the game's animations, at the display's pace.
-    playTimer_.setInterval(std::chrono::milliseconds(16));
-    playTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&playTimer_, &QTimer::timeout, this, [this] { playTick(); });
-    waitingTimer_.setInterval(std::chrono::milliseconds(20));
-    connect(&waitingTimer_, &QTimer::timeout, this, [this] { deliverWaiting(); });
+
 }
 
 TfrmMain::~TfrmMain() {
@@ -182,30 +177,9 @@ void TfrmMain::run(const std::function<void()>& body) {
     } catch (const std::exception& e) {
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
     }
-    startPlayback();
+    shows_.start();
     // Whatever the handler changed is drawn by the next idle step.
     requestFrame();
-}
-
-void TfrmMain::deliver(std::function<void()> task) {
-    // A player's answer that arrives while a box is open (a question, a
-    // file chooser, the about box) waits for it to close, in order with
-    // whatever arrives after it: the game never changes under a dialog.
-    if (QApplication::activeModalWidget() || !waiting_.empty()) {
-        waiting_.push_back(std::move(task));
-        if (!waitingTimer_.isActive()) waitingTimer_.start();
-        return;
-    }
-    run(task);
-}
-
-void TfrmMain::deliverWaiting() {
-    while (!waiting_.empty() && !QApplication::activeModalWidget()) {
-        std::function<void()> task = std::move(waiting_.front());
-        waiting_.pop_front();
-        run(task);
-    }
-    if (waiting_.empty()) waitingTimer_.stop();
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -237,7 +211,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
         // A click made while the last moves are still being shown is aimed
         // at a board the player does not see yet: it is dropped.
-        if (!playback_.idle()) return true;
+        if (!shows_.idle()) return true;
         // Every button acts alike, and the second press of a double click
         // is a click like the first.
         const std::optional<Square> square = boardSquare(watched, static_cast<QMouseEvent*>(event)->position());
@@ -319,7 +293,7 @@ void TfrmMain::openMelody() {
 
 void TfrmMain::idleTick() {
     // While the playback shows the game's last moves it owns the board.
-    if (!playback_.idle()) return;
+    if (!shows_.idle()) return;
     if (game_.masterMovePending()) {
         // The Master's counter of positions searched moves on by itself,
         // like the pulsing marker: every tick draws.
@@ -379,7 +353,7 @@ void TfrmMain::formActivate() {
             process();
         }
     }
-    startPlayback();
+    shows_.start();
     requestFrame();
 }
 
@@ -390,8 +364,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     formClose();
     idleTimer_.stop();
     melodyTimer_.stop();
-    playTimer_.stop();
-    playback_.clear();
+    shows_.clear();
     event->accept();
 }
 

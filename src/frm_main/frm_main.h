@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "frm_main/board_view.h"
+#include "frm_main/dialogs.h"
 #include "frm_main/main_menu.h"
+#include "frm_main/show_queue.h"
 #include "frm_main/start_up.h"
 #include "game/game.h"
 #include "settings/view_options.h"
@@ -39,31 +41,6 @@ class QStatusBar;
 namespace shashki::ui {
 
 class CoordFrame;
-
-// Everything the window asks of the person or of the desktop; the window
-// fills in the real dialogs, tests put their own answers in.
-struct Dialogs {
-    std::function<void(const QString& text, const QString& caption)> message;
-    // A saved-game file ("*.dv", default suffix "dv") in initialDir, which
-    // exists by the time this is called; nothing when cancelled.
-    std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> chooseGameFile;
-    std::function<QString(const QString& caption, const QString& prompt, const QString& text)> inputBox;
-    // A PDN file ("*.pdn", default suffix "pdn") in initialDir.
-    std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> choosePdnFile;
-    // One of several games of a PDN file, by index; nothing when cancelled.
-    std::function<std::optional<int>(const QStringList& descriptions)> chooseGame;
-    // Leave the event loop without closing the window ("Выход", after the
-    // settings have been written).
-    std::function<void()> terminate;
-    // A question with "Да" and "Нет"; true for "Да".
-    std::function<bool(const QString& text, const QString& caption)> ask;
-};
-
-// The sound devices; null members mean SDL_mixer's real ones.
-struct SoundDevices {
-    EffectPlayer* effects = nullptr;
-    MusicBackend* music = nullptr;
-};
 
 // Client width with the protocol panel uncovered: the 690-pixel outer width
 // less the 6 pixels of border the board-only window has around 512.
@@ -103,7 +80,7 @@ public:
     // The about command (also run at activation).
     void mnHelpClick();
     // The game's last moves are still being shown.
-    bool showingMoves() const { return !playback_.idle(); }
+    bool showingMoves() const { return !shows_.idle(); }
     // The board aids as the "Вид" and "Начать" items stand now.
     ViewOptions viewOptions() const;
     void applyViewOptions(const ViewOptions& options);
@@ -147,15 +124,12 @@ private:
     // Runs a command, a click or a player's answer, then brings the menus,
     // the status line and the board up to date.
     void run(const std::function<void()>& body);
-    // A player's answer, posted from its thread.
-    void deliver(std::function<void()> task);
-    void deliverWaiting();
-    // The playback: frames and actions in the order the game asked for them.
+
+    // Frames of the game's animations, in their turn, on the board turned
+    // as it is now.
     void queueFrames(view::Frames frames);
-    // Runs `action` now when nothing waits to be shown, else in its turn.
-    void whenShown(std::function<void()> action);
-    void startPlayback();
-    void playTick();
+    // Everything queued has been shown.
+    void shown();
     void showProtocol(const ProtocolView& view);
     void formClose();
     // "Выход": writes the settings as closing does, then leaves.
@@ -235,11 +209,8 @@ private:
     // restarts the melody when it has run out.
     QTimer idleTimer_;
     QTimer melodyTimer_;
-    QTimer playTimer_;
-    view::Playback playback_;
-    // Answers that arrived while a box was open, in order.
-    std::deque<std::function<void()>> waiting_;
-    QTimer waitingTimer_;
+    ShowQueue shows_{[this] { shown(); }};
+    AnswerInbox answers_{[this](const std::function<void()>& answer) { run(answer); }};
     view::IdleFrames idleFrames_;
     // The scene's pictures at other square sizes. A resize settles for a
     // moment before they are drawn; meanwhile the last frame is scaled.

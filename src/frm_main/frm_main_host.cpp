@@ -44,39 +44,27 @@ void TfrmMain::redraw() {
         }
         view::redraw(scene, board, s.hasSelection, s.inputEnabled, s.col, s.row);
     };
-    if (playback_.idle()) {
+    if (shows_.idle()) {
         draw();
         refreshStatus();
         return;
     }
-    playback_.addFrame(draw);
+    shows_.addFrame(draw);
 }
 
 void TfrmMain::queueFrames(view::Frames frames) {
     // The board's turn as it stands now, whatever it is when they play.
     const bool turned = game_.boardTurned();
     for (auto& frame : frames) {
-        playback_.addFrame([this, turned, frame = std::move(frame)] {
+        frame = [this, turned, frame = std::move(frame)] {
             data_.scene->geometry = data_.scene->geometry.turnedTo(turned);
             frame();
-        });
+        };
     }
-    startPlayback();
+    shows_.addFrames(std::move(frames));
 }
 
-void TfrmMain::whenShown(std::function<void()> action) {
-    if (playback_.idle()) return action();
-    playback_.addAction(std::move(action));
-}
-
-void TfrmMain::startPlayback() {
-    if (!playback_.idle() && !playTimer_.isActive()) playTimer_.start();
-}
-
-void TfrmMain::playTick() {
-    playback_.advance();
-    if (!playback_.idle()) return;
-    playTimer_.stop();
+void TfrmMain::shown() {
     // What is left to show is the game as it stands.
     refreshStatus();
     requestFrame();
@@ -102,7 +90,7 @@ void TfrmMain::thinkSlideOut() { queueFrames(view::slideOutFrames(*data_.scene, 
 void TfrmMain::showProgress(int32_t nodeCount) {
     // Progress that would wait behind an animation is out of date by the
     // time it could be shown; the next one will do.
-    if (!playback_.idle()) return;
+    if (!shows_.idle()) return;
     refreshStatus();
     turnScene();
     view::showProgress(*data_.scene, game_.board(), game_.showBrain != 0, game_.searchDepth, nodeCount);
@@ -116,11 +104,11 @@ void TfrmMain::fadeResult(ResultPicture picture, int animStep) {
 }
 
 void TfrmMain::playSound(int id) {
-    whenShown([this, id] { sounds().playSound(id); });
+    shows_.whenShown([this, id] { sounds().playSound(id); });
 }
 
 void TfrmMain::stopMelody() {
-    whenShown([this] { melody().Stop(); });
+    shows_.whenShown([this] { melody().Stop(); });
 }
 
 void TfrmMain::loopMelody() { shashki::loopMelody(melody(), musicChecked()); }
@@ -130,19 +118,16 @@ void TfrmMain::showMessage(const std::string& text, const std::string& caption) 
     // not open over the board as it was before. The result picture of the
     // end-of-game fade is the frame the message belongs to, and stays.
     if (!resultShown_) redraw();
-    whenShown([this, text, caption] {
-        // The playback holds still while the box is up.
-        const bool playing = playTimer_.isActive();
-        playTimer_.stop();
-        dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
-        if (playing) playTimer_.start();
+    shows_.whenShown([this, text, caption] {
+        shows_.holdingStill(
+            [&] { dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption)); });
     });
 }
 
 void TfrmMain::post(std::function<void()> task) {
     // From the thinking thread into this window's event loop, where the
     // task runs like any command.
-    QMetaObject::invokeMethod(this, [this, task = std::move(task)] { deliver(task); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, task = std::move(task)] { answers_.deliver(task); }, Qt::QueuedConnection);
 }
 
 bool TfrmMain::askYesNo(const std::string& text, const std::string& caption) {
@@ -161,7 +146,7 @@ std::optional<std::string> TfrmMain::chooseGameFile(bool forSaving, const std::s
 }
 
 void TfrmMain::protocolChanged(const ProtocolView& view) {
-    whenShown([this, view] { showProtocol(view); });
+    shows_.whenShown([this, view] { showProtocol(view); });
 }
 
 void TfrmMain::showProtocol(const ProtocolView& view) {

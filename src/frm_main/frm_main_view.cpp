@@ -82,7 +82,7 @@ void TfrmMain::applyViewOptions(const ViewOptions& o) {
     if (statusLabel_) statusBar()->setVisible(o.status != 0);
     fitWindowToBoard();
     refreshStatus();
-    if (activated_ && playback_.idle()) redraw();
+    if (activated_ && shows_.idle()) redraw();
 }
 
 QString TfrmMain::statusText() const {
