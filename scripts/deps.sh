@@ -14,6 +14,7 @@ packages=(
   qt6-translations-l10n
   desktop-file-utils appstream shared-mime-info
   dpkg-dev file
+  clang-format
 )
 
 missing=()

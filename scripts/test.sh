@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and
-# UBSan, and runs the whole test suite headless (no display, no sound card).
+# Installs what is missing, checks the formatting, builds everything with
+# AddressSanitizer and UBSan, and runs the whole test suite headless (no
+# display, no sound card).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh
+scripts/check-format.sh
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSHASHKI_SANITIZE=ON -DSHASHKI_WERROR=ON \
       -DSHASHKI_BENCH=OFF

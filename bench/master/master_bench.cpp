@@ -29,7 +29,8 @@ void BM_MasterPerft(benchmark::State& state) {
         moves += counts.back();
         benchmark::DoNotOptimize(counts);
     }
-    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MasterPerft)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -46,7 +47,8 @@ void BM_MasterSearch(benchmark::State& state) {
         nodes += result.nodes;
         benchmark::DoNotOptimize(result);
     }
-    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MasterSearch)
     ->Args({0, GAME_STANDARD, 16})

@@ -12,20 +12,22 @@ namespace {
 using namespace shashki;
 
 void paint(VRG::Bitmap& surface, uint8_t seed) {
-    for (size_t i = 0; i < surface.byteCount(); ++i) surface.pixels[i] = static_cast<uint8_t>(i * 31 + seed);
+    for (size_t i = 0; i < surface.byteCount(); ++i)
+        surface.pixels[i] = static_cast<uint8_t>(i * 31 + seed);
 }
 
 // Half of each sprite is key colour, as around a drawn arrow or marker.
 VRG::Bitmap keyedSprite(int width, int height) {
     VRG::Bitmap sprite(width, height);
     paint(sprite, 7);
-    for (int row = 0; row < height; row += 2) std::fill(sprite.row(row), sprite.row(row) + width * 3, 0);
+    for (int row = 0; row < height; row += 2)
+        std::fill(sprite.row(row), sprite.row(row) + width * 3, 0);
     sprite.setKeyMode(VRG::KEY_BOTTOM_LEFT);
     return sprite;
 }
 
 class PointerAt : public view::PointerSource {
-public:
+  public:
     std::optional<view::Point> pointerPosition() const override { return view::Point{250, 260}; }
 };
 
@@ -71,7 +73,8 @@ void BM_FullFrameAtSize(benchmark::State& state) {
         benchmark::DoNotOptimize(b.scene.backBuffer.pixels.get());
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(b.scene.backBuffer.byteCount()));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(b.scene.backBuffer.byteCount()));
 }
 BENCHMARK(BM_FullFrameAtSize)->Arg(512)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 

@@ -111,8 +111,8 @@ int continuations(const Chain& c, uint64_t kings, uint64_t promotion, const Koef
         bool promotes = !c.king && (promotion & bit(land));
         uint32_t hop = (kings & bit(mid)) ? koefs.eatKing : koefs.eatMan;
         if (promotes) hop += koefs.promote;
-        out[n++] = {c.opp & ~bit(mid), c.captured | bit(mid), c.ownRest, c.score + hop,
-                    c.origin,           static_cast<uint8_t>(land),        c.king || promotes};
+        out[n++] = {c.opp & ~bit(mid), c.captured | bit(mid),      c.ownRest,         c.score + hop,
+                    c.origin,          static_cast<uint8_t>(land), c.king || promotes};
     }
     return n;
 }
@@ -179,7 +179,8 @@ void generateMoves(const Pos& pos, int side, const Rules& rules, std::vector<Fas
     uint64_t own = pos.side(side), opp = pos.side(otherSide(side));
     uint64_t occupied = own | opp;
     auto add = [&](int from, int to, uint64_t captured, bool king, uint32_t score) {
-        out.push_back({captured, score, static_cast<uint8_t>(from), static_cast<uint8_t>(to), king});
+        out.push_back(
+            {captured, score, static_cast<uint8_t>(from), static_cast<uint8_t>(to), king});
     };
     uint64_t promotion = promotionRow(side);
     const Koefs koefs(rules);
@@ -190,8 +191,13 @@ void generateMoves(const Pos& pos, int side, const Rules& rules, std::vector<Fas
         int count = 0;
         for (uint64_t p = pieces; p; p &= p - 1) {
             int sq = std::countr_zero(p);
-            Chain start{opp, 0, own & ~bit(sq), 0, static_cast<uint8_t>(sq),
-                        static_cast<uint8_t>(sq), (pos.kings & bit(sq)) != 0};
+            Chain start{opp,
+                        0,
+                        own & ~bit(sq),
+                        0,
+                        static_cast<uint8_t>(sq),
+                        static_cast<uint8_t>(sq),
+                        (pos.kings & bit(sq)) != 0};
             count += continuations(start, pos.kings, promotion, koefs, first + count);
         }
         OrderedChains{pos.kings, promotion, koefs, out, {}}.level(first, count);
@@ -243,8 +249,13 @@ MoveSummary summarizeMoves(const Pos& pos, int side, const Rules& rules,
         };
         for (uint64_t p = pieces; p; p &= p - 1) {
             int sq = std::countr_zero(p);
-            Chain start{opp, 0, own & ~bit(sq), 0, static_cast<uint8_t>(sq),
-                        static_cast<uint8_t>(sq), (pos.kings & bit(sq)) != 0};
+            Chain start{opp,
+                        0,
+                        own & ~bit(sq),
+                        0,
+                        static_cast<uint8_t>(sq),
+                        static_cast<uint8_t>(sq),
+                        (pos.kings & bit(sq)) != 0};
             eachChain(start, pos.kings, promotionRow(side), koefs, add);
         }
         summary.value = best.value();
@@ -288,13 +299,19 @@ uint32_t countMoves(const Pos& pos, int side, const Rules& rules, Paths paths,
     uint32_t count = 0;
     if (rules.capturedLeaveAfterMove) {
         scratch.clear();
-        if (officialCaptures(pos, side, rules, paths, scratch)) return static_cast<uint32_t>(scratch.size());
+        if (officialCaptures(pos, side, rules, paths, scratch))
+            return static_cast<uint32_t>(scratch.size());
     } else if (uint64_t pieces = capturers(men, kingSet, opp, occupied)) {
         auto add = [&](uint32_t) { ++count; };
         for (uint64_t p = pieces; p; p &= p - 1) {
             int sq = std::countr_zero(p);
-            Chain start{opp, 0, own & ~bit(sq), 0, static_cast<uint8_t>(sq),
-                        static_cast<uint8_t>(sq), (pos.kings & bit(sq)) != 0};
+            Chain start{opp,
+                        0,
+                        own & ~bit(sq),
+                        0,
+                        static_cast<uint8_t>(sq),
+                        static_cast<uint8_t>(sq),
+                        (pos.kings & bit(sq)) != 0};
             eachChain(start, pos.kings, promotionRow(side), Koefs(rules), add);
         }
         return count;

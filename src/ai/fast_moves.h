@@ -57,7 +57,7 @@ Pos applyMove(const Pos& pos, int side, const FastMove& move);
 // one when it reaches best()'s floor of -100000, otherwise (no entry matches
 // the floor it starts from, so it falls back to slot 0) the first one.
 class BestValue {
-public:
+  public:
     void add(int32_t value) {
         if (count_++ == 0) first_ = value;
         if (value >= maximum_) {
@@ -68,7 +68,7 @@ public:
     bool any() const { return count_ != 0; }
     int32_t value() const { return reached_ ? maximum_ : first_; }
 
-private:
+  private:
     int32_t maximum_ = -100000;
     int32_t first_ = 0;
     uint32_t count_ = 0;

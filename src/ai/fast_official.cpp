@@ -7,8 +7,9 @@ namespace shashki::fast {
 namespace {
 
 class OfficialWalk {
-public:
-    OfficialWalk(const Pos& pos, int side, const Rules& rules, Paths paths, std::vector<FastMove>& out)
+  public:
+    OfficialWalk(const Pos& pos, int side, const Rules& rules, Paths paths,
+                 std::vector<FastMove>& out)
         : kings_(pos.kings),
           opp_(pos.side(otherSide(side))),
           promotion_(promotionRow(side)),
@@ -28,7 +29,7 @@ public:
         follow(sq, (kings_ & bit(sq)) != 0, 0);
     }
 
-private:
+  private:
     // The piece taken capturing from `sq` along d, or -1; `landings` gets
     // the free squares beyond it (only the first one for a man).
     int target(int sq, int d, bool king, uint64_t& landings) const {
@@ -85,7 +86,8 @@ private:
     void emit(int to, bool king, uint32_t score) {
         if (paths_ == Paths::Distinct) {
             for (size_t i = first_; i < out_.size(); ++i)
-                if (out_[i].from == origin_ && out_[i].to == to && out_[i].captured == taken_) return;
+                if (out_[i].from == origin_ && out_[i].to == to && out_[i].captured == taken_)
+                    return;
         }
         out_.push_back({taken_, score, origin_, static_cast<uint8_t>(to), king});
     }

@@ -71,10 +71,13 @@ Workspace& workspace() {
 // One search: its rules, counters and progress calls, on a thread's
 // workspace.
 class Searcher {
-public:
+  public:
     Searcher(Workspace& work, SearchState& state)
-        : table_(work.table.data()), buffers_(work.buffers), leafScratch_(work.leafScratch),
-          rules_(state.rules), state_(&state) {
+        : table_(work.table.data()),
+          buffers_(work.buffers),
+          leafScratch_(work.leafScratch),
+          rules_(state.rules),
+          state_(&state) {
         if (++work.generation == kGenerationLimit) {
             std::fill(work.table.begin(), work.table.end(), Entry{});
             work.generation = 1;
@@ -84,7 +87,7 @@ public:
 
     void run(int side, int depth, CMoves& candidates, const Board& board);
 
-private:
+  private:
     NodeInfo solve(const Pos& pos, int side, int height);
     Entry* find(const Pos& pos, uint32_t tag, uint64_t index);
     void store(const Pos& pos, uint32_t tag, uint64_t index, const NodeInfo& info);
@@ -141,8 +144,8 @@ void Searcher::store(const Pos& pos, uint32_t tag, uint64_t index, const NodeInf
     Entry& first = table_[index];
     bool firstStale = (first.tag >> 10) != generation_;
     Entry& e = firstStale || info.calls >= first.calls ? first : table_[index + 1];
-    e = Entry{pos.lower, pos.upper, pos.kings, info.calls, info.value,
-              info.nodes, info.draws, tag | static_cast<uint32_t>(info.hasMoves)};
+    e = Entry{pos.lower,  pos.upper,  pos.kings,  info.calls,
+              info.value, info.nodes, info.draws, tag | static_cast<uint32_t>(info.hasMoves)};
 }
 
 NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
@@ -176,7 +179,8 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
     if (height - 1 >= kMinStoredHeight) {
         uint32_t childTag = makeTag(generation_, otherSide(side), height - 1);
         for (const FastMove& move : moves) {
-            uint64_t childIndex = mixKey(applyMove(pos, side, move), childTag) & (kTableEntries - 2);
+            uint64_t childIndex =
+                mixKey(applyMove(pos, side, move), childTag) & (kTableEntries - 2);
             __builtin_prefetch(&table_[childIndex]);
         }
     }
@@ -187,7 +191,8 @@ NodeInfo Searcher::solve(const Pos& pos, int side, int height) {
         info.calls += child.calls;
         info.nodes += child.nodes;
         info.draws += child.draws;
-        uint32_t value = child.hasMoves ? move.score - static_cast<uint32_t>(child.value) : move.score;
+        uint32_t value =
+            child.hasMoves ? move.score - static_cast<uint32_t>(child.value) : move.score;
         best.add(static_cast<int32_t>(value));
     }
     info.value = best.value();
@@ -225,7 +230,8 @@ void Searcher::run(int side, int depth, CMoves& candidates, const Board& board) 
 }  // namespace
 }  // namespace fast
 
-void fastScoreMoves(SearchState& state, int side, int depth, CMoves& candidates, const Board& board) {
+void fastScoreMoves(SearchState& state, int side, int depth, CMoves& candidates,
+                    const Board& board) {
     fast::Searcher(fast::workspace(), state).run(side, depth, candidates, board);
 }
 

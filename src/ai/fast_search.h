@@ -36,7 +36,8 @@
 namespace shashki {
 
 // Same contract as scoreMoves.
-void fastScoreMoves(SearchState& state, int side, int depth, CMoves& candidates, const Board& board);
+void fastScoreMoves(SearchState& state, int side, int depth, CMoves& candidates,
+                    const Board& board);
 
 namespace fast {
 constexpr uint32_t kTableEntries = uint32_t{1} << 20;

@@ -29,7 +29,8 @@ void walk(const Board& board, int side, int ply, Walk& w) {
 
 }  // namespace
 
-std::vector<uint64_t> perft(const Board& board, int side, int depth, const Rules& rules, Paths paths) {
+std::vector<uint64_t> perft(const Board& board, int side, int depth, const Rules& rules,
+                            Paths paths) {
     std::vector<uint64_t> counts(depth > 0 ? depth : 0, 0);
     Walk w{rules, paths, counts};
     if (depth > 0) walk(board, side, 0, w);

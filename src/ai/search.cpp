@@ -1,7 +1,6 @@
 #include "ai/search.h"
 
 #include "ai/fast_search.h"
-
 #include "rules/generate.h"
 #include "rules/make.h"
 
@@ -25,7 +24,8 @@ void scoreMoves(SearchState& state, int side, int depth, CMoves& candidates, con
         // best() is asked twice, each time drawing from the generator: once
         // to see whether any reply exists and once for the reply to use.
         if (replies.best(state.random) != nullptr)
-            candidate.score = wrapAdd(candidate.score, wrapNeg(replies.best(state.random)->chainScore()));
+            candidate.score =
+                wrapAdd(candidate.score, wrapNeg(replies.best(state.random)->chainScore()));
         replies.destroyAll();
     }
 }

@@ -13,7 +13,8 @@
 namespace shashki::cli {
 
 namespace {
-const char* const kUsage = R"(usage: shashki-engine analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
+const char* const kUsage =
+    R"(usage: shashki-engine analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
                                [--rules house|official] (--time SEC | --depth D) [--hash MB]
        shashki-engine analyse --bench [--depth D]
   Searches the position with the Master engine (default: the start position,
@@ -82,12 +83,13 @@ int runBenchmark(int depth, std::ostream& out) {
             master::Position position{bench.board, bench.side, rules.withVariant(bench.gameType)};
             master::Result result = engine.search(position, master::Limits{depth, 0});
             total += result.nodes;
-            out << "bench " << bench.name << ' ' << ruleSetName(rules.set) << " depth " << result.depth
-                << " score " << result.score << " nodes " << result.nodes << " bestmove "
-                << moveTextFor(result, position) << '\n';
+            out << "bench " << bench.name << ' ' << ruleSetName(rules.set) << " depth "
+                << result.depth << " score " << result.score << " nodes " << result.nodes
+                << " bestmove " << moveTextFor(result, position) << '\n';
         }
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     out << "bench nodes " << total << " nps " << perSecond(total, seconds) << '\n';
     return 0;
 }
@@ -106,7 +108,8 @@ int runAnalyse(const Words& words, std::ostream& out) {
         int depth = static_cast<int>(parseInteger(args.get("--depth", "12"), 1, 100, "--depth"));
         return runBenchmark(depth, out);
     }
-    if (args.has("--time") == args.has("--depth")) throw UsageError("analyse needs one of --time and --depth");
+    if (args.has("--time") == args.has("--depth"))
+        throw UsageError("analyse needs one of --time and --depth");
     master::Limits limits;
     if (args.has("--depth"))
         limits.depth = static_cast<int>(parseInteger(args.get("--depth", ""), 1, 100, "--depth"));
@@ -114,8 +117,9 @@ int runAnalyse(const Words& words, std::ostream& out) {
         limits.seconds = secondsOption(args.get("--time", ""));
     size_t hash = static_cast<size_t>(parseInteger(args.get("--hash", "64"), 1, 4096, "--hash"));
 
-    master::Position position{boardOption(args), sideOption(args, "lower"),
-                              Rules::of(rulesOption(args), static_cast<GameType>(variantOption(args)))};
+    master::Position position{
+        boardOption(args), sideOption(args, "lower"),
+        Rules::of(rulesOption(args), static_cast<GameType>(variantOption(args)))};
     master::Engine engine(hash);
     auto onDepth = [&](const master::Info& info) {
         out << "info depth " << info.depth << " score " << info.score << " nodes " << info.nodes

@@ -15,7 +15,7 @@ struct UsageError : std::runtime_error {
 };
 
 class Args {
-public:
+  public:
     // `valued` are the options that take a value, `flags` those that do not.
     Args(const std::vector<std::string>& words, const std::vector<std::string>& valued,
          const std::vector<std::string>& flags = {});
@@ -24,7 +24,7 @@ public:
     std::string get(const std::string& name, const std::string& fallback) const;
     const std::vector<std::string>& positional() const { return positional_; }
 
-private:
+  private:
     std::map<std::string, std::string> values_;
     std::vector<std::string> positional_;
 };

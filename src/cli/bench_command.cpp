@@ -14,7 +14,8 @@
 namespace shashki::cli {
 
 namespace {
-const char* const kUsage = R"(usage: shashki-engine bench [--levels L1,L2,...] [--cap SECONDS] [--repeat N]
+const char* const kUsage =
+    R"(usage: shashki-engine bench [--levels L1,L2,...] [--cap SECONDS] [--repeat N]
   Times fast perft 9 from the start, then both searches on the fixed bench
   positions at each level (default 6,7,8). The fast search runs N times
   (default 3) and its best time is shown; the reference runs once, unless its
@@ -105,7 +106,8 @@ int runBench(const Words& words, std::ostream& out) {
     out << "perft 9 nodes=" << counts[8] << " time=" << fixed(perftSeconds, 3)
         << "s nps=" << static_cast<uint64_t>(static_cast<double>(counts[8]) / perftSeconds) << '\n';
 
-    out << "position       level best                 nodes       fast_s    reference_s  ratio     match\n";
+    out << "position       level best                 nodes       fast_s    reference_s  ratio     "
+           "match\n";
     uint64_t totalNodes = 0;
     bool allMatched = true;
     for (const BenchPosition& pos : benchPositions()) {

@@ -49,8 +49,9 @@ void drawProgress(int done, int total, const match::Tally& tally) {
     constexpr int width = 30;
     const int filled = total > 0 ? done * width / total : width;
     std::cerr << "\r[" << std::string(static_cast<size_t>(filled), '#')
-              << std::string(static_cast<size_t>(width - filled), '.') << "] " << done << '/' << total
-              << "  A +" << tally.wins << " =" << tally.draws << " -" << tally.losses << std::flush;
+              << std::string(static_cast<size_t>(width - filled), '.') << "] " << done << '/'
+              << total << "  A +" << tally.wins << " =" << tally.draws << " -" << tally.losses
+              << std::flush;
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ int runMatch(const Words& words, std::ostream& out) {
         out << kUsage;
         return 0;
     }
-    Args args(words, {"--a", "--b", "--games", "--variant", "--rules", "--openings", "--jobs", "--seed"});
+    Args args(words,
+              {"--a", "--b", "--games", "--variant", "--rules", "--openings", "--jobs", "--seed"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     for (const char* needed : {"--a", "--b", "--games"})
         if (!args.has(needed)) throw UsageError(std::string("match needs ") + needed);
@@ -75,7 +77,8 @@ int runMatch(const Words& words, std::ostream& out) {
     }
     config.games = static_cast<int>(parseInteger(args.get("--games", ""), 1, 100000, "--games"));
     config.jobs = static_cast<int>(parseInteger(args.get("--jobs", "1"), 1, 64, "--jobs"));
-    config.seed = static_cast<uint32_t>(parseInteger(args.get("--seed", "1"), 0, UINT32_MAX, "--seed"));
+    config.seed =
+        static_cast<uint32_t>(parseInteger(args.get("--seed", "1"), 0, UINT32_MAX, "--seed"));
     config.setup.rules = Rules::of(rulesOption(args), static_cast<GameType>(variantOption(args)));
 
     try {
@@ -96,19 +99,21 @@ int runMatch(const Words& words, std::ostream& out) {
 
     out << "match A=" << config.a.text << " B=" << config.b.text << " games=" << config.games
         << " variant=" << (config.setup.rules.variant == GAME_STANDARD ? "russian" : "giveaway")
-        << " rules=" << ruleSetName(config.setup.rules.set) << " openings=" << config.openings.size()
-        << " jobs=" << config.jobs << " seed=" << config.seed << '\n';
+        << " rules=" << ruleSetName(config.setup.rules.set)
+        << " openings=" << config.openings.size() << " jobs=" << config.jobs
+        << " seed=" << config.seed << '\n';
     int done = 0;
     drawProgress(0, config.games, {});
-    const match::MatchResult result = match::runMatch(config, [&](const match::GameOutcome&, const match::Tally& tally) {
-        drawProgress(++done, config.games, tally);
-    });
+    const match::MatchResult result =
+        match::runMatch(config, [&](const match::GameOutcome&, const match::Tally& tally) {
+            drawProgress(++done, config.games, tally);
+        });
     std::cerr << '\n';
 
     for (const match::GameOutcome& game : result.games)
-        out << "game " << game.index + 1 << " A=" << (game.aIsLower ? "lower" : "upper") << " opening "
-            << match::openingText(config.openings[static_cast<size_t>(game.opening)]) << ": "
-            << resultWord(game) << " (" << match::endingName(game.record.ending) << ", "
+        out << "game " << game.index + 1 << " A=" << (game.aIsLower ? "lower" : "upper")
+            << " opening " << match::openingText(config.openings[static_cast<size_t>(game.opening)])
+            << ": " << resultWord(game) << " (" << match::endingName(game.record.ending) << ", "
             << game.record.plies << " plies)\n";
     const match::Tally& t = result.tally;
     char percent[32];

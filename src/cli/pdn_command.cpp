@@ -50,9 +50,11 @@ int runPdn(const Words& words, std::ostream& out) {
         out << "game " << i + 1 << ": ";
         if (error) {
             ++failed;
-            out << "error at move " << error->moveNumber << " \"" << error->text << "\": " << error->reason << '\n';
+            out << "error at move " << error->moveNumber << " \"" << error->text
+                << "\": " << error->reason << '\n';
         } else {
-            out << replayed.game->moves.size() << " moves ok result " << replayed.game->result << '\n';
+            out << replayed.game->moves.size() << " moves ok result " << replayed.game->result
+                << '\n';
         }
     }
     out.flush();

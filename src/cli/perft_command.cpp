@@ -10,7 +10,8 @@
 namespace shashki::cli {
 
 namespace {
-const char* const kUsage = R"(usage: shashki-engine perft DEPTH [--board B|FEN] [--side lower|upper] [--reference] [--time]
+const char* const kUsage =
+    R"(usage: shashki-engine perft DEPTH [--board B|FEN] [--side lower|upper] [--reference] [--time]
          [--rules house|official] [--distinct]
   Counts complete moves (every capture chain once) at each ply 1..DEPTH on bit
   masks, counting the last ply's moves without making them. --reference walks
@@ -51,7 +52,8 @@ int runPerft(const Words& words, std::ostream& out) {
         if (!out) return 1;  // nobody is reading: stop counting
     }
     if (args.has("--time"))
-        out << "time " << seconds << "s nps " << static_cast<uint64_t>(static_cast<double>(last) / seconds) << '\n';
+        out << "time " << seconds << "s nps "
+            << static_cast<uint64_t>(static_cast<double>(last) / seconds) << '\n';
     return 0;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 // Prints what a player would hear and read; draws nothing.
 class TranscriptHost : public GameHost {
-public:
+  public:
     explicit TranscriptHost(std::ostream& out) : out_(out) {}
     // The game whose generator state the transcript shows.
     const Game* game = nullptr;
@@ -50,7 +50,7 @@ public:
     // The computer thinks on a thread of its own; its answer waits here.
     TaskQueue tasks;
 
-private:
+  private:
     std::ostream& out_;
 };
 
@@ -60,7 +60,8 @@ std::string shown(const std::string& line) { return line.size() > 80 ? line.subs
 // True when the squares name exactly one complete legal move of `side` under
 // `rules`: its start and every landing square in order, a capture chain to
 // its end (any of the paths a capture may take).
-bool isOneLegalMove(const Board& board, int side, const Rules& rules, const std::vector<Square>& squares) {
+bool isOneLegalMove(const Board& board, int side, const Rules& rules,
+                    const std::vector<Square>& squares) {
     CMoves list;
     listMoves(board, list, side, rules, Paths::Every);
     for (int i = 0; i < list.count(); ++i) {
@@ -115,7 +116,8 @@ int runPlay(const Words& words, std::ostream& out) {
         if (!squares) throw UsageError("cannot read move '" + shown(line) + "'");
         // A line is one whole move: "C3:C3" or two moves on one line are
         // refused, not played as clicks that happen to do something else.
-        bool played = isOneLegalMove(game.board(), game.sideToMove(), game.rulesInForce(), *squares);
+        bool played =
+            isOneLegalMove(game.board(), game.sideToMove(), game.rulesInForce(), *squares);
         for (size_t i = 0; played && i < squares->size(); ++i) {
             ClickResult result = game.clickSquare((*squares)[i]);
             played = result == ClickResult::Selected || result == ClickResult::Hopped;

@@ -20,13 +20,14 @@ namespace shashki::cli {
 namespace {
 
 // "A,B" or "A,B,C,D[,E,F]" as whole numbers within [low, high].
-std::vector<int> numberList(const std::string& text, size_t minCount, size_t maxCount, int low, int high,
-                            const std::string& what) {
+std::vector<int> numberList(const std::string& text, size_t minCount, size_t maxCount, int low,
+                            int high, const std::string& what) {
     std::vector<int> values;
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        values.push_back(static_cast<int>(parseInteger(text.substr(start, comma - start), low, high, what)));
+        values.push_back(
+            static_cast<int>(parseInteger(text.substr(start, comma - start), low, high, what)));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -36,17 +37,17 @@ std::vector<int> numberList(const std::string& text, size_t minCount, size_t max
 }
 
 class FixedPointer : public view::PointerSource {
-public:
+  public:
     explicit FixedPointer(std::optional<view::Point> at) : at_(at) {}
     std::optional<view::Point> pointerPosition() const override { return at_; }
 
-private:
+  private:
     std::optional<view::Point> at_;
 };
 
 // Keeps a copy of the one presented frame that was asked for.
 class FrameGrabber : public VRG::Presenter {
-public:
+  public:
     explicit FrameGrabber(int wanted) : wanted_(wanted) {}
     void present(const VRG::Bitmap& surface, int32_t, int32_t) override {
         if (seen_++ == wanted_) grabbed.assign(surface);
@@ -54,7 +55,7 @@ public:
     int seen() const { return seen_; }
     VRG::Bitmap grabbed{0, 0};
 
-private:
+  private:
     int wanted_;
     int seen_ = 0;
 };
@@ -69,10 +70,12 @@ MovePtr hopOption(const std::string& text, const Board& board) {
     const int code = board[cellIndex(v[0], v[1])];
     if (sideOf(code) == SIDE_NONE) throw UsageError("--hop must start on a piece");
     const int dc = v[2] - v[0], dr = v[3] - v[1];
-    if (dc == 0 || std::abs(dc) != std::abs(dr)) throw UsageError("--hop must run along a diagonal");
+    if (dc == 0 || std::abs(dc) != std::abs(dr))
+        throw UsageError("--hop must run along a diagonal");
     // The piece of the other side nearest the landing square, if any, is the
     // one taken.
-    for (int c = v[2] - (dc > 0 ? 1 : -1), r = v[3] - (dr > 0 ? 1 : -1); c != v[0]; c -= dc > 0 ? 1 : -1, r -= dr > 0 ? 1 : -1) {
+    for (int c = v[2] - (dc > 0 ? 1 : -1), r = v[3] - (dr > 0 ? 1 : -1); c != v[0];
+         c -= dc > 0 ? 1 : -1, r -= dr > 0 ? 1 : -1) {
         const int there = board[cellIndex(c, r)];
         if (sideOf(there) != SIDE_NONE && sideOf(there) != sideOf(code)) {
             hop->capturedCol = c;
@@ -93,8 +96,8 @@ int runRender(const Words& words, std::ostream& out) {
     for (auto& w : renamed)
         if (w == "-o") w = "--output";
     Args args(renamed,
-              {"--board", "--selected", "--pointer", "--hop", "--step", "--frame", "--progress", "--result", "--data",
-               "--output"},
+              {"--board", "--selected", "--pointer", "--hop", "--step", "--frame", "--progress",
+               "--result", "--data", "--output"},
               {"--brain"});
     if (!args.has("--output")) throw UsageError("render needs -o FILE.png");
     const Board board = boardOption(args);
@@ -135,7 +138,8 @@ int runRender(const Words& words, std::ostream& out) {
         scene->selectPulse = 5;
     }
 
-    const int frame = static_cast<int>(parseInteger(args.get("--frame", "0"), 0, 100000, "--frame"));
+    const int frame =
+        static_cast<int>(parseInteger(args.get("--frame", "0"), 0, 100000, "--frame"));
     FrameGrabber grabber(frame);
     VRG::setPresenter(&grabber);
     const VRG::Bitmap* result = &scene->backBuffer;
@@ -147,16 +151,19 @@ int runRender(const Words& words, std::ostream& out) {
             throw UsageError("the hop has only " + std::to_string(grabber.seen()) + " frames");
         result = &grabber.grabbed;
     } else if (args.has("--progress")) {
-        const auto nodes = static_cast<int32_t>(parseInteger(args.get("--progress", ""), 0, 2147483647, "--progress"));
+        const auto nodes = static_cast<int32_t>(
+            parseInteger(args.get("--progress", ""), 0, 2147483647, "--progress"));
         view::showProgress(*scene, board, args.has("--brain"), 8, nodes);
     } else {
         view::composeFrame(*scene, board, hasSelection, true, col, row);
     }
     if (args.has("--result")) {
         const std::string who = args.get("--result", "");
-        if (who != "computer" && who != "human") throw UsageError("--result must be computer or human");
+        if (who != "computer" && who != "human")
+            throw UsageError("--result must be computer or human");
         if (result != &scene->backBuffer) scene->backBuffer.assign(*result);
-        view::fadeResult(*scene, who == "computer" ? scene->pcWinImage : scene->humanWinImage, true, 0);
+        view::fadeResult(*scene, who == "computer" ? scene->pcWinImage : scene->humanWinImage, true,
+                         0);
         result = &scene->backBuffer;
     }
     VRG::setPresenter(nullptr);

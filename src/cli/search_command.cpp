@@ -9,7 +9,8 @@
 namespace shashki::cli {
 
 namespace {
-const char* const kUsage = R"(usage: shashki-engine search --board B|FEN [--side lower|upper] --level N
+const char* const kUsage =
+    R"(usage: shashki-engine search --board B|FEN [--side lower|upper] --level N
          [--variant russian|giveaway] [--rng STATE] [--tick T] [--reference]
          [--rules house|official]
   The computer's choice as its turn makes it (without the opening rule), with
@@ -33,7 +34,8 @@ int runSearch(const Words& words, std::ostream& out) {
     Board board = boardOption(args);
     int side = sideOption(args, boardSide(args) == SIDE_UPPER ? "upper" : "lower");
     SearchState state;
-    state.searchDepth = static_cast<int32_t>(parseInteger(args.get("--level", ""), 1, 8, "--level"));
+    state.searchDepth =
+        static_cast<int32_t>(parseInteger(args.get("--level", ""), 1, 8, "--level"));
     state.tickCount = static_cast<int32_t>(parseInteger(args.get("--tick", "0"), 0, 999, "--tick"));
     state.rules = Rules::of(rulesOption(args), static_cast<GameType>(variantOption(args)));
     state.random.set(static_cast<uint32_t>(parseInteger(

@@ -10,7 +10,7 @@ class QKeyEvent;
 namespace shashki::ui {
 
 class TfrmAbout : public QDialog {
-public:
+  public:
     static constexpr int kWidth = 297;
     static constexpr int kHeight = 228;
 
@@ -18,7 +18,7 @@ public:
     // eighth row, so the top strip and the right columns stay outside.
     TfrmAbout(const QImage& picture, QWidget* owner);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };

@@ -8,7 +8,8 @@
 
 namespace shashki::ui {
 
-BoardView::BoardView(QWidget* parent) : QWidget(parent), frame_(view::kBoardPixels, view::kBoardPixels, QImage::Format_BGR888) {
+BoardView::BoardView(QWidget* parent)
+    : QWidget(parent), frame_(view::kBoardPixels, view::kBoardPixels, QImage::Format_BGR888) {
     frame_.fill(Qt::black);
     resize(view::kBoardPixels, view::kBoardPixels);
     // The scene draws its own pointer over the board.
@@ -29,7 +30,8 @@ QRect copySurface(const VRG::Bitmap& surface, QImage& image, int x, int y, const
         if (ty < area.top() || ty > area.bottom()) continue;
         // Surface rows are stored bottom-up, the image's top-down; both
         // keep blue, green, red in that byte order.
-        const uint8_t* src = surface.row(surface.height - 1 - sy) + static_cast<size_t>(left - x) * 3;
+        const uint8_t* src =
+            surface.row(surface.height - 1 - sy) + static_cast<size_t>(left - x) * 3;
         uint8_t* dst = image.scanLine(ty) + static_cast<size_t>(left) * 3;
         if (std::memcmp(dst, src, bytes) == 0) continue;
         // Most frames differ from the last in a square or two (the pulsing
@@ -47,10 +49,14 @@ QRect copySurface(const VRG::Bitmap& surface, QImage& image, int x, int y, const
     return QRect(QPoint(changedLeft, changedTop), QPoint(changedRight - 1, changedBottom - 1));
 }
 
-void BoardView::showFrame(const VRG::Bitmap& surface, int x, int y) { showFrame(surface, x, y, QRect()); }
+void BoardView::showFrame(const VRG::Bitmap& surface, int x, int y) {
+    showFrame(surface, x, y, QRect());
+}
 
-void BoardView::showChangedFrame(const VRG::Bitmap& surface, int x, int y, const VRG::Rect& changed) {
-    const QRect area(QPoint(x + changed.left, y + changed.top), QPoint(x + changed.right - 1, y + changed.bottom - 1));
+void BoardView::showChangedFrame(const VRG::Bitmap& surface, int x, int y,
+                                 const VRG::Rect& changed) {
+    const QRect area(QPoint(x + changed.left, y + changed.top),
+                     QPoint(x + changed.right - 1, y + changed.bottom - 1));
     if (area.isEmpty() && frame_.size() == QSize(surface.width, surface.height)) {
         // The same picture again: counted, nothing to copy or paint.
         ++framesShown_;
@@ -61,7 +67,8 @@ void BoardView::showChangedFrame(const VRG::Bitmap& surface, int x, int y, const
 
 void BoardView::showFrame(const VRG::Bitmap& surface, int x, int y, const QRect& within) {
     bool whole = false;
-    if (x == 0 && y == 0 && (frame_.width() != surface.width || frame_.height() != surface.height)) {
+    if (x == 0 && y == 0 &&
+        (frame_.width() != surface.width || frame_.height() != surface.height)) {
         frame_ = QImage(surface.width, surface.height, QImage::Format_BGR888);
         frame_.fill(Qt::black);
         whole = true;
@@ -127,7 +134,8 @@ view::Point BoardView::toBoard(QPointF at) const {
     const view::Point in = toFrame(at);
     // Floor division, so points left of or above the board stay negative.
     auto scaled = [this](int v) {
-        return static_cast<int>(std::floor(static_cast<double>(v) * view::kBoardPixels / frame_.width()));
+        return static_cast<int>(
+            std::floor(static_cast<double>(v) * view::kBoardPixels / frame_.width()));
     };
     return view::Point{scaled(in.x), scaled(in.y)};
 }
@@ -148,7 +156,8 @@ void WindowPresenter::present(const VRG::Bitmap& surface, int32_t x, int32_t y) 
     board_.showFrame(surface, x, y);
 }
 
-void WindowPresenter::presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y, const VRG::Rect& changed) {
+void WindowPresenter::presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y,
+                                     const VRG::Rect& changed) {
     board_.showChangedFrame(surface, x, y, changed);
 }
 

@@ -15,7 +15,7 @@
 namespace shashki::ui {
 
 class BoardView : public QWidget, public view::PointerSource {
-public:
+  public:
     explicit BoardView(QWidget* parent = nullptr);
 
     // Takes a finished frame and paints it at once, without waiting for
@@ -50,10 +50,10 @@ public:
     // the game's clicks and square names use.
     view::Point toBoard(QPointF at) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     // Copies the surface (within `within` of the frame, or all of it when
     // that is null) and paints what changed.
     void showFrame(const VRG::Bitmap& surface, int x, int y, const QRect& within);
@@ -75,16 +75,18 @@ private:
 // (x, y); the parts outside the image, and outside `within` unless that is
 // null, are cut off. Returns the smallest rectangle of the image holding
 // every pixel that changed (empty when none).
-QRect copySurface(const VRG::Bitmap& surface, QImage& image, int x, int y, const QRect& within = QRect());
+QRect copySurface(const VRG::Bitmap& surface, QImage& image, int x, int y,
+                  const QRect& within = QRect());
 
 // The presenter behind the scene's frames: each goes to the board at once.
 class WindowPresenter : public VRG::Presenter {
-public:
+  public:
     explicit WindowPresenter(BoardView& board) : board_(board) {}
     void present(const VRG::Bitmap& surface, int32_t x, int32_t y) override;
-    void presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y, const VRG::Rect& changed) override;
+    void presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y,
+                        const VRG::Rect& changed) override;
 
-private:
+  private:
     BoardView& board_;
 };
 

@@ -8,7 +8,7 @@
 namespace shashki::ui {
 
 class CoordFrame : public QWidget {
-public:
+  public:
     // `margin` pixels of frame on every side of the board, which starts at
     // `boardPixels` and may be resized with the frame.
     CoordFrame(QWidget* parent, int boardPixels, int margin);
@@ -20,10 +20,10 @@ public:
     QString fileLabel(int index) const;
     QString rankLabel(int index) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     int margin_;
     bool turned_ = false;
 };

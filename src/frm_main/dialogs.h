@@ -19,7 +19,8 @@ struct Dialogs {
     // A saved-game file ("*.dv", default suffix "dv") in initialDir, which
     // exists by the time this is called; nothing when cancelled.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> chooseGameFile;
-    std::function<QString(const QString& caption, const QString& prompt, const QString& text)> inputBox;
+    std::function<QString(const QString& caption, const QString& prompt, const QString& text)>
+        inputBox;
     // A PDN file ("*.pdn", default suffix "pdn") in initialDir.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> choosePdnFile;
     // One of several games of a PDN file, by index; nothing when cancelled.

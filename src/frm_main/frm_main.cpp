@@ -46,8 +46,9 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     dialogs_ = platformDialogs();
     setWindowIcon(data_.icon);
     setWindowTitle(QString::fromStdString(game_.caption()));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     client_ = new QWidget(this);
     client_->setMouseTracking(true);
@@ -83,9 +84,10 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     paced_ = std::make_unique<view::PacedPresenter>(*presenter_, clock_);
     VRG::setPresenter(paced_.get());
 
-    audio_ = std::make_unique<Audio>(devices, data_.dataDir, [this](const std::string& text, const std::string& caption) {
-        dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
-    });
+    audio_ = std::make_unique<Audio>(
+        devices, data_.dataDir, [this](const std::string& text, const std::string& caption) {
+            dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
+        });
     registerGameSounds(audio_->sounds, data_.dataDir);
 
     Board start{};
@@ -110,7 +112,6 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     });
     melodyTimer_.setInterval(std::chrono::milliseconds(250));
     connect(&melodyTimer_, &QTimer::timeout, this, [this] { loopMelody(); });
-
 }
 
 TfrmMain::~TfrmMain() {
@@ -188,7 +189,8 @@ bool TfrmMain::event(QEvent* event) {
     if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !activated_)
         QTimer::singleShot(0, this, [this] { formActivate(); });
     // The drawn pointer shows only while the window is the active one.
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) requestFrame();
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        requestFrame();
     return QMainWindow::event(event);
 }
 
@@ -197,7 +199,8 @@ std::optional<Square> TfrmMain::boardSquare(QObject* watched, QPointF at) const 
     // the board's own geometry, turned as the board is drawn.
     if (watched == client_) at = QPointF(board_->mapFrom(client_, at.toPoint()));
     const view::Point onBoard = board_->toBoard(at);
-    return view::BoardGeometry(view::BoardGeometry::kClassicCell, game_.boardTurned()).squareAt(onBoard.x, onBoard.y);
+    return view::BoardGeometry(view::BoardGeometry::kClassicCell, game_.boardTurned())
+        .squareAt(onBoard.x, onBoard.y);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -207,48 +210,51 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched != board_ && watched != client_) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        // A click made while the last moves are still being shown is aimed
-        // at a board the player does not see yet: it is dropped.
-        if (!shows_.idle()) return true;
-        // Every button acts alike, and the second press of a double click
-        // is a click like the first.
-        const std::optional<Square> square = boardSquare(watched, static_cast<QMouseEvent*>(event)->position());
-        handle([this, square] { game_.clickSquare(square); });
-        return true;
-    }
-    case QEvent::MouseMove: {
-        board_->pointerMoved(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        const std::optional<Square> square = boardSquare(watched, static_cast<QMouseEvent*>(event)->position());
-        lblPos_->setText(QString::fromStdString(squareCaption(square)));
-        requestFrame();
-        return true;
-    }
-    case QEvent::Resize:
-        if (watched == client_) layoutClient();
-        if (watched == board_) {
-            idleFrames_.invalidate();
-            requestFrame();
-            refitTimer_.start();
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // A click made while the last moves are still being shown is aimed
+            // at a board the player does not see yet: it is dropped.
+            if (!shows_.idle()) return true;
+            // Every button acts alike, and the second press of a double click
+            // is a click like the first.
+            const std::optional<Square> square =
+                boardSquare(watched, static_cast<QMouseEvent*>(event)->position());
+            handle([this, square] { game_.clickSquare(square); });
+            return true;
         }
-        return QMainWindow::eventFilter(watched, event);
-    case QEvent::Enter:
-    case QEvent::Leave:
-        // Where to, a leave does not say: into the space beside the board or
-        // out of the window. One question settles it.
-        board_->pointerMoved(QCursor::pos());
-        requestFrame();
-        return QMainWindow::eventFilter(watched, event);
-    default:
-        return QMainWindow::eventFilter(watched, event);
+        case QEvent::MouseMove: {
+            board_->pointerMoved(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            const std::optional<Square> square =
+                boardSquare(watched, static_cast<QMouseEvent*>(event)->position());
+            lblPos_->setText(QString::fromStdString(squareCaption(square)));
+            requestFrame();
+            return true;
+        }
+        case QEvent::Resize:
+            if (watched == client_) layoutClient();
+            if (watched == board_) {
+                idleFrames_.invalidate();
+                requestFrame();
+                refitTimer_.start();
+            }
+            return QMainWindow::eventFilter(watched, event);
+        case QEvent::Enter:
+        case QEvent::Leave:
+            // Where to, a leave does not say: into the space beside the board or
+            // out of the window. One question settles it.
+            board_->pointerMoved(QCursor::pos());
+            requestFrame();
+            return QMainWindow::eventFilter(watched, event);
+        default:
+            return QMainWindow::eventFilter(watched, event);
     }
 }
 
 view::IdleView TfrmMain::idleView() const {
     const Select& s = game_.selection();
-    return view::IdleView{game_.board(), s.hasSelection, s.inputEnabled, s.col, s.row,
-                          view::pointerOnBoard(*data_.scene), game_.overlay()};
+    return view::IdleView{game_.board(),  s.hasSelection, s.inputEnabled,
+                          s.col,          s.row,          view::pointerOnBoard(*data_.scene),
+                          game_.overlay()};
 }
 
 void TfrmMain::process() {
@@ -378,11 +384,12 @@ void TfrmMain::formClose() {
     if (!activated_) return;
     // The configuration folder may not exist before the first close.
     QDir().mkpath(QString::fromStdString(game_.workDir));
-    const ClosingOptions options{musicChecked(), menu_.mnSoundWav->isChecked(), checkedAnimIndex(),
-                                 game_.searchDepth, game_.gameType(),
-                                 game_.rules() == RuleSet::Official ? 1 : 0, game_.notation, game_.masterSeconds};
-    const bool written =
-        writeSettings(game_.workDir, options, [this](const std::string& text, const std::string& caption) {
+    const ClosingOptions options{musicChecked(),     menu_.mnSoundWav->isChecked(),
+                                 checkedAnimIndex(), game_.searchDepth,
+                                 game_.gameType(),   game_.rules() == RuleSet::Official ? 1 : 0,
+                                 game_.notation,     game_.masterSeconds};
+    const bool written = writeSettings(
+        game_.workDir, options, [this](const std::string& text, const std::string& caption) {
             dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
         });
     if (written) writeViewOptions(game_.workDir, viewOptions());
@@ -453,13 +460,15 @@ void TfrmMain::layoutClient() {
     // the top of the board.
     const int shift = places.panelLeft - kDefaultBoardSide;
     lblPos_->move(520 + shift, 16 + margin);
-    memoList_->setGeometry(520 + shift, 80 + margin, 153, std::max(40, places.panelHeight - 87 - 2 * margin));
+    memoList_->setGeometry(520 + shift, 80 + margin, 153,
+                           std::max(40, places.panelHeight - 87 - 2 * margin));
     arrangeCounters(shift, margin);
 }
 
 void TfrmMain::arrangeCounters(int shift, int down) {
-    arrangeLine({{lblMoveLabel_, 521}, {lblMoveCurr_, 592}, {lblMoveLabel2_, 616}, {lblMoveMax_, 656}}, 40 + down,
-                shift);
+    arrangeLine(
+        {{lblMoveLabel_, 521}, {lblMoveCurr_, 592}, {lblMoveLabel2_, 616}, {lblMoveMax_, 656}},
+        40 + down, shift);
 }
 
 }  // namespace shashki::ui

@@ -28,9 +28,9 @@
 #include "sound/sound_table.h"
 #include "view/animation.h"
 #include "view/idle_frames.h"
-#include "view/scene.h"
 #include "view/paced_presenter.h"
 #include "view/playback.h"
+#include "view/scene.h"
 
 class QAction;
 class QLabel;
@@ -49,7 +49,7 @@ inline constexpr int kProtocolClientWidth = 684;
 inline constexpr int kMinimumBoardSide = 128;
 
 class TfrmMain : public QMainWindow, private GameHost {
-public:
+  public:
     explicit TfrmMain(StartupData data, SoundDevices devices = {});
     ~TfrmMain() override;
 
@@ -87,13 +87,13 @@ public:
     // The status line's text ("" while it is hidden).
     QString statusText() const;
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     struct Audio;
 
     void buildPanel(QWidget* client);
@@ -174,9 +174,11 @@ private:
     void loopMelody() override;
     void showMessage(const std::string& text, const std::string& caption) override;
     bool askYesNo(const std::string& text, const std::string& caption) override;
-    std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) override;
+    std::optional<std::string> chooseGameFile(bool forSaving,
+                                              const std::string& initialDir) override;
     void protocolChanged(const ProtocolView& view) override;
-    std::optional<std::string> choosePdnFile(bool forSaving, const std::string& initialDir) override;
+    std::optional<std::string> choosePdnFile(bool forSaving,
+                                             const std::string& initialDir) override;
     std::optional<int> chooseGame(const std::vector<std::string>& descriptions) override;
     void setClipboardText(const std::string& text) override;
     std::string clipboardText() override;
@@ -225,7 +227,7 @@ private:
     bool activated_ = false;
     bool melodyOpened_ = false;
     bool minimized_ = false;
-    bool resultShown_ = false;   // the end-of-game fade is on the board
+    bool resultShown_ = false;  // the end-of-game fade is on the board
 };
 
 }  // namespace shashki::ui

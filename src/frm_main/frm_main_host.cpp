@@ -7,11 +7,10 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStringList>
-
-#include "frm_main/frm_main.h"
 #include <algorithm>
 #include <cstdint>
 
+#include "frm_main/frm_main.h"
 #include "view/animation.h"
 #include "view/playback.h"
 #include "view/thinking.h"
@@ -31,7 +30,8 @@ void TfrmMain::redraw() {
     const Board board = game_.board();
     const bool turned = game_.boardTurned();
     const bool masterProgress = game_.masterMovePending();
-    const int32_t nodes = static_cast<int32_t>(std::min<uint64_t>(game_.thinkingNodes(), INT32_MAX));
+    const int32_t nodes =
+        static_cast<int32_t>(std::min<uint64_t>(game_.thinkingNodes(), INT32_MAX));
     auto draw = [this, s, overlay, board, turned, masterProgress, nodes] {
         view::Scene& scene = *data_.scene;
         scene.geometry = scene.geometry.turnedTo(turned);
@@ -39,7 +39,8 @@ void TfrmMain::redraw() {
         if (masterProgress) {
             // The Master's progress: the portrait at rest (shown as at the
             // levels above 6) and the positions searched so far.
-            view::showProgress(scene, board, game_.showBrain != 0 && game_.showFinal != 0, 9, nodes);
+            view::showProgress(scene, board, game_.showBrain != 0 && game_.showFinal != 0, 9,
+                               nodes);
             return;
         }
         view::redraw(scene, board, s.hasSelection, s.inputEnabled, s.col, s.row);
@@ -85,7 +86,9 @@ void TfrmMain::thinkSlideIn() {
     queueFrames(view::slideInFrames(*data_.scene, game_.board(), game_.animStep));
 }
 
-void TfrmMain::thinkSlideOut() { queueFrames(view::slideOutFrames(*data_.scene, game_.board(), game_.animStep)); }
+void TfrmMain::thinkSlideOut() {
+    queueFrames(view::slideOutFrames(*data_.scene, game_.board(), game_.animStep));
+}
 
 void TfrmMain::showProgress(int32_t nodeCount) {
     // Progress that would wait behind an animation is out of date by the
@@ -93,12 +96,14 @@ void TfrmMain::showProgress(int32_t nodeCount) {
     if (!shows_.idle()) return;
     refreshStatus();
     turnScene();
-    view::showProgress(*data_.scene, game_.board(), game_.showBrain != 0, game_.searchDepth, nodeCount);
+    view::showProgress(*data_.scene, game_.board(), game_.showBrain != 0, game_.searchDepth,
+                       nodeCount);
 }
 
 void TfrmMain::fadeResult(ResultPicture picture, int animStep) {
     view::Scene& scene = *data_.scene;
-    const VRG::Bitmap& image = picture == ResultPicture::ComputerWon ? scene.pcWinImage : scene.humanWinImage;
+    const VRG::Bitmap& image =
+        picture == ResultPicture::ComputerWon ? scene.pcWinImage : scene.humanWinImage;
     queueFrames(view::fadeFrames(scene, image, game_.showFinal != 0, animStep));
     resultShown_ = true;
 }
@@ -119,15 +124,17 @@ void TfrmMain::showMessage(const std::string& text, const std::string& caption) 
     // end-of-game fade is the frame the message belongs to, and stays.
     if (!resultShown_) redraw();
     shows_.whenShown([this, text, caption] {
-        shows_.holdingStill(
-            [&] { dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption)); });
+        shows_.holdingStill([&] {
+            dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
+        });
     });
 }
 
 void TfrmMain::post(std::function<void()> task) {
     // From the thinking thread into this window's event loop, where the
     // task runs like any command.
-    QMetaObject::invokeMethod(this, [this, task = std::move(task)] { answers_.deliver(task); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, task = std::move(task)] { answers_.deliver(task); }, Qt::QueuedConnection);
 }
 
 bool TfrmMain::askYesNo(const std::string& text, const std::string& caption) {
@@ -139,7 +146,8 @@ std::optional<std::string> TfrmMain::chooseGameFile(bool forSaving, const std::s
     // opens in the nearest folder that exists instead of making one.
     QString dir = QString::fromStdString(initialDir);
     if (forSaving) QDir().mkpath(dir);
-    while (!QFileInfo(dir).isDir() && QFileInfo(dir).absolutePath() != dir) dir = QFileInfo(dir).absolutePath();
+    while (!QFileInfo(dir).isDir() && QFileInfo(dir).absolutePath() != dir)
+        dir = QFileInfo(dir).absolutePath();
     const std::optional<QString> chosen = dialogs_.chooseGameFile(forSaving, dir);
     if (!chosen) return std::nullopt;
     return chosen->toStdString();

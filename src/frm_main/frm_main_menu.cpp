@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMenuBar>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,7 +20,8 @@ namespace shashki::ui {
 
 namespace {
 
-QAction* radio(QMenu* menu, QActionGroup* group, const char* name, const QString& caption, int tag) {
+QAction* radio(QMenu* menu, QActionGroup* group, const char* name, const QString& caption,
+               int tag) {
     QAction* action = namedItem(menu, name, caption);
     action->setCheckable(true);
     action->setData(tag);
@@ -75,22 +76,27 @@ void TfrmMain::buildMenu() {
     auto* levels = new QActionGroup(this);
     static const char* const levelNames[8] = {"mnLevel8", "mnLevel7", "mnLevel6", "mnLevel5",
                                               "mnLevel4", "mnLevel3", "mnLevel2", "mnLevel1"};
-    static const char* const levelCaptions[8] = {"Суперум",   "Мастер", "Кандидат",   "Любитель",
-                                                 "Начинающий", "Лошок",  "Полный лох", "Ну я не знаю"};
-    for (int i = 0; i < 8; ++i) m.levels[i] = radio(menuDifficult, levels, levelNames[i], levelCaptions[i], 8 - i);
+    static const char* const levelCaptions[8] = {"Суперум",    "Мастер",      "Кандидат",
+                                                 "Любитель",   "Начинающий",  "Лошок",
+                                                 "Полный лох", "Ну я не знаю"};
+    for (int i = 0; i < 8; ++i)
+        m.levels[i] = radio(menuDifficult, levels, levelNames[i], levelCaptions[i], 8 - i);
     m.menuMaster = menuDifficult->addMenu("М&астер");
     m.menuMaster->setObjectName("menuMaster");
     static const char* const masterNames[3] = {"mnMaster1", "mnMaster3", "mnMaster10"};
-    static const char* const masterCaptions[3] = {"&1 секунда на ход", "&3 секунды на ход", "1&0 секунд на ход"};
+    static const char* const masterCaptions[3] = {"&1 секунда на ход", "&3 секунды на ход",
+                                                  "1&0 секунд на ход"};
     static const int masterSeconds[3] = {1, 3, 10};
     for (int i = 0; i < 3; ++i)
-        m.masterTimes[i] = radio(m.menuMaster, levels, masterNames[i], masterCaptions[i], masterSeconds[i]);
+        m.masterTimes[i] =
+            radio(m.menuMaster, levels, masterNames[i], masterCaptions[i], masterSeconds[i]);
     QMenu* menuAnime = menuOption->addMenu("Анимация");
     menuAnime->setObjectName("menuAnime");
     auto* anims = new QActionGroup(this);
     static const char* const animNames[4] = {"mnAnime0", "mnAnime1", "mnAnime2", "mnAnime3"};
     static const char* const animCaptions[4] = {"Выключена", "Плавная", "Средняя", "Утрированая"};
-    for (int i = 0; i < 4; ++i) m.anims[i] = radio(menuAnime, anims, animNames[i], animCaptions[i], i);
+    for (int i = 0; i < 4; ++i)
+        m.anims[i] = radio(menuAnime, anims, animNames[i], animCaptions[i], i);
     QMenu* mnSound = menuOption->addMenu("Звук");
     mnSound->setObjectName("mnSound");
     m.mnSoundMidi = namedItem(mnSound, "mnSoundMidi", "Музыка");
@@ -209,7 +215,8 @@ void TfrmMain::setVariant(bool standard) {
 
 void TfrmMain::setRules(RuleSet rules) {
     game_.setRules(rules);
-    (game_.rules() == RuleSet::Official ? menu_.mnRulesOfficial : menu_.mnRulesHouse)->setChecked(true);
+    (game_.rules() == RuleSet::Official ? menu_.mnRulesOfficial : menu_.mnRulesHouse)
+        ->setChecked(true);
 }
 
 void TfrmMain::checkLevelItem(int level) {
@@ -253,18 +260,21 @@ Dialogs TfrmMain::platformDialogs() {
         chooser.setDefaultSuffix("dv");
         chooser.setNameFilters({"Сохранённые партии (*.dv)", "Все файлы (*)"});
         chooser.setDirectory(initialDir);
-        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+            return std::nullopt;
         return chooser.selectedFiles().first();
     };
     d.inputBox = [this](const QString& caption, const QString& prompt, const QString& text) {
         bool ok = false;
-        const QString answer = QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, text, &ok);
+        const QString answer =
+            QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, text, &ok);
         // Cancelling gives the default text, as the box always answers.
         return ok ? answer : text;
     };
     d.terminate = [] { QCoreApplication::exit(0); };
     d.ask = [this](const QString& text, const QString& caption) {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                        this);
         box.button(QMessageBox::Yes)->setText("Да");
         box.button(QMessageBox::No)->setText("Нет");
         box.setDefaultButton(QMessageBox::No);

@@ -41,20 +41,22 @@ void TfrmMain::buildPdnItems(QMenu* menuIgra) {
     m.mnSetupPlay = namedItem(menuSetup, "mnSetupPlay", "&Играть с этой позиции");
     syncSetupItems();
 
-    dialogs_.choosePdnFile = [this](bool forSaving, const QString& initialDir) -> std::optional<QString> {
+    dialogs_.choosePdnFile = [this](bool forSaving,
+                                    const QString& initialDir) -> std::optional<QString> {
         QFileDialog chooser(this);
         chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         chooser.setDefaultSuffix("pdn");
         chooser.setNameFilters({"Партии PDN (*.pdn *.PDN)", "Все файлы (*)"});
         chooser.setDirectory(initialDir);
-        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+            return std::nullopt;
         return chooser.selectedFiles().first();
     };
     dialogs_.chooseGame = [this](const QStringList& descriptions) -> std::optional<int> {
         bool ok = false;
-        const QString chosen = QInputDialog::getItem(this, windowTitle(), "Партии в файле:", descriptions, 0,
-                                                     false, &ok);
+        const QString chosen = QInputDialog::getItem(
+            this, windowTitle(), "Партии в файле:", descriptions, 0, false, &ok);
         if (!ok) return std::nullopt;
         const int index = static_cast<int>(descriptions.indexOf(chosen));
         return index >= 0 ? std::optional<int>(index) : std::nullopt;
@@ -97,7 +99,8 @@ void TfrmMain::syncSetupItems() {
     if (!m.mnSetup) return;
     const bool open = game_.setupMode();
     m.mnSetup->setChecked(open);
-    for (QAction* item : {m.mnSetupClear, m.mnSetupStart, m.mnSetupWhite, m.mnSetupBlack, m.mnSetupPlay})
+    for (QAction* item :
+         {m.mnSetupClear, m.mnSetupStart, m.mnSetupWhite, m.mnSetupBlack, m.mnSetupPlay})
         item->setEnabled(open);
     (game_.setupSide() == SIDE_UPPER ? m.mnSetupBlack : m.mnSetupWhite)->setChecked(true);
 }

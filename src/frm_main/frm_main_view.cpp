@@ -35,14 +35,15 @@ void TfrmMain::buildViewMenu() {
     m.mnStatus = toggle(menuView, "mnStatus", "&Строка состояния", defaults.status != 0);
     m.mnFlip = toggle(menuView, "mnFlip", "П&еревернуть доску", defaults.flip != 0);
     menuView->addSeparator();
-    m.mnConfirm = toggle(menuView, "mnConfirm", "Спр&ашивать, прежде чем прервать партию", defaults.confirm != 0);
+    m.mnConfirm = toggle(menuView, "mnConfirm", "Спр&ашивать, прежде чем прервать партию",
+                         defaults.confirm != 0);
 }
 
 void TfrmMain::connectViewMenu() {
     // Switches act at once and need no handler of their own: the next
     // frame shows them.
-    for (QAction* item : {menu_.mnLastMove, menu_.mnHints, menu_.mnCoords, menu_.mnStatus, menu_.mnFlip,
-                          menu_.mnConfirm})
+    for (QAction* item : {menu_.mnLastMove, menu_.mnHints, menu_.mnCoords, menu_.mnStatus,
+                          menu_.mnFlip, menu_.mnConfirm})
         connect(item, &QAction::toggled, this, [this] { applyViewOptions(viewOptions()); });
 }
 
@@ -59,8 +60,8 @@ ViewOptions TfrmMain::viewOptions() const {
 }
 
 void TfrmMain::applyViewOptions(const ViewOptions& o) {
-    const QSignalBlocker a(menu_.mnLastMove), b(menu_.mnHints), c(menu_.mnCoords), d(menu_.mnStatus),
-        e(menu_.mnFlip), f(menu_.mnConfirm);
+    const QSignalBlocker a(menu_.mnLastMove), b(menu_.mnHints), c(menu_.mnCoords),
+        d(menu_.mnStatus), e(menu_.mnFlip), f(menu_.mnConfirm);
     menu_.mnLastMove->setChecked(o.lastmove != 0);
     menu_.mnHints->setChecked(o.hints != 0);
     menu_.mnCoords->setChecked(o.coords != 0);

@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -57,7 +57,8 @@ struct Picture {
 };
 
 void take(const QString& folder, const Picture& picture) {
-    shashki::ui::ToolWindow tool(std::string("about=0\nlevel=1\nanim=0\nmidi=0\nwav=0\n") + picture.settings);
+    shashki::ui::ToolWindow tool(std::string("about=0\nlevel=1\nanim=0\nmidi=0\nwav=0\n") +
+                                 picture.settings);
     TfrmMain& window = tool.window();
     window.dialogs().message = [](const QString&, const QString&) {};
     // The pointer stays off the board unless a picture puts it there.
@@ -65,7 +66,8 @@ void take(const QString& folder, const Picture& picture) {
     picture.play(window);
     settle(window);
     const QString out = QDir(folder).absoluteFilePath(picture.file);
-    if (picture.grabAfter && !grab(window).save(out)) throw std::runtime_error("cannot write " + out.toStdString());
+    if (picture.grabAfter && !grab(window).save(out))
+        throw std::runtime_error("cannot write " + out.toStdString());
     window.close();
 }
 
@@ -84,54 +86,76 @@ int main(int argc, char** argv) {
     const std::vector<Picture> pictures = {
         // The computer's answer to A3:B4 takes back with a capture; its
         // squares and the piece it took stay marked.
-        {"lastmove.png", "lastmove=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "D4", "C5", "A3", "B4"}); }},
+        {"lastmove.png", "lastmove=1\n",
+         [](TfrmMain& w) {
+             clicks(w, {"C3", "D4", "D4", "C5", "A3", "B4"});
+         }},
         // A picked piece shows its landing squares; then a capture is due
         // and the piece picked cannot take, so the one that can is marked.
-        {"hints-targets.png", "hints=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "G3"}); }},
-        {"hints-must-capture.png", "hints=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "D4", "C5", "A3"}); }},
-        {"coords.png", "coords=1\nlastmove=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "G3", "H4"}); }},
-        {"status.png", "status=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4", "G3", "H4"}); }},
+        {"hints-targets.png", "hints=1\n",
+         [](TfrmMain& w) {
+             clicks(w, {"C3", "D4", "G3"});
+         }},
+        {"hints-must-capture.png", "hints=1\n",
+         [](TfrmMain& w) {
+             clicks(w, {"C3", "D4", "D4", "C5", "A3"});
+         }},
+        {"coords.png", "coords=1\nlastmove=1\n",
+         [](TfrmMain& w) {
+             clicks(w, {"C3", "D4", "G3", "H4"});
+         }},
+        {"status.png", "status=1\n",
+         [](TfrmMain& w) {
+             clicks(w, {"C3", "D4", "G3", "H4"});
+         }},
         // Red at the bottom; the computer opened with ivory.
-        {"red.png", "color=1\ncoords=1\nlastmove=1\n", [](TfrmMain& w) { clicks(w, {"C3", "D4"}); }},
+        {"red.png", "color=1\ncoords=1\nlastmove=1\n",
+         [](TfrmMain& w) {
+             clicks(w, {"C3", "D4"});
+         }},
         {"two-players.png", "flip=1\nstatus=1\nlastmove=1\n",
          [](TfrmMain& w) {
              w.findChild<QAction*>("mnTwoPlayers")->trigger();
              clicks(w, {"C3", "D4", "C3", "D4"});
          }},
         {"giveaway.png", "type=0\nlastmove=1\nhints=1\nstatus=1\n",
-         [](TfrmMain& w) { clicks(w, {"C3", "D4", "E3", "F4", "G3"}); }},
+         [](TfrmMain& w) {
+             clicks(w, {"C3", "D4", "E3", "F4", "G3"});
+         }},
     };
     try {
         for (const Picture& p : pictures) take(folder, p);
         // The question before a game in progress is dropped, over the board.
-        take(folder,
-             {"confirm.png", "", [&](TfrmMain& w) {
-                  clicks(w, {"C3", "D4"});
-                  settle(w);
-                  w.dialogs().ask = [&](const QString& text, const QString& caption) {
-                      QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, &w);
-                      box.button(QMessageBox::Yes)->setText("Да");
-                      box.button(QMessageBox::No)->setText("Нет");
-                      QTimer::singleShot(300, [&] {
+        take(folder, {"confirm.png", "",
+                      [&](TfrmMain& w) {
+                          clicks(w, {"C3", "D4"});
                           settle(w);
-                          const QPixmap board = grab(w);
-                          const QPixmap question = grab(box);
-                          QPixmap both(board.size());
-                          both.fill(Qt::black);
-                          QPainter p(&both);
-                          p.drawPixmap(0, 0, board);
-                          const QPoint at = box.frameGeometry().topLeft() - w.frameGeometry().topLeft();
-                          p.drawPixmap(at, question);
-                          p.end();
-                          both.save(QDir(folder).absoluteFilePath("confirm.png"));
-                          box.reject();
-                      });
-                      box.exec();
-                      return false;
-                  };
-                  w.findChild<QAction*>("mnFirst")->trigger();
-              },
-              false});
+                          w.dialogs().ask = [&](const QString& text, const QString& caption) {
+                              QMessageBox box(QMessageBox::Question, caption, text,
+                                              QMessageBox::Yes | QMessageBox::No, &w);
+                              box.button(QMessageBox::Yes)->setText("Да");
+                              box.button(QMessageBox::No)->setText("Нет");
+                              QTimer::singleShot(300, [&] {
+                                  settle(w);
+                                  const QPixmap board = grab(w);
+                                  const QPixmap question = grab(box);
+                                  QPixmap both(board.size());
+                                  both.fill(Qt::black);
+                                  QPainter p(&both);
+                                  p.drawPixmap(0, 0, board);
+                                  const QPoint at =
+                                      box.frameGeometry().topLeft() - w.frameGeometry().topLeft();
+                                  p.drawPixmap(at, question);
+                                  p.end();
+                                  both.save(QDir(folder).absoluteFilePath("confirm.png"));
+                                  box.reject();
+                              });
+                              box.exec();
+                              return false;
+                          };
+                          w.findChild<QAction*>("mnFirst")->trigger();
+                      },
+                      false});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shashki_gallery: %s\n", e.what());
         return 1;

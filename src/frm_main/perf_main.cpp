@@ -17,12 +17,11 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <exception>
 #include <functional>
-
-#include <algorithm>
 
 #include "ai/bench_positions.h"
 #include "frm_main/frm_main.h"
@@ -58,8 +57,8 @@ void measure(const char* state, double seconds, const std::function<void()>& dur
     loop.exec();
     const double used = processSeconds() - before;
     const double minutes = wall.elapsed() / 60000.0;
-    std::printf("%-28s %8.0f ms CPU per minute  (%5.2f %% of a core)\n", state, used * 1000 / minutes,
-                used * 100 / (wall.elapsed() / 1000.0));
+    std::printf("%-28s %8.0f ms CPU per minute  (%5.2f %% of a core)\n", state,
+                used * 1000 / minutes, used * 100 / (wall.elapsed() / 1000.0));
     std::fflush(stdout);
 }
 

@@ -47,12 +47,13 @@ int main(int argc, char** argv) {
         shashki::ui::ToolWindow tool("about=0\nlevel=1\nanim=0\nmidi=0\nwav=0\n");
         TfrmMain& window = tool.window();
         window.findChild<QAction*>("mnProtocol")->trigger();
-        for (const char* square : {"C3", "D4", "D4", "C5", "A3", "C5", "G3"}) clickSquare(window, square);
+        for (const char* square : {"C3", "D4", "D4", "C5", "A3", "C5", "G3"})
+            clickSquare(window, square);
         // The pointer rests on the selected piece, and the panel names its square.
         const QPoint pointer(430, 370);
         QCursor::setPos(window.boardView().mapToGlobal(pointer));
-        QMouseEvent move(QEvent::MouseMove, pointer, window.boardView().mapToGlobal(pointer), Qt::NoButton,
-                         Qt::NoButton, {});
+        QMouseEvent move(QEvent::MouseMove, pointer, window.boardView().mapToGlobal(pointer),
+                         Qt::NoButton, Qt::NoButton, {});
         QCoreApplication::sendEvent(&window.boardView(), &move);
         settle(window);
 

@@ -50,7 +50,8 @@ void ShowQueue::tick() {
     finished_();
 }
 
-AnswerInbox::AnswerInbox(std::function<void(const std::function<void()>&)> run) : run_(std::move(run)) {
+AnswerInbox::AnswerInbox(std::function<void(const std::function<void()>&)> run)
+    : run_(std::move(run)) {
     retry_.setInterval(std::chrono::milliseconds(20));
     QObject::connect(&retry_, &QTimer::timeout, [this] { deliverWaiting(); });
 }

@@ -13,7 +13,7 @@
 namespace shashki::ui {
 
 class ShowQueue {
-public:
+  public:
     // `finished` runs once everything queued has been shown.
     explicit ShowQueue(std::function<void()> finished);
 
@@ -30,7 +30,7 @@ public:
     // Drops what was not shown yet.
     void clear();
 
-private:
+  private:
     void tick();
 
     view::Playback playback_;
@@ -43,12 +43,12 @@ private:
 // it to close, in order with whatever arrives after it: the game never
 // changes under a dialog.
 class AnswerInbox {
-public:
+  public:
     // `run` runs an answer like any command.
     explicit AnswerInbox(std::function<void(const std::function<void()>&)> run);
     void deliver(std::function<void()> answer);
 
-private:
+  private:
     void deliverWaiting();
 
     std::function<void(const std::function<void()>&)> run_;

@@ -13,7 +13,8 @@
 namespace shashki::ui {
 
 void prepareApplication() {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // While a piece is selected the board repaints one square sixty times a
     // second. Through shared memory, Qt waits for the X server to finish
     // with the image before it may paint the same square again: a round

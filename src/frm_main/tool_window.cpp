@@ -11,7 +11,8 @@
 namespace shashki::ui {
 
 ToolWindow::ToolWindow(const std::string& settings) : startDir_(QDir::currentPath()) {
-    const std::string dataDir = QDir(QString::fromStdString(dataDirectory())).absolutePath().toStdString();
+    const std::string dataDir =
+        QDir(QString::fromStdString(dataDirectory())).absolutePath().toStdString();
     auto data = loadStartupData(dataDir);
     QDir::setCurrent(scratch_.path());
     QDir().mkdir("data");
@@ -33,9 +34,11 @@ ToolWindow::~ToolWindow() {
 void clickSquare(TfrmMain& window, const char* square) {
     const QRectF shown = window.boardView().frameRect();
     const double cell = shown.width() / 8;
-    const QPointF at(shown.left() + (square[0] - 'A' + 0.5) * cell, shown.top() + (8 - (square[1] - '0') + 0.5) * cell);
+    const QPointF at(shown.left() + (square[0] - 'A' + 0.5) * cell,
+                     shown.top() + (8 - (square[1] - '0') + 0.5) * cell);
     QWidget& board = window.boardView();
-    QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, {});
     QCoreApplication::sendEvent(&board, &press);
     // The computer answers from its thread and the moves are shown frame by
     // frame: the next click waits for both, as a player would.

@@ -14,7 +14,7 @@
 namespace shashki::ui {
 
 class ToolWindow {
-public:
+  public:
     // `settings`: the lines of the [start] section.
     explicit ToolWindow(const std::string& settings);
     // Goes back to the folder it started from, so that the next window
@@ -24,7 +24,7 @@ public:
     ToolWindow& operator=(const ToolWindow&) = delete;
     TfrmMain& window() { return *window_; }
 
-private:
+  private:
     QString startDir_;
     QTemporaryDir scratch_;
     std::unique_ptr<TfrmMain> window_;

@@ -14,11 +14,12 @@ namespace shashki {
 namespace {
 
 void addOnce(std::vector<MarkedSquare>& squares, MarkedSquare square) {
-    if (std::find(squares.begin(), squares.end(), square) == squares.end()) squares.push_back(square);
+    if (std::find(squares.begin(), squares.end(), square) == squares.end())
+        squares.push_back(square);
 }
 
 const char* levelName(int level) {
-    static const char* const names[8] = {"Ну я не знаю", "Полный лох", "Лошок",   "Начинающий",
+    static const char* const names[8] = {"Ну я не знаю", "Полный лох", "Лошок",  "Начинающий",
                                          "Любитель",     "Кандидат",   "Мастер", "Суперум"};
     return level >= 1 && level <= 8 ? names[level - 1] : "?";
 }
@@ -43,7 +44,8 @@ BoardOverlay Game::overlay() const {
         // always a square the click handler accepts.
         for (const NextHop& next : nextHops()) {
             if (mustCaptureShown_ && next.capture) addOnce(marks.mustCapture, next.from);
-            if (selection_.hasSelection && next.from == MarkedSquare{selection_.col, selection_.row})
+            if (selection_.hasSelection &&
+                next.from == MarkedSquare{selection_.col, selection_.row})
                 addOnce(marks.targets, next.to);
         }
     }
@@ -54,7 +56,8 @@ void Game::noteMustCapture() {
     bool anyCapture = false, selectedCaptures = false;
     for (const NextHop& next : nextHops()) {
         anyCapture |= next.capture;
-        if (next.capture && next.from == MarkedSquare{selection_.col, selection_.row}) selectedCaptures = true;
+        if (next.capture && next.from == MarkedSquare{selection_.col, selection_.row})
+            selectedCaptures = true;
     }
     mustCaptureShown_ = anyCapture && !selectedCaptures;
 }
@@ -72,7 +75,8 @@ std::vector<Game::NextHop> Game::nextHops() const {
     }
     // Under the official rules a move in progress continues one of the
     // capture paths from the position it started from.
-    listMoves(selection_.canStartMove ? board_ : moveStart_, list, sideToMove_, rules_, Paths::Every);
+    listMoves(selection_.canStartMove ? board_ : moveStart_, list, sideToMove_, rules_,
+              Paths::Every);
     for (int i = 0; i < list.count(); ++i) {
         const CMove* hop = list.at(i);
         const CMove* done = selection_.canStartMove ? nullptr : pendingMove_.get();

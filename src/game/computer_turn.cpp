@@ -39,8 +39,9 @@ void Game::keepComputerMoving(bool humanBlocked) {
     // through computerAnswered() and carry the loop on from there.
     while (humanBlocked) {
         if (++blockedBoards_[board_] >= MAX_BLOCKED_REPEATS) {
-            endWithNoWinner("Вы так и не можете сделать ход: партия окончена вничью. "
-                            "Начните новую игру или загрузите сохранённую.");
+            endWithNoWinner(
+                "Вы так и не можете сделать ход: партия окончена вничью. "
+                "Начните новую игру или загрузите сохранённую.");
             return;
         }
         sideToMove_ = otherSide(sideToMove_);
@@ -72,17 +73,21 @@ bool Game::computerMoveOnce(int side) {
         // The player thinks on its own thread; computerAnswered() takes the
         // turn up again when it has its move.
         thinkingMaster_ = master;
-        thinkingPortrait_ = showBrain != 0 && showFinal != 0 && (thinkingMaster_ || searchDepth > 6);
+        thinkingPortrait_ =
+            showBrain != 0 && showFinal != 0 && (thinkingMaster_ || searchDepth > 6);
         if (thinkingPortrait_) host_.thinkSlideIn();
         TurnContext turn;
         turn.random = search_.random.state();
         turn.tickCount = search_.tickCount;
         Thinker::Progress progress;
         if (!thinkingMaster_)
-            progress = [this](uint64_t nodes) { host_.showProgress(static_cast<int32_t>(static_cast<uint32_t>(nodes))); };
+            progress = [this](uint64_t nodes) {
+                host_.showProgress(static_cast<int32_t>(static_cast<uint32_t>(nodes)));
+            };
         thinking_ = Thinking::Move;
-        thinker_.start(computerPlayer(), turnPosition(), turn,
-                       [this](const Thinker::Answer& answer) { computerAnswered(answer); }, progress);
+        thinker_.start(
+            computerPlayer(), turnPosition(), turn,
+            [this](const Thinker::Answer& answer) { computerAnswered(answer); }, progress);
         return false;
     }
     CMove* move = opening ? opening : list.best(search_.random);
@@ -244,7 +249,9 @@ void Game::announceHumanWin() {
 }
 
 void Game::announce(ResultPicture picture, const std::string& message, bool takeBack) {
-    if (!twoPlayers_) result_ = resultFor(picture == ResultPicture::HumanWon ? humanSide_ : otherSide(humanSide_));
+    if (!twoPlayers_)
+        result_ =
+            resultFor(picture == ResultPicture::HumanWon ? humanSide_ : otherSide(humanSide_));
     finished_ = true;
     resultShowing_ = true;
     host_.redraw();

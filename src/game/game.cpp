@@ -9,7 +9,8 @@
 
 namespace shashki {
 
-Game::Game(GameHost& host) : host_(host), thinker_([this](Thinker::Task task) { host_.post(std::move(task)); }) {
+Game::Game(GameHost& host)
+    : host_(host), thinker_([this](Thinker::Task task) { host_.post(std::move(task)); }) {
     search_.onProgress = [this](int32_t nodes) { host_.showProgress(nodes); };
 }
 
@@ -71,7 +72,6 @@ void Game::setVariant(GameType variant) {
     useRules(rules_.withVariant(variant));
 }
 
-
 void Game::useRules(const Rules& rules) {
     rules_ = rules;
     search_.rules = rules;
@@ -111,7 +111,8 @@ bool Game::setCaptureScore(const std::string& text) {
     char* end = nullptr;
     errno = 0;
     long value = std::strtol(text.c_str(), &end, 10);
-    bool whole = !text.empty() && *end == '\0' && errno == 0 && !std::isspace(static_cast<unsigned char>(text[0]));
+    bool whole = !text.empty() && *end == '\0' && errno == 0 &&
+                 !std::isspace(static_cast<unsigned char>(text[0]));
     if (!whole || value < INT32_MIN || value > INT32_MAX) {
         showMessage("«" + text + "» — не целое число.");
         return false;
@@ -122,7 +123,8 @@ bool Game::setCaptureScore(const std::string& text) {
 
 std::string squareCaption(std::optional<Square> square) {
     if (!square || !onBoard(*square) || !isDarkSquare(square->col, square->row)) return "-";
-    return std::string(1, static_cast<char>('A' + square->col)) + ":" + std::to_string(8 - square->row);
+    return std::string(1, static_cast<char>('A' + square->col)) + ":" +
+           std::to_string(8 - square->row);
 }
 
 void Game::refreshProtocol() {

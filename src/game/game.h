@@ -12,10 +12,10 @@
 
 #include "ai/search.h"
 #include "game/host.h"
+#include "game/overlay.h"
 #include "pdn/pdn.h"
 #include "players/player.h"
 #include "players/thinker.h"
-#include "game/overlay.h"
 #include "record/move_list.h"
 #include "record/notation.h"
 #include "rules/board.h"
@@ -44,7 +44,7 @@ std::string squareCaption(std::optional<Square> square);
 enum class ClickResult { Ignored, Refused, Selected, Hopped };
 
 class Game {
-public:
+  public:
     explicit Game(GameHost& host);
 
     // How often the same board may come back with the human unable to move
@@ -73,17 +73,17 @@ public:
     // The main window's caption, also the caption of every message box.
     std::string caption() const;
 
-    int searchDepth = 4;   // level of play 1..8
+    int searchDepth = 4;  // level of play 1..8
     // "Мастер": seconds per move (1, 3 or 10) while it plays instead of the
     // eight levels, else 0. searchDepth keeps the last of the eight.
     int masterSeconds = 0;
     // When above 0, the Master searches to this depth instead of for its
     // time: a fixed, reproducible opponent for tests and transcripts.
     int masterDepth = 0;
-    int animStep = 1;      // pixels per animation frame, 0 = none
-    int showFinal = 1;     // fade in the result picture
-    int showBrain = 0;     // slide in the thinking portrait above level 6
-    std::string workDir;   // where the settings file lives
+    int animStep = 1;     // pixels per animation frame, 0 = none
+    int showFinal = 1;    // fade in the result picture
+    int showBrain = 0;    // slide in the thinking portrait above level 6
+    std::string workDir;  // where the settings file lives
     // Where the save and load choosers open; workDir + "/games" when empty.
     std::string gamesDir;
 
@@ -153,7 +153,7 @@ public:
     void goToLine(int line);
 
     // --- games in PDN
-    int notation = NOTATION_GAME;  // how the protocol writes moves
+    int notation = NOTATION_GAME;                // how the protocol writes moves
     static constexpr int NOTATION_GAME = 0;      // "C3:D4", "C3+E5", a number line per pair
     static constexpr int NOTATION_STANDARD = 1;  // "1. c3-d4 f6-e5", ':' for captures
     // The whole history with its tags (players, date, variant, rules, result).
@@ -193,10 +193,10 @@ public:
     static std::string resultFor(int winner) { return winner == SIDE_LOWER ? "1-0" : "0-1"; }
 
     // --- board aids, colours and players (see board_aids.cpp, players.cpp)
-    bool showLastMove = false;    // mark the last move's squares
-    bool showHints = false;       // mark must-capture pieces and landing squares
-    bool confirmAbandon = true;   // ask before a command drops a game in progress
-    bool flipBoard = false;       // turn the board (two players: for the side to move)
+    bool showLastMove = false;   // mark the last move's squares
+    bool showHints = false;      // mark must-capture pieces and landing squares
+    bool confirmAbandon = true;  // ask before a command drops a game in progress
+    bool flipBoard = false;      // turn the board (two players: for the side to move)
     BoardOverlay overlay() const;
     // The board is drawn turned half a circle, red at the bottom.
     bool boardTurned() const;
@@ -218,7 +218,7 @@ public:
     void setBoard(const Board& board) { board_ = board; }
     void setSideToMove(int side) { sideToMove_ = side; }
 
-private:
+  private:
     void tryHop(int col, int row);
     void finishHumanMove(int landCol, int landRow);
     // One move of the computer and what follows it; true when the human
@@ -307,8 +307,8 @@ private:
     bool humanMoveUnrecorded_ = false;
     int humanSide_ = SIDE_LOWER;
     bool twoPlayers_ = false;
-    bool finished_ = false;      // the game has been decided
-    bool resultShowing_ = false; // the result picture is up: no marks
+    bool finished_ = false;       // the game has been decided
+    bool resultShowing_ = false;  // the result picture is up: no marks
     bool mustCaptureShown_ = false;
     // The result of a game still going on.
     static inline const std::string kOpenResult = "*";
@@ -324,7 +324,8 @@ private:
     bool thinkingPortrait_ = false;  // the portrait slid in for this search
     // The players outlive the thinker, which may be using one of them.
     std::unique_ptr<Player> computer_;
-    std::tuple<int, int, int> computerLevel_{};  // level, Master's seconds and depth it was made for
+    std::tuple<int, int, int>
+        computerLevel_{};  // level, Master's seconds and depth it was made for
     std::unique_ptr<Player> hinter_;
     int hinterDepth_ = 0;
     Thinker thinker_;

@@ -20,8 +20,8 @@ struct ProtocolView {
     bool moveNextEnabled = false;
     bool toBeginEnabled = false;
     bool toEndEnabled = false;
-    std::string currentText = "0";  // lblMoveCurr
-    std::string totalText = "0";    // lblMoveMax
+    std::string currentText = "0";   // lblMoveCurr
+    std::string totalText = "0";     // lblMoveMax
     std::vector<std::string> lines;  // memoList
     // For each line, the history entry a click on it makes current (-1:
     // the position before the first move).
@@ -31,7 +31,7 @@ struct ProtocolView {
 enum class ResultPicture { ComputerWon, HumanWon };
 
 class GameHost {
-public:
+  public:
     virtual ~GameHost() = default;
 
     // One frame of the scene as it stands (board, selection, pointer), and
@@ -54,16 +54,20 @@ public:
     virtual void showMessage(const std::string& text, const std::string& caption) = 0;
     // A modal question with "Да" and "Нет"; true for "Да". Hosts with no
     // one to ask go ahead.
-    virtual bool askYesNo(const std::string& /*text*/, const std::string& /*caption*/) { return true; }
+    virtual bool askYesNo(const std::string& /*text*/, const std::string& /*caption*/) {
+        return true;
+    }
     // A file chooser for saved games ("*.dv") starting in `initialDir`;
     // nothing when the player cancels.
-    virtual std::optional<std::string> chooseGameFile(bool forSaving, const std::string& initialDir) = 0;
+    virtual std::optional<std::string> chooseGameFile(bool forSaving,
+                                                      const std::string& initialDir) = 0;
 
     virtual void protocolChanged(const ProtocolView& view) = 0;
 
     // --- games in PDN. The defaults answer as a cancelled dialog would.
     // A file chooser for "*.pdn" files starting in `initialDir`.
-    virtual std::optional<std::string> choosePdnFile(bool /*forSaving*/, const std::string& /*initialDir*/) {
+    virtual std::optional<std::string> choosePdnFile(bool /*forSaving*/,
+                                                     const std::string& /*initialDir*/) {
         return std::nullopt;
     }
     // One of several games of a file, by index into `descriptions`.

@@ -96,7 +96,8 @@ ClickResult Game::tryOfficialHop(int col, int row) {
     for (int i = 0; i < list.count(); ++i) {
         const CMove* hop = list.at(i);
         const CMove* done = pendingMove_.get();
-        for (; done && hop && sameSquares(*hop, *done); done = done->next.get()) hop = hop->next.get();
+        for (; done && hop && sameSquares(*hop, *done); done = done->next.get())
+            hop = hop->next.get();
         if (done || !hop) continue;
         if (hop->fromCol != selection_.col || hop->fromRow != selection_.row || hop->toCol != col ||
             hop->toRow != row)

@@ -29,7 +29,8 @@ Player& Game::computerPlayer() {
     if (!computer_ || level != computerLevel_) {
         thinker_.abandon();
         if (masterSeconds > 0)
-            computer_ = makeMasterPlayer(MasterBudget{masterDepth, static_cast<double>(masterSeconds)});
+            computer_ =
+                makeMasterPlayer(MasterBudget{masterDepth, static_cast<double>(masterSeconds)});
         else
             computer_ = makeLevelPlayer(searchDepth);
         computerLevel_ = level;
@@ -53,10 +54,11 @@ void Game::computerAnswered(const Thinker::Answer& answer) {
     search_.tickCount = answer.turn.tickCount;
     // The moves as the player listed and scored them for this position.
     CMoves& list = *answer.moves;
-    CMove* move = answer.index >= 0 && answer.index < list.count() ? list.at(answer.index) : nullptr;
+    CMove* move =
+        answer.index >= 0 && answer.index < list.count() ? list.at(answer.index) : nullptr;
     if (thinkingMaster_) {
-        search_.nodeCount = static_cast<int32_t>(
-            std::min<uint64_t>(answer.turn.nodes, static_cast<uint64_t>(std::numeric_limits<int32_t>::max())));
+        search_.nodeCount = static_cast<int32_t>(std::min<uint64_t>(
+            answer.turn.nodes, static_cast<uint64_t>(std::numeric_limits<int32_t>::max())));
         // The engine and the game list the same moves; should they ever
         // differ, the game's own choice keeps the turn from stalling.
         if (!move) move = list.best(search_.random);
@@ -110,18 +112,22 @@ void Game::moveNow() {
 }
 
 void Game::askHint() {
-    if (thinking_ != Thinking::None || isOver() || !selection_.inputEnabled || !selection_.canStartMove) return;
+    if (thinking_ != Thinking::None || isOver() || !selection_.inputEnabled ||
+        !selection_.canStartMove)
+        return;
     if (sideHasNoMoves(sideToMove_)) return;
     hint_.clear();
     thinking_ = Thinking::Hint;
-    thinker_.start(hintPlayer(), turnPosition(), TurnContext{}, [this](const Thinker::Answer& answer) {
-        thinking_ = Thinking::None;
-        const CMoves& list = *answer.moves;
-        if (answer.index < 0 || answer.index >= list.count()) return;
-        const CMove* move = list.at(answer.index);
-        hint_.push_back(cellIndex(move->fromCol, move->fromRow));
-        for (const CMove* hop = move; hop; hop = hop->next.get()) hint_.push_back(cellIndex(hop->toCol, hop->toRow));
-    });
+    thinker_.start(hintPlayer(), turnPosition(), TurnContext{},
+                   [this](const Thinker::Answer& answer) {
+                       thinking_ = Thinking::None;
+                       const CMoves& list = *answer.moves;
+                       if (answer.index < 0 || answer.index >= list.count()) return;
+                       const CMove* move = list.at(answer.index);
+                       hint_.push_back(cellIndex(move->fromCol, move->fromRow));
+                       for (const CMove* hop = move; hop; hop = hop->next.get())
+                           hint_.push_back(cellIndex(hop->toCol, hop->toRow));
+                   });
 }
 
 }  // namespace shashki

@@ -15,7 +15,8 @@ void Game::navigate(bool backward, bool toEnd) {
     if (backward)
         navigateTo(toEnd ? -1 : std::max(current - 2, -1), true);
     else
-        navigateTo(toEnd ? moveList_.count() - 1 : std::min(current + 2, moveList_.count() - 1), false);
+        navigateTo(toEnd ? moveList_.count() - 1 : std::min(current + 2, moveList_.count() - 1),
+                   false);
 }
 
 void Game::goToLine(int line) {

@@ -30,7 +30,8 @@ struct BoardOverlay {
     bool operator==(const BoardOverlay&) const = default;
 
     bool empty() const {
-        return lastMove.empty() && captured.empty() && mustCapture.empty() && targets.empty() && hint.empty();
+        return lastMove.empty() && captured.empty() && mustCapture.empty() && targets.empty() &&
+               hint.empty();
     }
 };
 

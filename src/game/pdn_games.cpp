@@ -21,7 +21,7 @@ namespace shashki {
 namespace {
 
 // The computer's name in an exported game: the level it played at.
-const char* const kLevelNames[8] = {"Ну я не знаю", "Полный лох", "Лошок",   "Начинающий",
+const char* const kLevelNames[8] = {"Ну я не знаю", "Полный лох", "Лошок",  "Начинающий",
                                     "Любитель",     "Кандидат",   "Мастер", "Суперум"};
 
 // PDN files are small; anything larger is not one.
@@ -34,8 +34,8 @@ std::string tagOr(const pdn::PdnGame& game, const char* name) {
 
 std::string describe(const pdn::ReadGame& entry, int number) {
     const pdn::PdnGame& g = entry.game;
-    std::string text = std::to_string(number) + ". " + tagOr(g, "White") + " — " + tagOr(g, "Black") + ", " +
-                       tagOr(g, "Date") + ", " + g.result + ":";
+    std::string text = std::to_string(number) + ". " + tagOr(g, "White") + " — " +
+                       tagOr(g, "Black") + ", " + tagOr(g, "Date") + ", " + g.result + ":";
     for (size_t i = 0; i < g.moves.size() && i < 6; ++i) text += " " + g.moves[i].text;
     if (g.moves.size() > 6) text += " …";
     if (entry.error) text += " (ошибка)";
@@ -43,9 +43,11 @@ std::string describe(const pdn::ReadGame& entry, int number) {
 }
 
 std::string errorText(int number, const pdn::GameError& error) {
-    std::string where = error.moveNumber > 0 ? "ход " + std::to_string(error.moveNumber) + " «" + error.text + "»"
-                                             : "«" + error.text + "»";
-    return "Партия " + std::to_string(number) + " не загружена: " + where + " — " + error.reason + ".";
+    std::string where = error.moveNumber > 0
+                            ? "ход " + std::to_string(error.moveNumber) + " «" + error.text + "»"
+                            : "«" + error.text + "»";
+    return "Партия " + std::to_string(number) + " не загружена: " + where + " — " + error.reason +
+           ".";
 }
 
 }  // namespace
@@ -112,7 +114,8 @@ bool Game::importPdnText(const std::string& text) {
     size_t index = 0;
     if (games.size() > 1) {
         std::vector<std::string> descriptions;
-        for (size_t i = 0; i < games.size(); ++i) descriptions.push_back(describe(games[i], static_cast<int>(i) + 1));
+        for (size_t i = 0; i < games.size(); ++i)
+            descriptions.push_back(describe(games[i], static_cast<int>(i) + 1));
         auto chosen = host_.chooseGame(descriptions);
         if (!chosen || *chosen < 0 || static_cast<size_t>(*chosen) >= games.size()) return false;
         index = static_cast<size_t>(*chosen);
@@ -168,7 +171,8 @@ void Game::exportPdnToChosenFile() {
     if (!chosen) return;
     std::string path = *chosen;
     std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (tail != ".pdn") path += ".pdn";
     exportPdn(path);
 }
@@ -237,7 +241,8 @@ ProtocolView Game::protocolLines() const {
         const pdn::PdnMove& move = game.moves[i];
         bool opens = i == 0 || move.ellipsis || move.number != game.moves[i - 1].number;
         if (opens) {
-            view.lines.push_back(std::to_string(move.number) + (move.ellipsis ? "... " : ". ") + move.text);
+            view.lines.push_back(std::to_string(move.number) + (move.ellipsis ? "... " : ". ") +
+                                 move.text);
             view.lineEntries.push_back(static_cast<int>(i));
         } else {
             view.lines.back() += " " + move.text;

@@ -53,19 +53,23 @@ void Game::finishTwoPlayerMove() {
     host_.playSound(turnSound(sideToMove_));
     if (sideHasNoMoves(sideToMove_)) {
         if (sideHasNoMoves(mover)) {
-            endWithNoWinner("Ходов нет ни у кого: партия окончена вничью. "
-                            "Начните новую игру или загрузите сохранённую.");
+            endWithNoWinner(
+                "Ходов нет ни у кого: партия окончена вничью. "
+                "Начните новую игру или загрузите сохранённую.");
             return;
         }
         // As against the computer, a side that cannot move passes.
         host_.playSound(SND_PAT);
-        showMessage(std::string(sideToMove_ == SIDE_LOWER ? "Белым" : "Красным") + " некуда ходить");
+        showMessage(std::string(sideToMove_ == SIDE_LOWER ? "Белым" : "Красным") +
+                    " некуда ходить");
         sideToMove_ = mover;
     }
     selection_.inputEnabled = true;
 }
 
-std::string Game::winnerMessage(int winner) { return std::string("Победили ") + colourName(winner) + "."; }
+std::string Game::winnerMessage(int winner) {
+    return std::string("Победили ") + colourName(winner) + ".";
+}
 
 int Game::sideToMoveInHistory() const {
     int side = SIDE_LOWER;

@@ -9,7 +9,9 @@ namespace shashki {
 
 namespace {
 
-std::string gamesFolder(const Game& game) { return game.gamesDir.empty() ? game.workDir + "/games" : game.gamesDir; }
+std::string gamesFolder(const Game& game) {
+    return game.gamesDir.empty() ? game.workDir + "/games" : game.gamesDir;
+}
 
 }  // namespace
 
@@ -35,8 +37,9 @@ bool Game::saveGame(const std::string& path) {
 }
 
 bool Game::loadGame(const std::string& path) {
-    constexpr size_t limit =
-        SAVE_HEADER_BYTES + static_cast<size_t>(SAVE_MAX_HOPS) * SAVE_HOP_BYTES + SAVE_PLAYERS_BYTES;
+    constexpr size_t limit = SAVE_HEADER_BYTES +
+                             static_cast<size_t>(SAVE_MAX_HOPS) * SAVE_HOP_BYTES +
+                             SAVE_PLAYERS_BYTES;
     auto bytes = readFileLimited(path, limit);
     const SavedPlayers players = bytes ? takeSavedPlayers(*bytes) : SavedPlayers{};
     auto loaded = bytes ? loadSavedGame(*bytes, rules_) : nullptr;

@@ -14,11 +14,16 @@ namespace {
 // What a click puts on a square holding each code.
 int nextPiece(int code) {
     switch (code) {
-    case CELL_EMPTY: return MAN_LOWER;
-    case MAN_LOWER: return KING_LOWER;
-    case KING_LOWER: return MAN_UPPER;
-    case MAN_UPPER: return KING_UPPER;
-    default: return CELL_EMPTY;
+        case CELL_EMPTY:
+            return MAN_LOWER;
+        case MAN_LOWER:
+            return KING_LOWER;
+        case KING_LOWER:
+            return MAN_UPPER;
+        case MAN_UPPER:
+            return KING_UPPER;
+        default:
+            return CELL_EMPTY;
     }
 }
 
@@ -89,13 +94,16 @@ std::optional<std::string> Game::setupProblem(const Board& board) {
             int code = board[cellIndex(col, row)];
             std::string where = pdn::algebraicName(col, row);
             if (!isDarkSquare(col, row)) {
-                if (code != CELL_LIGHT) return "На светлом поле " + where + " не может стоять шашка.";
+                if (code != CELL_LIGHT)
+                    return "На светлом поле " + where + " не может стоять шашка.";
                 continue;
             }
             if (code == MAN_LOWER && row == 0)
-                return "Белая шашка на " + where + " стоит на поле превращения: это должна быть дамка.";
+                return "Белая шашка на " + where +
+                       " стоит на поле превращения: это должна быть дамка.";
             if (code == MAN_UPPER && row == 7)
-                return "Чёрная шашка на " + where + " стоит на поле превращения: это должна быть дамка.";
+                return "Чёрная шашка на " + where +
+                       " стоит на поле превращения: это должна быть дамка.";
             if (sideOf(code) != SIDE_NONE) ++count[sideOf(code)];
         }
     if (count[SIDE_LOWER] > 12) return "У белых больше 12 шашек.";

@@ -12,7 +12,7 @@
 namespace shashki {
 
 class TaskQueue {
-public:
+  public:
     using Task = std::function<void()>;
 
     void post(Task task);
@@ -22,7 +22,7 @@ public:
     // Runs tasks as they come until `done()` holds (asked before each).
     void runUntil(const std::function<bool()>& done);
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable posted_;
     std::deque<Task> tasks_;

@@ -104,14 +104,23 @@ void Bitmap::setKeyMode(int32_t mode) {
     if (mode != KEY_NONE && (width == 0 || height == 0)) raiseError("Zero bitmap size");
     Color corner;
     switch (mode) {
-    case KEY_NONE:
-        key = Color{0, 0, 0, 1};
-        return;
-    case KEY_BOTTOM_LEFT: corner = getPixel(0, 0); break;
-    case KEY_TOP_LEFT: corner = getPixel(0, height - 1); break;
-    case KEY_BOTTOM_RIGHT: corner = getPixel(width - 1, 0); break;
-    case KEY_TOP_RIGHT: corner = getPixel(width - 1, height - 1); break;
-    default: raiseError("Error 'code' value");
+        case KEY_NONE:
+            key = Color{0, 0, 0, 1};
+            return;
+        case KEY_BOTTOM_LEFT:
+            corner = getPixel(0, 0);
+            break;
+        case KEY_TOP_LEFT:
+            corner = getPixel(0, height - 1);
+            break;
+        case KEY_BOTTOM_RIGHT:
+            corner = getPixel(width - 1, 0);
+            break;
+        case KEY_TOP_RIGHT:
+            corner = getPixel(width - 1, height - 1);
+            break;
+        default:
+            raiseError("Error 'code' value");
     }
     key = Color{corner.red, corner.green, corner.blue, 0};
 }

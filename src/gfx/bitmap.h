@@ -38,7 +38,7 @@ enum KeyMode : int32_t {
 
 // Everything the library itself detects; what() is the full report.
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -47,7 +47,7 @@ public:
 [[noreturn]] void raiseError(const char* reason, const char* detail = nullptr);
 
 class Bitmap {
-public:
+  public:
     int32_t width = 0;
     int32_t height = 0;
     Rect clip;
@@ -85,7 +85,9 @@ public:
     void presentChanged(int32_t x, int32_t y, const Rect& changed) const;
 
     size_t byteCount() const { return static_cast<size_t>(width) * height * 3; }
-    uint8_t* row(int32_t storageRow) { return pixels.get() + static_cast<size_t>(storageRow) * width * 3; }
+    uint8_t* row(int32_t storageRow) {
+        return pixels.get() + static_cast<size_t>(storageRow) * width * 3;
+    }
     const uint8_t* row(int32_t storageRow) const {
         return pixels.get() + static_cast<size_t>(storageRow) * width * 3;
     }
@@ -93,7 +95,7 @@ public:
 
 // Whatever shows finished frames: the game's window, a recorder in tests.
 class Presenter {
-public:
+  public:
     virtual ~Presenter() = default;
     virtual void present(const Bitmap& surface, int32_t x, int32_t y) = 0;
     // Only `changed` (picture coordinates, top row 0) differs from the last

@@ -6,7 +6,8 @@
 namespace VRG {
 
 bool intersectRect(Rect& a, const Rect& b) {
-    if (b.left >= a.right || b.right < a.left || b.top >= a.bottom || b.bottom < a.top) return false;
+    if (b.left >= a.right || b.right < a.left || b.top >= a.bottom || b.bottom < a.top)
+        return false;
     a.left = std::max(a.left, b.left);
     a.top = std::max(a.top, b.top);
     a.right = std::min(a.right, b.right);
@@ -25,7 +26,8 @@ struct Span {
     bool empty() const { return area.right <= area.left || area.bottom <= area.top; }
 };
 
-Span placeCopy(const Bitmap& source, const Bitmap& destination, int32_t x, int32_t y, const Rect& rect) {
+Span placeCopy(const Bitmap& source, const Bitmap& destination, int32_t x, int32_t y,
+               const Rect& rect) {
     Span span;
     if (rect.left < 0 || rect.top < 0 || rect.right > source.width || rect.bottom > source.height ||
         rect.right <= rect.left || rect.bottom <= rect.top) {
@@ -46,8 +48,10 @@ void forEachPixel(const Bitmap& source, Bitmap& destination, const Span& span, P
     const int32_t columns = span.area.right - span.area.left;
     for (int32_t dy = span.area.top; dy < span.area.bottom; ++dy) {
         const int32_t sy = span.srcTop + (dy - span.area.top);
-        const uint8_t* src = source.row(source.height - 1 - sy) + static_cast<size_t>(span.srcLeft) * 3;
-        uint8_t* dst = destination.row(destination.height - 1 - dy) + static_cast<size_t>(span.area.left) * 3;
+        const uint8_t* src =
+            source.row(source.height - 1 - sy) + static_cast<size_t>(span.srcLeft) * 3;
+        uint8_t* dst =
+            destination.row(destination.height - 1 - dy) + static_cast<size_t>(span.area.left) * 3;
         for (int32_t i = 0; i < columns; ++i, src += 3, dst += 3) pixel(dst, src);
     }
 }
@@ -64,8 +68,9 @@ void blit(const Bitmap& source, Bitmap& destination, int32_t x, int32_t y, Rect 
     const size_t rowBytes = static_cast<size_t>(span.area.right - span.area.left) * 3;
     for (int32_t dy = span.area.top; dy < span.area.bottom; ++dy) {
         const int32_t sy = span.srcTop + (dy - span.area.top);
-        std::memcpy(destination.row(destination.height - 1 - dy) + static_cast<size_t>(span.area.left) * 3,
-                    source.row(source.height - 1 - sy) + static_cast<size_t>(span.srcLeft) * 3, rowBytes);
+        std::memcpy(
+            destination.row(destination.height - 1 - dy) + static_cast<size_t>(span.area.left) * 3,
+            source.row(source.height - 1 - sy) + static_cast<size_t>(span.srcLeft) * 3, rowBytes);
     }
 }
 
@@ -82,7 +87,8 @@ void blitKeyed(const Bitmap& source, Bitmap& destination, int32_t x, int32_t y, 
     });
 }
 
-void blitBlend(const Bitmap& source, Bitmap& destination, int32_t x, int32_t y, int32_t weight, Rect rect) {
+void blitBlend(const Bitmap& source, Bitmap& destination, int32_t x, int32_t y, int32_t weight,
+               Rect rect) {
     const Span span = placeCopy(source, destination, x, y, rect);
     if (span.empty()) return;
     const bool keyed = !source.noKey();
@@ -91,7 +97,8 @@ void blitBlend(const Bitmap& source, Bitmap& destination, int32_t x, int32_t y, 
         if (keyed && isKey(source, src)) return;
         // Two truncated quotients, not one rounded mix: the result may sit one
         // below the exact blend, and fades rely on weight 255 giving the source.
-        for (int c = 0; c < 3; ++c) dst[c] = static_cast<uint8_t>((keep * dst[c]) / 255 + (src[c] * weight) / 255);
+        for (int c = 0; c < 3; ++c)
+            dst[c] = static_cast<uint8_t>((keep * dst[c]) / 255 + (src[c] * weight) / 255);
     });
 }
 

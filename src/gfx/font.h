@@ -10,14 +10,14 @@
 namespace VRG {
 
 class Font {
-public:
+  public:
     Bitmap sheet;
     int32_t glyphWidth = 0;
     int32_t glyphHeight = 0;
     int32_t advance = 0;   // pen moves right by this before each glyph...
     int32_t lineStep = 0;  // ...and down by this at a line feed
     int32_t firstCode = 0;
-    int32_t endCode = 0;   // first code not in the font; drawing stops there
+    int32_t endCode = 0;  // first code not in the font; drawing stops there
 
     Font() = default;
     // Loads the sheet; its key is the bottom-left pixel whatever the file kind.
@@ -29,7 +29,8 @@ public:
 
     // Bytes of `text` are character codes (single-byte texts). `colour` is
     // accepted for callers that pass one, but glyphs keep the sheet's colours.
-    void drawText(Bitmap& destination, int32_t x, int32_t y, const std::string& text, Color colour) const;
+    void drawText(Bitmap& destination, int32_t x, int32_t y, const std::string& text,
+                  Color colour) const;
 };
 
 }  // namespace VRG

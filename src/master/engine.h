@@ -65,7 +65,7 @@ constexpr int kWinScore = 30000;
 class Searcher;
 
 class Engine {
-public:
+  public:
     // The transposition table takes this many mebibytes (rounded down to a
     // power-of-two number of entries) for the Engine's whole life. After a
     // clear only its first 8 MiB are in use, doubling as they fill up.
@@ -87,7 +87,7 @@ public:
     // Forgets everything learnt (table, history).
     void clear();
 
-private:
+  private:
     std::unique_ptr<Searcher> searcher_;
     std::atomic<bool> stop_{false};
     mutable std::mutex resultMutex_;

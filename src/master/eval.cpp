@@ -59,7 +59,8 @@ int kingMobility(uint64_t kings, uint64_t occupied) {
 // rank's guard and the men that can no longer be stopped.
 int menTerms(const Pos& pos, uint64_t features, int side, int phase) {
     // Advancement: worth little while the board is full, more as it empties.
-    int score = featureOf(features, FEATURE_ADVANCE) * (2 + phase) + 5 * featureOf(features, FEATURE_CENTRE);
+    int score = featureOf(features, FEATURE_ADVANCE) * (2 + phase) +
+                5 * featureOf(features, FEATURE_CENTRE);
     // Men at home keep the opponent from crowning, and a man past the
     // middle may run through, both only while the opponent has no king.
     if (pos.pieces[side ^ 1] & pos.kings) return score;
@@ -102,7 +103,8 @@ int giveaway(const Pos& pos, const Features& features) {
 int huntingBonus(const Pos& pos, int strong) {
     uint64_t weak = pos.pieces[strong ^ 1], own = pos.pieces[strong];
     // (A lone piece is the one bit of `weak`: a cheaper test than counting.)
-    if (!weak || (weak & (weak - 1)) || !(weak & pos.kings) || countBits(own & pos.kings) < 3) return 0;
+    if (!weak || (weak & (weak - 1)) || !(weak & pos.kings) || countBits(own & pos.kings) < 3)
+        return 0;
     int bonus = 150 - 8 * kingMobility(weak, pos.occupied());
     if (own & kTables.mainDiagonal) bonus += 40;
     return bonus;

@@ -30,10 +30,20 @@ struct Features {
 };
 
 // The Features contribution of one piece: [side][king][square].
-enum FeatureByte { FEATURE_MEN, FEATURE_KINGS, FEATURE_ADVANCE, FEATURE_CENTRE, FEATURE_BACK, FEATURE_GIVE, FEATURE_ROW6 };
+enum FeatureByte {
+    FEATURE_MEN,
+    FEATURE_KINGS,
+    FEATURE_ADVANCE,
+    FEATURE_CENTRE,
+    FEATURE_BACK,
+    FEATURE_GIVE,
+    FEATURE_ROW6
+};
 
 constexpr uint64_t featureField(FeatureByte which, uint64_t value) { return value << (8 * which); }
-constexpr int featureOf(uint64_t packed, FeatureByte which) { return static_cast<int>((packed >> (8 * which)) & 0xff); }
+constexpr int featureOf(uint64_t packed, FeatureByte which) {
+    return static_cast<int>((packed >> (8 * which)) & 0xff);
+}
 
 struct FeatureTable {
     std::array<std::array<std::array<uint64_t, 64>, 2>, 2> of{};
@@ -65,8 +75,8 @@ Features featuresOf(const Pos& pos);
 
 // The features after `pos` -> `next` by a move from `from` to `to` (a king
 // there when `endsAsKing`) that took `captured`.
-inline Features featuresAfter(const Features& features, const Pos& pos, int from, int to, bool endsAsKing,
-                              uint64_t captured) {
+inline Features featuresAfter(const Features& features, const Pos& pos, int from, int to,
+                              bool endsAsKing, uint64_t captured) {
     // Both sides' counts are worked out in registers and placed by side at
     // the end: changing one element of a copy chosen by a run-time index
     // would go through memory, and reading the whole copy back right after

@@ -31,8 +31,8 @@ namespace {
 // taken so far; under the house rules they are already off the board.
 template <bool Official>
 struct Captures {
-    uint64_t opp;       // opposing pieces at the start of the move
-    uint64_t ownRest;   // the side's other pieces (the mover's square is free)
+    uint64_t opp;      // opposing pieces at the start of the move
+    uint64_t ownRest;  // the side's other pieces (the mover's square is free)
     uint64_t promotion;
     MoveList& list;
     uint8_t from;
@@ -92,7 +92,8 @@ struct Captures {
                 continue;
             }
             int target = firstOnRay(sq, d, block);
-            if (target < 0 || !(prey & bit(target)) || !(kTables.canStep[d] & bit(target))) continue;
+            if (target < 0 || !(prey & bit(target)) || !(kTables.canStep[d] & bit(target)))
+                continue;
             int land = target + kDelta[d];
             if (block & bit(land)) continue;
             found = true;
@@ -131,13 +132,15 @@ void generateCaptures(const Pos& pos, MoveList& list) {
     // directions.
     uint64_t men = own & ~pos.kings, jumps[4], starters = own & pos.kings;
     for (int d = 0; d < 4; ++d) {
-        jumps[d] = men & kTables.canJump[d] & shiftBy(opp, -kDelta[d]) & shiftBy(empty, -2 * kDelta[d]);
+        jumps[d] =
+            men & kTables.canJump[d] & shiftBy(opp, -kDelta[d]) & shiftBy(empty, -2 * kDelta[d]);
         starters |= jumps[d];
     }
     for (uint64_t p = starters; p; p &= p - 1) {
         int sq = std::countr_zero(p);
         if (pos.kings & bit(sq)) {
-            Captures<Official> c{opp, own & ~bit(sq), promotion, list, static_cast<uint8_t>(sq), {}};
+            Captures<Official> c{opp,  own & ~bit(sq),           promotion,
+                                 list, static_cast<uint8_t>(sq), {}};
             c.follow(sq, 0, true, 0);
             continue;
         }
@@ -146,8 +149,9 @@ void generateCaptures(const Pos& pos, MoveList& list) {
         // or may go on is followed hop by hop. The order is the one the
         // recursive walk gives (directions in turn).
         uint64_t start = empty | bit(sq);
-        unsigned dirs = static_cast<unsigned>(((jumps[0] >> sq) & 1) | (((jumps[1] >> sq) & 1) << 1) |
-                                              (((jumps[2] >> sq) & 1) << 2) | (((jumps[3] >> sq) & 1) << 3));
+        unsigned dirs =
+            static_cast<unsigned>(((jumps[0] >> sq) & 1) | (((jumps[1] >> sq) & 1) << 1) |
+                                  (((jumps[2] >> sq) & 1) << 2) | (((jumps[3] >> sq) & 1) << 3));
         for (; dirs; dirs &= dirs - 1) {
             int d = std::countr_zero(dirs);
             int land = sq + 2 * kDelta[d];
@@ -174,7 +178,8 @@ void generateCaptures(const Pos& pos, MoveList& list) {
                     continue;
                 }
             }
-            Captures<Official> c{opp, own & ~bit(sq), promotion, list, static_cast<uint8_t>(sq), {}};
+            Captures<Official> c{opp,  own & ~bit(sq),           promotion,
+                                 list, static_cast<uint8_t>(sq), {}};
             c.path[0] = static_cast<uint8_t>(land);
             c.follow(land, taken, promotes, 1);
         }
@@ -196,7 +201,8 @@ void mergeDuplicates(MoveList& list) {
     // Only moves that take two pieces or more can be reached along two
     // paths; most lists have none and are left as they are.
     int first = 0;
-    while (first < list.count && !(list.moves[first].captured & (list.moves[first].captured - 1))) ++first;
+    while (first < list.count && !(list.moves[first].captured & (list.moves[first].captured - 1)))
+        ++first;
     if (first == list.count) return;
     int kept = first;
     for (int i = first; i < list.count; ++i) {
@@ -222,7 +228,8 @@ bool kingHasCapture(const Pos& pos) {
             while ((kTables.canStep[d] & bit(t)) && (empty & bit(t + kDelta[d]))) t += kDelta[d];
             if (!(kTables.canStep[d] & bit(t))) continue;
             int target = t + kDelta[d];
-            if ((opp & bit(target)) && (kTables.canStep[d] & bit(target)) && (empty & bit(target + kDelta[d])))
+            if ((opp & bit(target)) && (kTables.canStep[d] & bit(target)) &&
+                (empty & bit(target + kDelta[d])))
                 return true;
         }
     }
@@ -262,7 +269,8 @@ void generateMoves(const Pos& pos, const Rules& rules, MoveList& list, bool merg
 }
 
 namespace {
-void perftWalk(const Pos& pos, const Rules& rules, int ply, int depth, bool merge, std::vector<uint64_t>& counts) {
+void perftWalk(const Pos& pos, const Rules& rules, int ply, int depth, bool merge,
+               std::vector<uint64_t>& counts) {
     MoveList list;
     generateMoves(pos, rules, list, merge);
     counts[ply] += static_cast<uint64_t>(list.count);

@@ -24,14 +24,16 @@ struct Move {
     uint64_t captured = 0;  // every piece the move takes
     uint8_t from = 0;
     uint8_t to = 0;
-    uint8_t hops = 0;        // landing squares in `path`
+    uint8_t hops = 0;  // landing squares in `path`
     bool endsAsKing = false;
-    uint8_t path[12] = {};   // landing square of every hop
+    uint8_t path[12] = {};  // landing square of every hop
 
     bool isCapture() const { return captured != 0; }
     // Moves with the same start, end and taken pieces are one move, whichever
     // way round the piece went.
-    bool sameAs(const Move& o) const { return from == o.from && to == o.to && captured == o.captured; }
+    bool sameAs(const Move& o) const {
+        return from == o.from && to == o.to && captured == o.captured;
+    }
 };
 
 constexpr int kMaxMoves = 256;
@@ -50,13 +52,15 @@ void generateMoves(const Pos& pos, const Rules& rules, MoveList& list, bool merg
 
 // generateMoves for a position already known to have a capture (it skips
 // finding that out again).
-void generateCaptureMoves(const Pos& pos, const Rules& rules, MoveList& list, bool mergeSamePaths = true);
+void generateCaptureMoves(const Pos& pos, const Rules& rules, MoveList& list,
+                          bool mergeSamePaths = true);
 
 // The men among `men` that can take one of `prey` by a hop onto `empty`.
 inline uint64_t menThatCanTake(uint64_t men, uint64_t prey, uint64_t empty) {
     uint64_t found = 0;
     for (int d = 0; d < 4; ++d)
-        found |= men & kTables.canJump[d] & shiftBy(prey, -kDelta[d]) & shiftBy(empty, -2 * kDelta[d]);
+        found |=
+            men & kTables.canJump[d] & shiftBy(prey, -kDelta[d]) & shiftBy(empty, -2 * kDelta[d]);
     return found;
 }
 
@@ -96,6 +100,7 @@ inline Pos makeMove(const Pos& pos, const Move& move) {
 }
 
 // Counts of moves at each ply 1..depth (every path counted, or merged).
-std::vector<uint64_t> perft(const Pos& pos, const Rules& rules, int depth, bool mergeSamePaths = false);
+std::vector<uint64_t> perft(const Pos& pos, const Rules& rules, int depth,
+                            bool mergeSamePaths = false);
 
 }  // namespace shashki::master

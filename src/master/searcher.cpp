@@ -125,7 +125,8 @@ int Searcher::noMoves(const Pos& pos, int depth, int alpha, int beta, int ply) {
     return score;
 }
 
-int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode, bool keyKnown) {
+int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode,
+                     bool keyKnown) {
     pvLength_[ply] = ply;
     ++nodes_;
     if ((nodes_ & 4095) == 0) poll();
@@ -171,7 +172,8 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     // move is always searched, and most nodes end on it, so the static score
     // is only worked out once it has not (against the window the node began
     // with).
-    bool mayBeFutile = count > 1 && !pvNode && !captures && depth <= 2 && std::abs(alpha) < kWinBound;
+    bool mayBeFutile =
+        count > 1 && !pvNode && !captures && depth <= 2 && std::abs(alpha) < kWinBound;
     int staticEval = 0;
     bool futile = false;
     // A single move (often a forced capture) needs no ordering; the hash
@@ -228,7 +230,8 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         }
         bool nextKeyKnown = depth > 1;
         if (nextKeyKnown) keys_[ply + 1] = childKeys[index];
-        features_[ply + 1] = featuresAfter(features_[ply], pos, m.from, m.to, m.endsAsKing, m.captured);
+        features_[ply + 1] =
+            featuresAfter(features_[ply], pos, m.from, m.to, m.endsAsKing, m.captured);
         bool kingMove = (pos.kings & bit(m.from)) != 0;
         quietRun_[ply + 1] = (m.isCapture() || !kingMove) ? 0 : quietRun_[ply] + 1;
         // A forced reply costs no depth: it changes nothing to choose from.
@@ -240,7 +243,8 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             int reduction = 0;
             if (!captures && depth >= 3 && i >= 2 && keyOfRank(ranks[i]) < (1 << 26))
                 reduction = 1 + (i >= 6) + (depth >= 8 && i >= 12);
-            score = -search(next, newDepth - reduction, -alpha - 1, -alpha, ply + 1, false, nextKeyKnown);
+            score = -search(next, newDepth - reduction, -alpha - 1, -alpha, ply + 1, false,
+                            nextKeyKnown);
             if (score > alpha && reduction)
                 score = -search(next, newDepth, -alpha - 1, -alpha, ply + 1, false, nextKeyKnown);
             if (score > alpha && score < beta && pvNode)
@@ -338,7 +342,8 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
         } catch (const Aborted&) {
             // A move that already beat the last iteration's choice in this
             // one is the better guess.
-            if (rootBestSet_ && rootBestScore_ > result.score && movePath(rootBest_) != result.path) {
+            if (rootBestSet_ && rootBestScore_ > result.score &&
+                movePath(rootBest_) != result.path) {
                 result.path = movePath(rootBest_);
                 result.score = rootBestScore_;
             }

@@ -28,7 +28,7 @@ constexpr int keyOfRank(int64_t rank) { return static_cast<int>(rank >> 8); }
 constexpr int kHashMoveKey = 1 << 30;
 
 class Searcher {
-public:
+  public:
     explicit Searcher(size_t tableMegabytes) : table_(tableMegabytes) {}
 
     // `stop` is polled every few thousand nodes; `publish` receives the best
@@ -38,11 +38,12 @@ public:
                const std::function<void(const Result&)>& publish);
     void clear();
 
-private:
+  private:
     struct Aborted {};
 
     // With `keyKnown`, keys_[ply] already holds the position's key.
-    int search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode, bool keyKnown = false);
+    int search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode,
+               bool keyKnown = false);
     int noMoves(const Pos& pos, int depth, int alpha, int beta, int ply);
     // The ordering rank of every move: by key (captures with more and kings
     // first, promotions, killers, then history; the hash move is raised above
@@ -65,7 +66,7 @@ private:
     int pvLength_[kMaxPly] = {};
     uint64_t keys_[kMaxPly + 2] = {};
     Features features_[kMaxPly + 2] = {};  // of the position at each ply, kept move by move
-    int quietRun_[kMaxPly + 2] = {};  // plies since a capture or a man's move
+    int quietRun_[kMaxPly + 2] = {};       // plies since a capture or a man's move
     uint64_t nodes_ = 0;
     bool timed_ = false;
     bool mayAbort_ = false;

@@ -20,12 +20,14 @@ Table::Table(size_t megabytes) {
     // Its pages are the kernel's zeros, touched only once a search stores
     // into them: nothing is written up front, so making an engine is quick
     // and a short game never takes the whole block.
-    void* raw = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* raw =
+        mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     auto start = reinterpret_cast<uintptr_t>(raw);
     uintptr_t aligned = (start + kHugePage - 1) & ~uintptr_t{kHugePage - 1};
     if (aligned > start) munmap(raw, aligned - start);
-    if (size_t tail = start + kHugePage - aligned) munmap(reinterpret_cast<void*>(aligned + size), tail);
+    if (size_t tail = start + kHugePage - aligned)
+        munmap(reinterpret_cast<void*>(aligned + size), tail);
     entries_ = std::unique_ptr<uint64_t[], Free>(reinterpret_cast<uint64_t*>(aligned), Free{size});
     madvise(entries_.get(), size, MADV_HUGEPAGE);
     clear();
@@ -65,9 +67,11 @@ void Table::grow() {
 }
 
 uint64_t Table::pack(uint64_t key, int score, int depth, Bound bound, int move, unsigned age) {
-    return static_cast<uint16_t>(score) | uint64_t{static_cast<uint8_t>(move < 0 ? 0xff : move)} << kMoveShift |
+    return static_cast<uint16_t>(score) |
+           uint64_t{static_cast<uint8_t>(move < 0 ? 0xff : move)} << kMoveShift |
            uint64_t{static_cast<uint8_t>(std::clamp(depth, 0, 127))} << kDepthShift |
-           uint64_t{bound} << kBoundShift | uint64_t{age} << kAgeShift | checkOf(key) << kCheckShift;
+           uint64_t{bound} << kBoundShift | uint64_t{age} << kAgeShift |
+           checkOf(key) << kCheckShift;
 }
 
 bool Table::probe(uint64_t key, TableHit& hit) const {

@@ -48,7 +48,7 @@ inline uint64_t positionKey(const Pos& pos) {
 }
 
 class Table {
-public:
+  public:
     explicit Table(size_t megabytes);
     size_t entries() const { return buckets_ * kBucket; }
     size_t bytes() const { return entries() * sizeof(uint64_t); }
@@ -62,13 +62,14 @@ public:
     void prefetch(uint64_t key) const { __builtin_prefetch(bucket(key)); }
     void store(uint64_t key, int score, int depth, Bound bound, int move);
 
-private:
+  private:
     static constexpr size_t kBucket = 8;
     static constexpr size_t kHugePage = size_t{2} << 20;
     static constexpr size_t kFirstBytes = size_t{8} << 20;
     // An entry, from the low bits up: score 16, move 8, depth 7, bound 2,
     // age 5, and the key's top 26 bits to check it by. Zero is empty.
-    static constexpr int kMoveShift = 16, kDepthShift = 24, kBoundShift = 31, kAgeShift = 33, kCheckShift = 38;
+    static constexpr int kMoveShift = 16, kDepthShift = 24, kBoundShift = 31, kAgeShift = 33,
+                         kCheckShift = 38;
     static constexpr uint64_t kAgeMask = 31;
     static uint64_t checkOf(uint64_t key) { return key >> kCheckShift; }
     static uint64_t pack(uint64_t key, int score, int depth, Bound bound, int move, unsigned age);
@@ -85,7 +86,8 @@ private:
     // are among the check bits, so a doubling can tell where each entry goes.
     size_t bucketIndex(uint64_t key) const {
         size_t index = key & (firstBuckets_ - 1);
-        for (int g = 0; g < doublings_; ++g) index |= ((key >> (63 - g)) & 1) * (firstBuckets_ << g);
+        for (int g = 0; g < doublings_; ++g)
+            index |= ((key >> (63 - g)) & 1) * (firstBuckets_ << g);
         return index;
     }
     uint64_t* bucket(uint64_t key) const { return &entries_[bucketIndex(key) * kBucket]; }

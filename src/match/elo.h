@@ -8,7 +8,7 @@
 namespace shashki::match {
 
 struct Tally {
-    int64_t wins = 0;    // of player A
+    int64_t wins = 0;  // of player A
     int64_t draws = 0;
     int64_t losses = 0;
     int64_t games() const { return wins + draws + losses; }

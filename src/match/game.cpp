@@ -17,13 +17,20 @@ void legalMoves(const Board& board, int side, const GameSetup& setup, CMoves& li
 
 const char* endingName(Ending ending) {
     switch (ending) {
-    case Ending::NoPieces: return "no pieces";
-    case Ending::Blocked: return "blocked";
-    case Ending::NobodyCanMove: return "nobody can move";
-    case Ending::Repetition: return "repetition";
-    case Ending::Quiet: return "no progress";
-    case Ending::MoveCap: return "move cap";
-    case Ending::RulesDraw: return "draw by the rules";
+        case Ending::NoPieces:
+            return "no pieces";
+        case Ending::Blocked:
+            return "blocked";
+        case Ending::NobodyCanMove:
+            return "nobody can move";
+        case Ending::Repetition:
+            return "repetition";
+        case Ending::Quiet:
+            return "no progress";
+        case Ending::MoveCap:
+            return "move cap";
+        case Ending::RulesDraw:
+            return "draw by the rules";
     }
     return "?";
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "players/player.h"
 #include "rules/board.h"
 #include "rules/move.h"
-#include "players/player.h"
 #include "rules/rules.h"
 
 namespace shashki::match {
@@ -50,7 +50,7 @@ enum class Ending {
     Repetition,
     Quiet,
     MoveCap,
-    RulesDraw,      // a draw of the official rules (see rules/draws.h)
+    RulesDraw,  // a draw of the official rules (see rules/draws.h)
 };
 
 const char* endingName(Ending ending);
@@ -58,8 +58,8 @@ const char* endingName(Ending ending);
 struct GameRecord {
     Winner winner = Winner::Nobody;
     Ending ending = Ending::MoveCap;
-    int plies = 0;                    // moves and passes played
-    std::vector<std::string> moves;   // game notation, "-" for a pass
+    int plies = 0;                   // moves and passes played
+    std::vector<std::string> moves;  // game notation, "-" for a pass
 };
 
 // Who wins when `side` is to move and has no legal move: with no pieces it

@@ -32,7 +32,8 @@ int openingOfGame(int index, int openingCount) {
 
 uint32_t generatorOfGame(uint32_t seed, int index) {
     // splitmix64's finaliser: neighbouring games get unrelated states.
-    uint64_t z = (static_cast<uint64_t>(seed) << 32 | static_cast<uint32_t>(index)) + 0x9E3779B97F4A7C15ull;
+    uint64_t z =
+        (static_cast<uint64_t>(seed) << 32 | static_cast<uint32_t>(index)) + 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return static_cast<uint32_t>(z ^ (z >> 31));
@@ -62,7 +63,9 @@ MatchResult runMatch(const MatchConfig& config,
                                           generatorOfGame(config.seed, index), config.draws);
                 std::lock_guard<std::mutex> guard(lock);
                 const double s = outcome.scoreOfA();
-                (s == 1.0 ? result.tally.wins : s == 0.0 ? result.tally.losses : result.tally.draws) += 1;
+                (s == 1.0   ? result.tally.wins
+                 : s == 0.0 ? result.tally.losses
+                            : result.tally.draws) += 1;
                 result.games[static_cast<size_t>(index)] = outcome;
                 if (onGame) onGame(outcome, result.tally);
             }

@@ -29,9 +29,9 @@ struct MatchConfig {
 };
 
 struct GameOutcome {
-    int index = 0;        // 0-based game number
-    int opening = 0;      // index into MatchConfig::openings
-    bool aIsLower = true; // A moved first
+    int index = 0;         // 0-based game number
+    int opening = 0;       // index into MatchConfig::openings
+    bool aIsLower = true;  // A moved first
     GameRecord record;
     // 1, 1/2 or 0 for A.
     double scoreOfA() const;
@@ -44,8 +44,8 @@ int openingOfGame(int index, int openingCount);
 uint32_t generatorOfGame(uint32_t seed, int index);
 
 struct MatchResult {
-    Tally tally;                      // from A's side
-    std::vector<GameOutcome> games;   // in game order
+    Tally tally;                     // from A's side
+    std::vector<GameOutcome> games;  // in game order
 };
 
 // Plays the match; `onGame` (may be empty) hears of every finished game,

@@ -38,8 +38,10 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 std::string_view trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -151,13 +153,16 @@ FenResult parseFen(std::string_view text) {
             } else {
                 auto square = parseSquare(item);
                 // Appended piece by piece: GCC 12 misreads "'" + string at -O3.
-                if (!square) return failed(std::string(1, '\'').append(item).append("' is not a dark square"));
+                if (!square)
+                    return failed(
+                        std::string(1, '\'').append(item).append("' is not a dark square"));
                 squares.push_back(*square);
             }
             for (SquareRef sq : squares) {
                 int& cell = position.board[cellIndex(sq.col, sq.row)];
                 if (cell != CELL_EMPTY)
-                    return failed("the square " + algebraicName(sq.col, sq.row) + " is given twice");
+                    return failed("the square " + algebraicName(sq.col, sq.row) +
+                                  " is given twice");
                 cell = side + (king ? 2 : 0);
             }
         }

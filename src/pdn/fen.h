@@ -24,9 +24,9 @@ struct SquareRef {
 
 // "c3", "C3" or "10"; nothing for anything else or a light square.
 std::optional<SquareRef> parseSquare(std::string_view text);
-std::string algebraicName(int col, int row);   // "c3"
-int squareNumber(int col, int row);            // 1..32 on a dark square
-SquareRef squareOfNumber(int number);          // number 1..32
+std::string algebraicName(int col, int row);  // "c3"
+int squareNumber(int col, int row);           // 1..32 on a dark square
+SquareRef squareOfNumber(int number);         // number 1..32
 
 struct Position {
     Board board{};

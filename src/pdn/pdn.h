@@ -46,11 +46,11 @@ struct PdnMove {
 };
 
 struct PdnGame {
-    std::vector<Tag> tags;                // in file order, duplicates kept
-    std::vector<std::string> comments;    // comments before the first move
+    std::vector<Tag> tags;              // in file order, duplicates kept
+    std::vector<std::string> comments;  // comments before the first move
     std::vector<PdnMove> moves;
-    std::string result = "*";             // the termination marker ("*" when missing)
-    int line = 1;                         // where the game starts in the file
+    std::string result = "*";  // the termination marker ("*" when missing)
+    int line = 1;              // where the game starts in the file
 
     // The value of the first tag with this name (names compared exactly).
     const std::string* tag(const std::string& name) const;

@@ -12,7 +12,9 @@ namespace {
 
 constexpr size_t kMaxToken = 200;  // longer words are not moves of 8x8 draughts
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isWordChar(char c) {
     return !isSpace(c) && c != '{' && c != '}' && c != '(' && c != ')' && c != ';' && c != '[' &&
@@ -33,7 +35,7 @@ struct SyntaxFault {
 };
 
 class Scanner {
-public:
+  public:
     explicit Scanner(std::string_view text) : s_(text) {}
 
     std::vector<ReadGame> run() {
@@ -52,7 +54,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     char peek(size_t ahead = 0) const { return at_ + ahead < s_.size() ? s_[at_ + ahead] : '\0'; }
     void advance() {
         if (s_[at_] == '\n') {
@@ -129,7 +131,8 @@ private:
                 advance();
                 while (isDigit(peek()) && at_ - start < 6) advance();
                 std::string nag(s_.substr(start, at_ - start));
-                if (nag.size() == 1 || isDigit(peek())) return fail(nag, "a NAG is '$' and a number");
+                if (nag.size() == 1 || isDigit(peek()))
+                    return fail(nag, "a NAG is '$' and a number");
                 if (game.moves.empty()) return fail(nag, "a NAG before the first move");
                 game.moves.back().nags.push_back(nag);
                 continue;
@@ -140,7 +143,8 @@ private:
             size_t start = at_;
             while (at_ < s_.size() && isWordChar(peek())) advance();
             std::string_view word = s_.substr(start, at_ - start);
-            if (word.size() > kMaxToken) return fail(std::string(word), "a word too long to be a move");
+            if (word.size() > kMaxToken)
+                return fail(std::string(word), "a word too long to be a move");
             std::string text(word);
             if (isResult(text)) {
                 game.result = text;
@@ -209,7 +213,8 @@ private:
         std::string value;
         while (true) {
             char c = peek();
-            if (at_ >= s_.size() || c == '\n') return fault("a tag value without its closing quote");
+            if (at_ >= s_.size() || c == '\n')
+                return fault("a tag value without its closing quote");
             advance();
             if (c == '"') break;
             if (c == '\\' && (peek() == '"' || peek() == '\\')) {
@@ -238,7 +243,8 @@ private:
         advance();  // '{'
         size_t from = at_;
         while (at_ < s_.size() && peek() != '}') advance();
-        if (at_ >= s_.size()) return SyntaxFault{clip(s_.substr(start)), "a comment without its closing '}'"};
+        if (at_ >= s_.size())
+            return SyntaxFault{clip(s_.substr(start)), "a comment without its closing '}'"};
         comment = trim(s_.substr(from, at_ - from));
         advance();
         return std::nullopt;

@@ -14,7 +14,8 @@ void listLegalMoves(const Board& board, int side, const Rules& rules, CMoves& li
 
 std::vector<SquareRef> chainSquares(const CMove& move) {
     std::vector<SquareRef> squares{{move.fromCol, move.fromRow}};
-    for (const CMove* hop = &move; hop; hop = hop->next.get()) squares.push_back({hop->toCol, hop->toRow});
+    for (const CMove* hop = &move; hop; hop = hop->next.get())
+        squares.push_back({hop->toCol, hop->toRow});
     return squares;
 }
 
@@ -43,11 +44,13 @@ std::vector<SquareRef> writtenSquares(const std::string& text) {
     std::vector<SquareRef> squares;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '-' && text[i] != ':' && text[i] != 'x' && text[i] != 'X' &&
-            text[i] != '+')
+        if (i < text.size() && text[i] != '-' && text[i] != ':' && text[i] != 'x' &&
+            text[i] != 'X' && text[i] != '+')
             continue;
-        if (auto sq = parseSquare(std::string_view(text).substr(start, i - start))) squares.push_back(*sq);
-        else squares.push_back({-1, -1});
+        if (auto sq = parseSquare(std::string_view(text).substr(start, i - start)))
+            squares.push_back(*sq);
+        else
+            squares.push_back({-1, -1});
         start = i + 1;
     }
     return squares;
@@ -96,7 +99,8 @@ std::string chainText(const CMove& move) {
 }
 
 int pieceCount(const Board& board, int side) {
-    return static_cast<int>(std::count_if(board.begin(), board.end(), [side](int32_t c) { return sideOf(c) == side; }));
+    return static_cast<int>(
+        std::count_if(board.begin(), board.end(), [side](int32_t c) { return sideOf(c) == side; }));
 }
 
 std::optional<int32_t> scoreNote(const PdnMove& move) {
@@ -106,8 +110,8 @@ std::optional<int32_t> scoreNote(const PdnMove& move) {
         std::string digits = comment.substr(prefix.size(), comment.size() - prefix.size() - 1);
         if (digits.empty() || digits.size() > 11) continue;
         size_t i = digits[0] == '-' ? 1 : 0;
-        if (i == digits.size() ||
-            !std::all_of(digits.begin() + static_cast<long>(i), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (i == digits.size() || !std::all_of(digits.begin() + static_cast<long>(i), digits.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         long long value = std::stoll(digits);
         if (value < INT32_MIN || value > INT32_MAX) continue;
@@ -130,7 +134,8 @@ ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked) {
     out->result = game.result;
     if (const std::string* type = game.tag("GameType")) {
         std::string first = type->substr(0, type->find(','));
-        if (first != "25") return fail(0, *type, "GameType " + first + " is not Russian draughts (25)");
+        if (first != "25")
+            return fail(0, *type, "GameType " + first + " is not Russian draughts (25)");
     }
     RuleSet set = unmarked.set;
     if (const std::string* rules = game.tag("Rules")) {
@@ -168,12 +173,15 @@ ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked) {
             // A side without pieces has lost. A blocked side passes under
             // the house rules and has lost under the official ones.
             if (pieceCount(board, side) == 0)
-                return fail(number, written.text, std::string("the game is over: ") + sideName(side) + " has no pieces");
+                return fail(number, written.text,
+                            std::string("the game is over: ") + sideName(side) + " has no pieces");
             if (out->rules.blockedSideLoses)
-                return fail(number, written.text, std::string("the game is over: ") + sideName(side) + " cannot move");
+                return fail(number, written.text,
+                            std::string("the game is over: ") + sideName(side) + " cannot move");
             side = otherSide(side);
             listLegalMoves(board, side, out->rules, list);
-            if (list.empty()) return fail(number, written.text, "the game is over: neither side can move");
+            if (list.empty())
+                return fail(number, written.text, "the game is over: neither side can move");
         }
         auto squares = writtenSquares(written.text);
         auto found = matching(list, squares);
@@ -185,7 +193,8 @@ ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked) {
                 CMoves otherList;
                 listLegalMoves(board, side, other, otherList);
                 if (!matching(otherList, squares).empty())
-                    reason += " (legal only under the " + std::string(ruleSetName(otherSet)) + " rules)";
+                    reason +=
+                        " (legal only under the " + std::string(ruleSetName(otherSet)) + " rules)";
             }
             if (!out->rulesMarked)
                 reason += std::string(" under the ") + std::string(ruleSetName(out->rules.set)) +
@@ -195,12 +204,14 @@ ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked) {
         // Under rules that merge equal paths, paths taking the same pieces
         // from the same start to the same end are one move.
         bool merge = out->rules.mergesEqualPaths;
-        if (std::any_of(found.begin(), found.end(),
-                        [&](const CMove* m) { return !merge ? m != found[0] : moveKey(*m) != moveKey(*found[0]); }))
+        if (std::any_of(found.begin(), found.end(), [&](const CMove* m) {
+                return !merge ? m != found[0] : moveKey(*m) != moveKey(*found[0]);
+            }))
             return fail(number, written.text,
                         "ambiguous: " + chainText(*found[0]) + " or " + chainText(*found.back()));
         MovePtr move = list.take(found[0]);
-        for (CMove* hop = move.get(); hop; hop = hop->next.get()) hop->score = variantHopScore(*hop, out->rules);
+        for (CMove* hop = move.get(); hop; hop = hop->next.get())
+            hop->score = variantHopScore(*hop, out->rules);
         if (auto score = scoreNote(written)) move->score = *score;
         doMove(board, *move);
         out->moves.push_back(std::move(move));

@@ -29,13 +29,13 @@ int32_t variantHopScore(const CMove& hop, const Rules& rules);
 
 struct ReplayedGame {
     Position start;
-    std::vector<MovePtr> moves;   // complete moves, in order
+    std::vector<MovePtr> moves;  // complete moves, in order
     Board end{};
     int sideToMove = SIDE_LOWER;  // after the last move
     // The file's rule set and variant, with the coefficients replay was
     // given, signed for the variant; the moves' hops score by them.
     Rules rules;
-    bool rulesMarked = false;     // the file named its rules
+    bool rulesMarked = false;  // the file named its rules
     std::string result = "*";
 };
 

@@ -26,7 +26,7 @@ std::string braced(const std::string& text) {
 }
 
 class Lines {
-public:
+  public:
     void word(const std::string& w) {
         if (!line_.empty() && line_.size() + 1 + w.size() > kLineWidth) flush();
         if (!line_.empty()) line_ += ' ';
@@ -37,7 +37,7 @@ public:
         return std::move(text_);
     }
 
-private:
+  private:
     void flush() {
         if (line_.empty()) return;
         text_ += line_ + '\n';
@@ -129,7 +129,8 @@ PdnGame gameFromHistory(const Position& start, const std::vector<const CMove*>& 
         written.number = number;
         written.ellipsis = side == SIDE_UPPER && previousSide != SIDE_LOWER;
         int32_t rulesScore = variantHopScore(*move, info.rules);
-        if (move->score != rulesScore) written.comments.push_back("[%score " + std::to_string(move->score) + "]");
+        if (move->score != rulesScore)
+            written.comments.push_back("[%score " + std::to_string(move->score) + "]");
         game.moves.push_back(std::move(written));
         doMove(board, *move);
         previousSide = side;

@@ -25,7 +25,7 @@ std::string numericNotation(const CMove& move);
 
 // What a game needs besides its moves to be written.
 struct GameInfo {
-    std::vector<Tag> tags;    // Event, Site, White, Black, ... in order
+    std::vector<Tag> tags;  // Event, Site, White, Black, ... in order
     // The rule set and variant it was played under, and the coefficients
     // its moves' scores are checked against.
     Rules rules;

@@ -12,7 +12,7 @@ namespace shashki {
 namespace {
 
 class LevelPlayer : public Player {
-public:
+  public:
     explicit LevelPlayer(int level) : level_(level) {}
 
     int choose(const TurnPosition& position, CMoves& moves, TurnContext& turn) override {
@@ -23,11 +23,14 @@ public:
         state.rules = position.rules;
         state.stop = &abandoned_;
         if (turn.onProgress)
-            state.onProgress = [&turn](int32_t nodes) { turn.onProgress(static_cast<uint32_t>(nodes)); };
+            state.onProgress = [&turn](int32_t nodes) {
+                turn.onProgress(static_cast<uint32_t>(nodes));
+            };
         // The generator is the game's: its state comes in with the turn and
         // goes back with the choice, whichever thread searched.
         state.random.set(turn.random);
-        if (moves.count() != 1) fastScoreMoves(state, otherSide(position.side), 0, moves, position.board);
+        if (moves.count() != 1)
+            fastScoreMoves(state, otherSide(position.side), 0, moves, position.board);
         const CMove* best = moves.best(state.random);
         turn.random = state.random.state();
         turn.tickCount = state.tickCount;
@@ -39,7 +42,7 @@ public:
     void abandon() override { abandoned_ = true; }
     void ready() override { abandoned_ = false; }
 
-private:
+  private:
     int level_;
     std::atomic<bool> abandoned_{false};
 };

@@ -12,10 +12,11 @@ namespace shashki {
 namespace {
 
 class MasterPlayer : public Player {
-public:
+  public:
     // The engine's table is reserved now and taken page by page as the
     // search fills it.
-    explicit MasterPlayer(const MasterBudget& budget) : engine_(std::make_unique<master::Engine>()) {
+    explicit MasterPlayer(const MasterBudget& budget)
+        : engine_(std::make_unique<master::Engine>()) {
         if (budget.depth > 0)
             limits_.depth = budget.depth;
         else
@@ -30,13 +31,14 @@ public:
         pos.sideToMove = position.side;
         pos.rules = position.rules;
         turn.nodes = 0;
-        const master::Result result = engine_->search(pos, limits_, [this, &turn](const master::Info& info) {
-            turn.nodes = info.nodes;
-            if (turn.onProgress) turn.onProgress(info.nodes);
-            // The engine forgets a stop sent before its search began; once
-            // an iteration is done the request is sent again.
-            if (stopWanted_) engine_->stop();
-        });
+        const master::Result result =
+            engine_->search(pos, limits_, [this, &turn](const master::Info& info) {
+                turn.nodes = info.nodes;
+                if (turn.onProgress) turn.onProgress(info.nodes);
+                // The engine forgets a stop sent before its search began; once
+                // an iteration is done the request is sent again.
+                if (stopWanted_) engine_->stop();
+            });
         turn.nodes = result.nodes;
         const CMove* move = result.hasMove ? moveForPath(moves, result.path) : nullptr;
         return move ? moves.indexOf(move) : -1;
@@ -48,7 +50,7 @@ public:
     }
     void ready() override { stopWanted_ = false; }
 
-private:
+  private:
     master::Limits limits_;
     std::unique_ptr<master::Engine> engine_;
     std::atomic<bool> stopWanted_{false};

@@ -1,7 +1,7 @@
+#include "players/player.h"
+
 #include <cmath>
 #include <cstdlib>
-
-#include "players/player.h"
 
 namespace shashki {
 
@@ -35,10 +35,12 @@ std::optional<PlayerChoice> parsePlayer(const std::string& text) {
         choice.depth = static_cast<int>(*n);
         return choice;
     }
-    if (value.empty() || value.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    if (value.empty() || value.find_first_not_of("0123456789.") != std::string::npos)
+        return std::nullopt;
     char* end = nullptr;
     const double seconds = std::strtod(value.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(seconds) || seconds <= 0 || seconds > 3600) return std::nullopt;
+    if (*end != '\0' || !std::isfinite(seconds) || seconds <= 0 || seconds > 3600)
+        return std::nullopt;
     choice.kind = PlayerChoice::Kind::MasterTime;
     choice.seconds = seconds;
     return choice;
@@ -46,9 +48,12 @@ std::optional<PlayerChoice> parsePlayer(const std::string& text) {
 
 std::unique_ptr<Player> makePlayer(const PlayerChoice& choice) {
     switch (choice.kind) {
-    case PlayerChoice::Kind::Level: return makeLevelPlayer(choice.level);
-    case PlayerChoice::Kind::MasterDepth: return makeMasterPlayer(MasterBudget{choice.depth, 0});
-    case PlayerChoice::Kind::MasterTime: return makeMasterPlayer(MasterBudget{0, choice.seconds});
+        case PlayerChoice::Kind::Level:
+            return makeLevelPlayer(choice.level);
+        case PlayerChoice::Kind::MasterDepth:
+            return makeMasterPlayer(MasterBudget{choice.depth, 0});
+        case PlayerChoice::Kind::MasterTime:
+            return makeMasterPlayer(MasterBudget{0, choice.seconds});
     }
     return nullptr;
 }

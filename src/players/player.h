@@ -43,7 +43,7 @@ struct TurnContext {
 };
 
 class Player {
-public:
+  public:
     virtual ~Player() = default;
     // Called before every game; forgets what the last game taught.
     virtual void newGame() {}
@@ -79,10 +79,10 @@ std::unique_ptr<Player> makeMasterPlayer(const MasterBudget& budget);
 struct PlayerChoice {
     enum class Kind { Level, MasterTime, MasterDepth };
     Kind kind = Kind::Level;
-    int level = 4;         // Kind::Level: 1..8
-    double seconds = 1;    // Kind::MasterTime: per move, > 0
-    int depth = 1;         // Kind::MasterDepth: 1..64
-    std::string text;      // as written
+    int level = 4;       // Kind::Level: 1..8
+    double seconds = 1;  // Kind::MasterTime: per move, > 0
+    int depth = 1;       // Kind::MasterDepth: 1..64
+    std::string text;    // as written
 };
 
 // "level1".."level8", "master:SECONDS" (e.g. "master:1", "master:0.25") or

@@ -39,7 +39,8 @@ void Thinker::waitIdle() {
     changed_.wait(lock, [this] { return !job_ && !working_; });
 }
 
-void Thinker::start(Player& player, const TurnPosition& position, TurnContext turn, Done done, Progress progress) {
+void Thinker::start(Player& player, const TurnPosition& position, TurnContext turn, Done done,
+                    Progress progress) {
     abandon();
     player.ready();
     player_ = &player;
@@ -63,7 +64,8 @@ void Thinker::start(Player& player, const TurnPosition& position, TurnContext tu
             progress(t.nodes_.load());
         });
     };
-    auto job = [&player, position, turn = std::move(turn), later, done = std::move(done)]() mutable {
+    auto job = [&player, position, turn = std::move(turn), later,
+                done = std::move(done)]() mutable {
         auto moves = std::make_shared<CMoves>();
         listMoves(position.board, *moves, position.side, position.rules);
         Answer answer;

@@ -21,7 +21,7 @@
 namespace shashki {
 
 class Thinker {
-public:
+  public:
     using Task = std::function<void()>;
     // Must be callable from any thread; runs tasks in the order posted.
     using Post = std::function<void(Task)>;
@@ -47,7 +47,8 @@ public:
     // given up before that. `progress` runs there too, with the latest
     // count, never more than one waiting at a time. The player must outlive
     // the turn.
-    void start(Player& player, const TurnPosition& position, TurnContext turn, Done done, Progress progress = {});
+    void start(Player& player, const TurnPosition& position, TurnContext turn, Done done,
+               Progress progress = {});
     // A turn has been started, and neither answered nor given up.
     bool busy() const { return busy_; }
     // The player answers soon with its best move so far.
@@ -57,7 +58,7 @@ public:
     // Positions searched so far in the running turn.
     uint64_t nodes() const { return nodes_.load(); }
 
-private:
+  private:
     // The worker: runs one job at a time until told to quit.
     void work();
     // Waits until the worker has no job.

@@ -34,7 +34,7 @@ std::string resolveTarget(const std::string& path) {
 
 // The temporary file: removed (and closed) unless the rename took it.
 class Temporary {
-public:
+  public:
     Temporary(std::string name, int fd, const FileCalls& calls)
         : name_(std::move(name)), fd_(fd), calls_(calls) {}
     ~Temporary() {
@@ -67,7 +67,7 @@ public:
         return committed_;
     }
 
-private:
+  private:
     std::string name_;
     int fd_;
     const FileCalls& calls_;

@@ -15,7 +15,8 @@ constexpr int MAX_PIECES_PER_SIDE = 12;
 bool sameHop(const CMove& a, const CMove& b) {
     return a.fromCol == b.fromCol && a.fromRow == b.fromRow && a.toCol == b.toCol &&
            a.toRow == b.toRow && a.capturedCol == b.capturedCol &&
-           (a.capturedCol == 0 || (a.capturedRow == b.capturedRow && a.capturedCode == b.capturedCode)) &&
+           (a.capturedCol == 0 ||
+            (a.capturedRow == b.capturedRow && a.capturedCode == b.capturedCode)) &&
            a.isCapture == b.isCapture && a.isPromotion == b.isPromotion;
 }
 
@@ -84,12 +85,14 @@ size_t playOfficialMove(Board& board, const Flat& flat, size_t at, const Rules& 
     for (int m = 0; m < list.count(); ++m) {
         size_t k = at;
         const CMove* hop = list.at(m);
-        for (; hop && k < flat.hops.size() && sameHop(*hop, *flat.hops[k]); hop = hop->next.get()) ++k;
+        for (; hop && k < flat.hops.size() && sameHop(*hop, *flat.hops[k]); hop = hop->next.get())
+            ++k;
         if (!hop && !entryEndsInside(flat, at, k)) {
             for (size_t i = at; i < k; ++i) doHop(board, *flat.hops[i]);
             return k - at;
         }
-        if (hop && k > at && endsAnEntry(flat, k) && !entryEndsInside(flat, at, k) && k - at > partial)
+        if (hop && k > at && endsAnEntry(flat, k) && !entryEndsInside(flat, at, k) &&
+            k - at > partial)
             partial = k - at;
     }
     for (size_t i = at; i < at + partial; ++i) doHopKeepingCaptured(board, *flat.hops[i]);
@@ -111,7 +114,8 @@ bool historyFitsBoard(const Board& board, const CMoveList& list, const Rules& ru
     size_t at = 0;
     int entry = 0;
     while (at < flat.hops.size()) {
-        const size_t played = official ? playOfficialMove(replay, flat, at, rules) : playHouseHop(replay, flat, at, rules);
+        const size_t played = official ? playOfficialMove(replay, flat, at, rules)
+                                       : playHouseHop(replay, flat, at, rules);
         if (played == 0) return false;
         at += played;
         for (; entry < list.count() && flat.entryEnd[entry] <= at; ++entry)

@@ -11,7 +11,7 @@
 namespace shashki {
 
 class CMoveList {
-public:
+  public:
     static constexpr int CAPACITY = 500;
 
     int capacity() const { return CAPACITY; }
@@ -32,7 +32,7 @@ public:
     // Sets current after loading; callers check the range.
     void setCurrent(int current) { current_ = current; }
 
-private:
+  private:
     std::array<MovePtr, CAPACITY> entries_{};
     int count_ = 0;
     int current_ = -1;

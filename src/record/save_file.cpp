@@ -1,7 +1,5 @@
 #include "record/save_file.h"
 
-#include "record/history_check.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <cctype>
 #include <cerrno>
 #include <memory>
+
+#include "record/history_check.h"
 
 namespace shashki {
 
@@ -104,7 +104,8 @@ std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes) {
 std::unique_ptr<LoadedGame> loadSavedGame(const Bytes& bytes, const Rules& rules) {
     auto game = parseSavedGame(bytes);
     // A file that says which rules it was played under is checked by them.
-    if (game && !historyFitsBoard(game->board, game->list, game->rules ? rules.withSet(*game->rules) : rules))
+    if (game && !historyFitsBoard(game->board, game->list,
+                                  game->rules ? rules.withSet(*game->rules) : rules))
         return nullptr;
     return game;
 }

@@ -21,7 +21,8 @@ void appendSavedPlayers(Bytes& bytes, const SavedPlayers& players) {
     if (players == SavedPlayers{}) return;
     bytes.insert(bytes.end(), kMagic, kMagic + 4);
     putWord(bytes, kVersion);
-    putWord(bytes, static_cast<uint32_t>(players.humanSide) + (players.twoPlayers ? kTwoPlayers : 0));
+    putWord(bytes,
+            static_cast<uint32_t>(players.humanSide) + (players.twoPlayers ? kTwoPlayers : 0));
 }
 
 SavedPlayers takeSavedPlayers(Bytes& bytes) {

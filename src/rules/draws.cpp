@@ -55,9 +55,8 @@ DrawReason DrawWatch::afterMove(const CMove& move, int mover, const Board& after
 
     if (capture || manMoved) seen_.clear();
     seen_.push_back({after, next});
-    long repeats = std::count_if(seen_.begin(), seen_.end(), [&](const Seen& s) {
-        return s.side == next && s.board == after;
-    });
+    long repeats = std::count_if(seen_.begin(), seen_.end(),
+                                 [&](const Seen& s) { return s.side == next && s.board == after; });
 
     kingOnlyPlies_ = capture || manMoved || !forces.bothHaveKings() ? 0 : kingOnlyPlies_ + 1;
 
@@ -73,23 +72,29 @@ DrawReason DrawWatch::afterMove(const CMove& move, int mover, const Board& after
 
     if (repeats >= 3) return DrawReason::Repetition;
     if (kingOnlyPlies_ >= KING_MOVES_PLIES) return DrawReason::KingMovesOnly;
-    if (stronger != 0 && strongerMoves_ >= THREE_KINGS_MOVES) return DrawReason::ThreeKingsAgainstOne;
+    if (stronger != 0 && strongerMoves_ >= THREE_KINGS_MOVES)
+        return DrawReason::ThreeKingsAgainstOne;
     int total = forces.total();
-    if ((total == 4 || total == 5) && balancePlies_ >= SMALL_ENDING_PLIES) return DrawReason::KingEnding;
-    if ((total == 6 || total == 7) && balancePlies_ >= LARGE_ENDING_PLIES) return DrawReason::KingEnding;
+    if ((total == 4 || total == 5) && balancePlies_ >= SMALL_ENDING_PLIES)
+        return DrawReason::KingEnding;
+    if ((total == 6 || total == 7) && balancePlies_ >= LARGE_ENDING_PLIES)
+        return DrawReason::KingEnding;
     return DrawReason::None;
 }
 
 const char* drawMessage(DrawReason reason) {
     switch (reason) {
-        case DrawReason::Repetition: return "Ничья: позиция повторилась трижды.";
+        case DrawReason::Repetition:
+            return "Ничья: позиция повторилась трижды.";
         case DrawReason::KingMovesOnly:
             return "Ничья: 15 ходов подряд сделаны только дамками, без взятий и ходов простыми.";
         case DrawReason::ThreeKingsAgainstOne:
             return "Ничья: три дамки не взяли одинокую дамку за 15 ходов.";
         case DrawReason::KingEnding:
-            return "Ничья: соотношение сил в окончании с дамками не менялось положенное число ходов.";
-        case DrawReason::None: break;
+            return "Ничья: соотношение сил в окончании с дамками не менялось положенное число "
+                   "ходов.";
+        case DrawReason::None:
+            break;
     }
     return "";
 }

@@ -23,7 +23,7 @@ namespace shashki {
 enum class DrawReason { None, Repetition, KingMovesOnly, ThreeKingsAgainstOne, KingEnding };
 
 class DrawWatch {
-public:
+  public:
     static constexpr int KING_MOVES_PLIES = 30;
     static constexpr int THREE_KINGS_MOVES = 15;
     static constexpr int SMALL_ENDING_PLIES = 60;   // four or five pieces
@@ -36,7 +36,7 @@ public:
     // completes, if any.
     DrawReason afterMove(const CMove& move, int mover, const Board& after);
 
-private:
+  private:
     struct Seen {
         Board board;
         int side;

@@ -38,7 +38,8 @@ void generateMan(const Board& board, CMoves& list, int col, int row, int code, i
     }
 }
 
-void generateKing(const Board& board, CMoves& list, int col, int row, int code, const Rules& rules) {
+void generateKing(const Board& board, CMoves& list, int col, int row, int code,
+                  const Rules& rules) {
     int side = sideOf(code);
     for (const auto& d : kDirections) {
         for (int dist = 1; dist <= 7; ++dist) {
@@ -83,11 +84,20 @@ void generateLowerKing(const Board& board, CMoves& list, int col, int row, const
 
 void generateForPiece(const Board& board, CMoves& list, int col, int row, const Rules& rules) {
     switch (board[cellIndex(col, row)]) {
-        case MAN_LOWER: generateLowerMan(board, list, col, row, rules); break;
-        case MAN_UPPER: generateUpperMan(board, list, col, row, rules); break;
-        case KING_LOWER: generateLowerKing(board, list, col, row, rules); break;
-        case KING_UPPER: generateUpperKing(board, list, col, row, rules); break;
-        default: break;
+        case MAN_LOWER:
+            generateLowerMan(board, list, col, row, rules);
+            break;
+        case MAN_UPPER:
+            generateUpperMan(board, list, col, row, rules);
+            break;
+        case KING_LOWER:
+            generateLowerKing(board, list, col, row, rules);
+            break;
+        case KING_UPPER:
+            generateUpperKing(board, list, col, row, rules);
+            break;
+        default:
+            break;
     }
     if (list.hasCapture()) list.keepCapturesOnly();
 }
@@ -97,7 +107,8 @@ void generateForSide(const Board& board, CMoves& list, int side, const Rules& ru
     if (side != SIDE_LOWER && side != SIDE_UPPER) return;
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 8; ++row)
-            if (sideOf(board[cellIndex(col, row)]) == side) generateForPiece(board, list, col, row, rules);
+            if (sideOf(board[cellIndex(col, row)]) == side)
+                generateForPiece(board, list, col, row, rules);
 }
 
 void listMoves(const Board& board, CMoves& list, int side, const Rules& rules, Paths paths) {

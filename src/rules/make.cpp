@@ -22,7 +22,8 @@ void doHopKeepingCaptured(Board& board, const CMove& hop) {
 
 void removeCaptured(Board& board, const CMove& move) {
     for (const CMove* hop = &move; hop; hop = hop->next.get())
-        if (hop->capturedCol != 0) board[cellIndex(hop->capturedCol, hop->capturedRow)] = CELL_EMPTY;
+        if (hop->capturedCol != 0)
+            board[cellIndex(hop->capturedCol, hop->capturedRow)] = CELL_EMPTY;
 }
 
 void doMove(Board& board, const CMove& move) {

@@ -15,7 +15,7 @@
 namespace shashki {
 
 class CMove {
-public:
+  public:
     int32_t fromCol = 0;
     int32_t fromRow = 0;
     int32_t toCol = 0;
@@ -53,7 +53,7 @@ using MovePtr = std::unique_ptr<CMove>;
 // lists of branched capture chains may, and then spill into a heap vector so
 // that no legal move is ever dropped.
 class CMoves {
-public:
+  public:
     static constexpr int MAX_MOVES = 156;
 
     CMoves() = default;
@@ -86,7 +86,7 @@ public:
     MovePtr take(const CMove* move);
     int indexOf(const CMove* move) const;
 
-private:
+  private:
     MovePtr& slot(int index);
     const MovePtr& slot(int index) const;
 

@@ -21,7 +21,7 @@ struct Hop {
 // board while a path is followed; `taken` marks them so that they are never
 // jumped again and still block the way.
 class CaptureWalk {
-public:
+  public:
     CaptureWalk(const Board& board, CMoves& list, int side, const Rules& rules, Paths paths)
         : board_(board), list_(list), side_(side), rules_(rules), paths_(paths) {}
 
@@ -35,7 +35,7 @@ public:
         return list_.count() != before;
     }
 
-private:
+  private:
     static int col(int sq) { return sq / 8; }
     static int row(int sq) { return sq % 8; }
 
@@ -165,7 +165,8 @@ void generateOfficial(const Board& board, CMoves& list, int side, const Rules& r
     // rules (men one step forward, kings any distance).
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 8; ++row)
-            if (sideOf(board[cellIndex(col, row)]) == side) generateForPiece(board, list, col, row, rules);
+            if (sideOf(board[cellIndex(col, row)]) == side)
+                generateForPiece(board, list, col, row, rules);
 }
 
 }  // namespace shashki

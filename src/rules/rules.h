@@ -48,7 +48,9 @@ enum GameType : int32_t { GAME_GIVEAWAY = 0, GAME_STANDARD = 1 };
 inline constexpr int32_t wrapAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
-inline constexpr int32_t wrapNeg(int32_t a) { return static_cast<int32_t>(0u - static_cast<uint32_t>(a)); }
+inline constexpr int32_t wrapNeg(int32_t a) {
+    return static_cast<int32_t>(0u - static_cast<uint32_t>(a));
+}
 
 struct Rules {
     RuleSet set = RuleSet::House;
@@ -81,7 +83,9 @@ struct Rules {
     // progress, and the fixed-length king endings (rules/draws.h).
     bool drawRules = false;
 
-    static constexpr Rules house(GameType variant = GAME_STANDARD) { return of(RuleSet::House, variant); }
+    static constexpr Rules house(GameType variant = GAME_STANDARD) {
+        return of(RuleSet::House, variant);
+    }
     static constexpr Rules official(GameType variant = GAME_STANDARD) {
         return of(RuleSet::Official, variant);
     }

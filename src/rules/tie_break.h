@@ -14,7 +14,7 @@ namespace shashki {
 constexpr uint32_t RANDOM_START_STATE = 22695478u;
 
 class TieBreakRandom {
-public:
+  public:
     static constexpr uint32_t MULTIPLIER = 22695477u;
     static constexpr uint32_t INCREMENT = 1u;
 
@@ -52,7 +52,7 @@ public:
 
     bool operator==(const TieBreakRandom&) const = default;
 
-private:
+  private:
     uint32_t state_ = RANDOM_START_STATE;
 };
 

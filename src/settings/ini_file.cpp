@@ -60,7 +60,8 @@ bool IniFile::updateFile(const FileCalls& calls) {
     return replaceFileContent(filePath, content, calls);
 }
 
-bool replaceFileContent(const std::string& path, const std::string& content, const FileCalls& calls) {
+bool replaceFileContent(const std::string& path, const std::string& content,
+                        const FileCalls& calls) {
     return shashki::replaceFileContent(path, content.data(), content.size(), calls);
 }
 

@@ -19,15 +19,15 @@ std::string settingsPath(const std::string& workDir);
 
 // The values as the game applies them, defaults filled in.
 struct StartSettings {
-    int32_t midi = 1;   // non-zero: "Музыка" checked
-    int32_t wav = 1;    // non-zero: "Звуки" checked
-    int32_t final = 1;  // showFinal
-    int32_t brain = 1;  // showBrain
-    int32_t anim = 1;   // 0..3, position in "Анимация"
-    int32_t level = 4;  // 1..8, searchDepth
-    int32_t about = 1;  // non-zero: the about box opens at start
-    int32_t type = 1;   // 1: "Шашки", anything else: "Поддавки"
-    int32_t rules = 0;  // 1: the official rules, anything else: the house rules
+    int32_t midi = 1;      // non-zero: "Музыка" checked
+    int32_t wav = 1;       // non-zero: "Звуки" checked
+    int32_t final = 1;     // showFinal
+    int32_t brain = 1;     // showBrain
+    int32_t anim = 1;      // 0..3, position in "Анимация"
+    int32_t level = 4;     // 1..8, searchDepth
+    int32_t about = 1;     // non-zero: the about box opens at start
+    int32_t type = 1;      // 1: "Шашки", anything else: "Поддавки"
+    int32_t rules = 0;     // 1: the official rules, anything else: the house rules
     int32_t notation = 0;  // the protocol's notation: 0 the game's own, 1 standard
     // 0: one of the eight levels (`level`) plays; 1, 3 or 10: "Мастер" plays
     // with that many seconds per move, and `level` still names the level
@@ -49,14 +49,14 @@ StartSettings readSettings(const std::string& workDir);
 
 // What the window writes back when it closes.
 struct ClosingOptions {
-    bool music;        // "Музыка" checked
-    bool effects;      // "Звуки" checked
-    int32_t anim;      // the checked item of "Анимация"
-    int32_t level;     // searchDepth
-    int32_t gameType;  // 1 standard, 0 giveaway
-    int32_t rules = 0;  // 0 house, 1 official
+    bool music;            // "Музыка" checked
+    bool effects;          // "Звуки" checked
+    int32_t anim;          // the checked item of "Анимация"
+    int32_t level;         // searchDepth
+    int32_t gameType;      // 1 standard, 0 giveaway
+    int32_t rules = 0;     // 0 house, 1 official
     int32_t notation = 0;  // written only when set or already in the file
-    int32_t master = 0;  // "Мастер"'s seconds per move when it plays, else 0
+    int32_t master = 0;    // "Мастер"'s seconds per move when it plays, else 0
 };
 
 // The close handler's part: writes midi, wav, anim, level and type in that

@@ -24,7 +24,7 @@ constexpr int SOUND_COUNT = 12;
 // "SND_SELECT" and so on, for logs and transcripts.
 inline const char* soundName(int id) {
     static const char* const names[SOUND_COUNT] = {
-        "SND_START", "SND_0_3",  "SND_4_5",    "SND_6_8", "SND_EAT",   "SND_RED",
+        "SND_START", "SND_0_3",      "SND_4_5",    "SND_6_8", "SND_EAT",   "SND_RED",
         "SND_BLUE",  "SND_WIN_LOSE", "SND_SELECT", "SND_PAT", "SND_ERROR", "SND_CAN_EAT"};
     return id >= 0 && id < SOUND_COUNT ? names[id] : "SND_UNKNOWN";
 }

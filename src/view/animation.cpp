@@ -37,9 +37,11 @@ std::vector<int> fadeWeights(int step) {
 
 // A frame is drawn when its turn comes, at the scene's size then.
 class Painter {
-public:
+  public:
     explicit Painter(Scene& scene) : scene_(scene), cell_(scene.geometry.cell()) {}
-    Point corner(int col, int row) const { return Point{scene_.geometry.left(col, row), scene_.geometry.top(col, row)}; }
+    Point corner(int col, int row) const {
+        return Point{scene_.geometry.left(col, row), scene_.geometry.top(col, row)};
+    }
     const BoardGeometry& geometry() const { return scene_.geometry; }
     void begin(const Board& board) { drawBoard(scene_, board); }
     void empty(Point at) {
@@ -49,14 +51,15 @@ public:
         VRG::blitKeyed(scene_.transFigImage, scene_.backBuffer, at.x, at.y, cellRect(code, cell_));
     }
     void blend(int code, Point at, int weight) {
-        VRG::blitBlend(scene_.transFigImage, scene_.backBuffer, at.x, at.y, weight, cellRect(code, cell_));
+        VRG::blitBlend(scene_.transFigImage, scene_.backBuffer, at.x, at.y, weight,
+                       cellRect(code, cell_));
     }
     void end() {
         drawCursor(scene_);
         scene_.backBuffer.present(0, 0);
     }
 
-private:
+  private:
     Scene& scene_;
     int cell_;
 };

@@ -9,9 +9,7 @@ int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
-int BoardGeometry::scaled(int classic) const {
-    return floorDiv(classic * cell_, kClassicCell);
-}
+int BoardGeometry::scaled(int classic) const { return floorDiv(classic * cell_, kClassicCell); }
 
 int BoardGeometry::left(int col, int /*row*/) const { return cell_ * (turned_ ? 7 - col : col); }
 

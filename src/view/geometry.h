@@ -15,10 +15,11 @@ namespace shashki::view {
 struct Point;
 
 class BoardGeometry {
-public:
+  public:
     static constexpr int kClassicCell = 64;
 
-    explicit BoardGeometry(int cell = kClassicCell, bool turned = false) : cell_(cell), turned_(turned) {}
+    explicit BoardGeometry(int cell = kClassicCell, bool turned = false)
+        : cell_(cell), turned_(turned) {}
 
     int cell() const { return cell_; }
     bool turned() const { return turned_; }
@@ -38,7 +39,7 @@ public:
 
     bool operator==(const BoardGeometry&) const = default;
 
-private:
+  private:
     int cell_;
     bool turned_;
 };

@@ -32,7 +32,7 @@ struct IdleView {
 inline bool markerPulses(const IdleView& view) { return view.hasSelection && view.inputEnabled; }
 
 class IdleFrames {
-public:
+  public:
     // `framesShown` counts every frame the window has shown by any path
     // (animations, the search's progress, the result fade): after one of
     // those the board must be drawn again even if its state is the same.
@@ -43,7 +43,7 @@ public:
     // The last frame can no longer be trusted (size or scale changed).
     void invalidate() { last_.reset(); }
 
-private:
+  private:
     std::optional<IdleView> last_;
     uint64_t shownAtLast_ = 0;
 };

@@ -11,13 +11,15 @@ namespace shashki::view {
 namespace {
 
 // Pixels addressed from the top, as the scene thinks of them.
-uint8_t* pixelAt(VRG::Bitmap& b, int x, int y) { return b.row(b.height - 1 - y) + static_cast<size_t>(x) * 3; }
+uint8_t* pixelAt(VRG::Bitmap& b, int x, int y) {
+    return b.row(b.height - 1 - y) + static_cast<size_t>(x) * 3;
+}
 const uint8_t* pixelAt(const VRG::Bitmap& b, int x, int y) {
     return b.row(b.height - 1 - y) + static_cast<size_t>(x) * 3;
 }
 
 class Marker {
-public:
+  public:
     // Which pixels are wood is decided once, before any mark is drawn, so
     // marks that meet on a square do not take each other for pieces.
     Marker(VRG::Bitmap& out, const VRG::Bitmap& wood, int cell)
@@ -28,13 +30,15 @@ public:
             for (int x = 0; x < size_; ++x) {
                 const uint8_t* p = pixelAt(out, x, y);
                 const uint8_t* w = pixelAt(wood, x % cell, y % cell);
-                wood_[static_cast<size_t>(y) * size_ + x] = p[0] == w[0] && p[1] == w[1] && p[2] == w[2];
+                wood_[static_cast<size_t>(y) * size_ + x] =
+                    p[0] == w[0] && p[1] == w[1] && p[2] == w[2];
             }
         }
     }
 
     bool isWood(int x, int y) const {
-        return x >= 0 && y >= 0 && x < size_ && y < size_ && wood_[static_cast<size_t>(y) * size_ + x];
+        return x >= 0 && y >= 0 && x < size_ && y < size_ &&
+               wood_[static_cast<size_t>(y) * size_ + x];
     }
 
     // Blends paint into a wood pixel; pieces and light squares stay.
@@ -59,7 +63,8 @@ public:
     void spot(MarkedSquare s, int radius, const MarkPaint& m) {
         const double cx = (s.col + 0.5) * cell_ - 0.5, cy = (s.row + 0.5) * cell_ - 0.5;
         for (int y = static_cast<int>(cy) - radius - 1; y <= static_cast<int>(cy) + radius + 1; ++y)
-            for (int x = static_cast<int>(cx) - radius - 1; x <= static_cast<int>(cx) + radius + 1; ++x)
+            for (int x = static_cast<int>(cx) - radius - 1; x <= static_cast<int>(cx) + radius + 1;
+                 ++x)
                 if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) paint(x, y, m);
     }
 
@@ -86,7 +91,7 @@ public:
         }
     }
 
-private:
+  private:
     VRG::Bitmap& out_;
     int cell_;
     int size_;
@@ -104,7 +109,8 @@ void drawOverlay(VRG::Bitmap& out, const VRG::Bitmap& wood, const BoardOverlay& 
     for (size_t i = 1; i < marks.lastMove.size(); ++i)
         m.line(marks.lastMove[i - 1], marks.lastMove[i], pathWidth, kPathPaint);
     for (MarkedSquare s : marks.hint) m.square(s, kHintPaint);
-    for (size_t i = 1; i < marks.hint.size(); ++i) m.line(marks.hint[i - 1], marks.hint[i], pathWidth, kHintPaint);
+    for (size_t i = 1; i < marks.hint.size(); ++i)
+        m.line(marks.hint[i - 1], marks.hint[i], pathWidth, kHintPaint);
     for (MarkedSquare s : marks.mustCapture) m.square(s, kMustCapturePaint);
     for (MarkedSquare s : marks.targets) m.spot(s, std::max(3, cell / 7), kTargetPaint);
 }
@@ -126,11 +132,13 @@ VRG::Bitmap woodOf(const Scene& scene, int cell) {
 
 void drawOverlay(Scene& scene, const BoardOverlay& marks, int cell) {
     if (marks.empty()) return;
-    if (!scene.geometry.turned()) return drawOverlay(scene.backBuffer, woodOf(scene, cell), marks, cell);
+    if (!scene.geometry.turned())
+        return drawOverlay(scene.backBuffer, woodOf(scene, cell), marks, cell);
     // The marks name the board's own squares; a turned board shows each of
     // them half a circle round.
     BoardOverlay turned = marks;
-    for (auto* list : {&turned.lastMove, &turned.captured, &turned.mustCapture, &turned.targets, &turned.hint})
+    for (auto* list :
+         {&turned.lastMove, &turned.captured, &turned.mustCapture, &turned.targets, &turned.hint})
         for (MarkedSquare& s : *list) s = MarkedSquare{7 - s.col, 7 - s.row};
     drawOverlay(scene.backBuffer, woodOf(scene, cell), turned, cell);
 }

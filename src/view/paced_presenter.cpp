@@ -8,7 +8,8 @@ FrameClock::TimePoint SteadyFrameClock::now() const { return std::chrono::steady
 
 void SteadyFrameClock::sleepUntil(TimePoint when) { std::this_thread::sleep_until(when); }
 
-PacedPresenter::PacedPresenter(VRG::Presenter& inner, FrameClock& clock, std::chrono::nanoseconds interval)
+PacedPresenter::PacedPresenter(VRG::Presenter& inner, FrameClock& clock,
+                               std::chrono::nanoseconds interval)
     : inner_(inner), clock_(clock), interval_(interval) {}
 
 template <typename Show>
@@ -28,7 +29,8 @@ void PacedPresenter::present(const VRG::Bitmap& surface, int32_t x, int32_t y) {
     paced([&] { inner_.present(surface, x, y); });
 }
 
-void PacedPresenter::presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y, const VRG::Rect& changed) {
+void PacedPresenter::presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y,
+                                    const VRG::Rect& changed) {
     paced([&] { inner_.presentChanged(surface, x, y, changed); });
 }
 

@@ -15,7 +15,7 @@
 namespace shashki::view {
 
 class FrameClock {
-public:
+  public:
     using TimePoint = std::chrono::steady_clock::time_point;
     virtual ~FrameClock() = default;
     virtual TimePoint now() const = 0;
@@ -24,13 +24,13 @@ public:
 
 // The real clock.
 class SteadyFrameClock : public FrameClock {
-public:
+  public:
     TimePoint now() const override;
     void sleepUntil(TimePoint when) override;
 };
 
 class PacedPresenter : public VRG::Presenter {
-public:
+  public:
     static constexpr std::chrono::nanoseconds kDisplayInterval{1'000'000'000 / 60};
 
     // `inner` shows the frames; neither it nor the clock is owned.
@@ -38,11 +38,12 @@ public:
                    std::chrono::nanoseconds interval = kDisplayInterval);
 
     void present(const VRG::Bitmap& surface, int32_t x, int32_t y) override;
-    void presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y, const VRG::Rect& changed) override;
+    void presentChanged(const VRG::Bitmap& surface, int32_t x, int32_t y,
+                        const VRG::Rect& changed) override;
     // True once the interval since the last frame shown has passed.
     bool readyForFrame() const override;
 
-private:
+  private:
     // Waits for the next slot, hands the frame on with `show`, and books
     // the slot after it.
     template <typename Show>

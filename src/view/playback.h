@@ -11,7 +11,7 @@
 namespace shashki::view {
 
 class Playback {
-public:
+  public:
     using Step = std::function<void()>;
 
     void addFrame(Step frame);
@@ -24,7 +24,7 @@ public:
     // Forgets everything not yet played.
     void clear() { steps_.clear(); }
 
-private:
+  private:
     struct Entry {
         Step run;
         bool frame;

@@ -25,7 +25,8 @@ auto loadNamed(const std::string& dataDir, const char* name, Make make) {
 }
 
 VRG::Bitmap picture(const std::string& dataDir, const char* name, int keyMode) {
-    return loadNamed(dataDir, name, [keyMode](const std::string& path) { return VRG::Bitmap(path, keyMode); });
+    return loadNamed(dataDir, name,
+                     [keyMode](const std::string& path) { return VRG::Bitmap(path, keyMode); });
 }
 
 }  // namespace
@@ -73,17 +74,21 @@ void drawSelection(Scene& scene, bool hasSelection, bool inputEnabled, int col, 
     const int m = scene.marker.width / 4;
     const int far = g.cell() - m;
     VRG::Bitmap& out = scene.backBuffer;
-    VRG::blitHalf(scene.marker, out, x + p, y + p, VRG::Rect{0, 0, m, m});                      // top-left
-    VRG::blitHalf(scene.marker, out, x + far - p, y + far - p, VRG::Rect{m, 0, 2 * m, m});      // bottom-right
-    VRG::blitHalf(scene.marker, out, x + far - p, y + p, VRG::Rect{2 * m, 0, 3 * m, m});        // top-right
-    VRG::blitHalf(scene.marker, out, x + p, y + far - p, VRG::Rect{3 * m, 0, 4 * m, m});        // bottom-left
+    VRG::blitHalf(scene.marker, out, x + p, y + p, VRG::Rect{0, 0, m, m});  // top-left
+    VRG::blitHalf(scene.marker, out, x + far - p, y + far - p,
+                  VRG::Rect{m, 0, 2 * m, m});  // bottom-right
+    VRG::blitHalf(scene.marker, out, x + far - p, y + p,
+                  VRG::Rect{2 * m, 0, 3 * m, m});  // top-right
+    VRG::blitHalf(scene.marker, out, x + p, y + far - p,
+                  VRG::Rect{3 * m, 0, 4 * m, m});  // bottom-left
 }
 
 std::optional<Point> pointerOnBoard(const Scene& scene) {
     if (!scene.pointer) return std::nullopt;
     const std::optional<Point> at = scene.pointer->pointerPosition();
     const VRG::Bitmap& out = scene.backBuffer;
-    if (!at || at->x < 0 || at->x >= out.width || at->y < 0 || at->y >= out.height) return std::nullopt;
+    if (!at || at->x < 0 || at->x >= out.width || at->y < 0 || at->y >= out.height)
+        return std::nullopt;
     return at;
 }
 
@@ -100,7 +105,8 @@ std::optional<VRG::Rect> drawCursorAt(Scene& scene, const std::optional<Point>& 
     return VRG::Rect{x, y, x + clip.right - clip.left, y + clip.bottom - clip.top};
 }
 
-std::optional<VRG::Rect> markerRect(const Scene& scene, bool hasSelection, bool inputEnabled, int col, int row) {
+std::optional<VRG::Rect> markerRect(const Scene& scene, bool hasSelection, bool inputEnabled,
+                                    int col, int row) {
     if (!inputEnabled || !hasSelection) return std::nullopt;
     const BoardGeometry& g = scene.geometry;
     const int x = g.left(col, row);
@@ -174,10 +180,12 @@ Patch patchSquares(Scene& scene, const IdleFrameRecord& last, const Board& board
     for (int col = 0; col < 8; ++col) {
         for (int row = 0; row < 8; ++row) {
             const VRG::Rect square = squareOf(col, row);
-            const bool pointer = patch.pointerRedrawn && (under(square, last.cursor) || under(square, cursor));
+            const bool pointer =
+                patch.pointerRedrawn && (under(square, last.cursor) || under(square, cursor));
             if (!dirty[col][row] && !pointer) continue;
             const int code = board[cellIndex(col, row)];
-            VRG::blit(scene.figuresImage, scene.backBuffer, square.left, square.top, cellRect(code, g.cell()));
+            VRG::blit(scene.figuresImage, scene.backBuffer, square.left, square.top,
+                      cellRect(code, g.cell()));
             grow(patch.changed, square);
         }
     }
@@ -188,14 +196,16 @@ Patch patchSquares(Scene& scene, const IdleFrameRecord& last, const Board& board
 
 void drawCursor(Scene& scene) { drawCursorAt(scene, pointerOnBoard(scene)); }
 
-void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row) {
+void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col,
+                  int row) {
     drawBoard(scene, board);
     drawOverlay(scene, scene.overlay, scene.geometry.cell());
     drawSelection(scene, hasSelection, inputEnabled, col, row);
     drawCursor(scene);
 }
 
-void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row) {
+void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col,
+            int row) {
     if (!scene.patchIdleFrames) {
         scene.lastIdleFrame.reset();
         composeFrame(scene, board, hasSelection, inputEnabled, col, row);
@@ -249,16 +259,18 @@ void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabl
         scene.lastIdleFrame.reset();
         return;
     }
-    scene.lastIdleFrame = IdleFrameRecord{board,  g,      scene.backBuffer.pixels.get(), scene.figuresImage.pixels.get(),
-                                          marker, cursor, VRG::framesPresented()};
+    scene.lastIdleFrame = IdleFrameRecord{
+        board,  g,      scene.backBuffer.pixels.get(), scene.figuresImage.pixels.get(),
+        marker, cursor, VRG::framesPresented()};
 }
 
 namespace {
 
 SceneArt takeArt(Scene& scene) {
-    return SceneArt{std::move(scene.figuresImage), std::move(scene.transFigImage), std::move(scene.pcWinImage),
-                    std::move(scene.humanWinImage), std::move(scene.cursorImage), std::move(scene.thinkImage),
-                    std::move(scene.boardFont),     std::move(scene.marker)};
+    return SceneArt{std::move(scene.figuresImage), std::move(scene.transFigImage),
+                    std::move(scene.pcWinImage),   std::move(scene.humanWinImage),
+                    std::move(scene.cursorImage),  std::move(scene.thinkImage),
+                    std::move(scene.boardFont),    std::move(scene.marker)};
 }
 
 void putArt(Scene& scene, SceneArt&& art) {
@@ -305,7 +317,8 @@ bool SceneSizer::fit(Scene& scene, int cell) {
         int oldest = 0;
         uint64_t oldestUse = UINT64_MAX;
         for (const auto& [size, use] : lastUse_)
-            if (size != BoardGeometry::kClassicCell && use < oldestUse) oldest = size, oldestUse = use;
+            if (size != BoardGeometry::kClassicCell && use < oldestUse)
+                oldest = size, oldestUse = use;
         if (oldest == 0) break;
         kept_.erase(oldest);
         lastUse_.erase(oldest);

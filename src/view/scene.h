@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "gfx/bitmap.h"
 #include "game/overlay.h"
+#include "gfx/bitmap.h"
 #include "gfx/font.h"
 #include "rules/board.h"
 #include "view/geometry.h"
@@ -34,7 +34,7 @@ struct Point {
 // Where the mouse is, in the board's client coordinates; nothing while the
 // window is not the active one (the front end knows, the scene does not).
 class PointerSource {
-public:
+  public:
     virtual ~PointerSource() = default;
     virtual std::optional<Point> pointerPosition() const = 0;
 };
@@ -45,11 +45,11 @@ public:
 struct IdleFrameRecord {
     Board board{};
     BoardGeometry geometry;
-    const uint8_t* pixels = nullptr;       // backBuffer's storage then
-    const uint8_t* sheet = nullptr;        // figuresImage's storage then
-    std::optional<VRG::Rect> marker;       // where the selection marker went
-    std::optional<VRG::Rect> cursor;       // where the pointer picture went
-    uint64_t presented = 0;                // VRG::framesPresented() after it
+    const uint8_t* pixels = nullptr;  // backBuffer's storage then
+    const uint8_t* sheet = nullptr;   // figuresImage's storage then
+    std::optional<VRG::Rect> marker;  // where the selection marker went
+    std::optional<VRG::Rect> cursor;  // where the pointer picture went
+    uint64_t presented = 0;           // VRG::framesPresented() after it
 };
 
 struct Scene {
@@ -99,7 +99,7 @@ struct SceneArt {
 // pixels. Everything comes with the key it is drawn with, laid out like the
 // files but with every length scaled by cell / 64.
 class ArtSource {
-public:
+  public:
     virtual ~ArtSource() = default;
     // `classic` holds the pictures read from the data folder.
     virtual SceneArt draw(int cell, const SceneArt& classic) = 0;
@@ -109,7 +109,7 @@ public:
 // used lately so that going back is instant. The pictures read at start-up
 // are the 64-pixel ones and are always kept.
 class SceneSizer {
-public:
+  public:
     // `source` (not owned) draws the other sizes; without one the scene
     // stays at its size.
     explicit SceneSizer(ArtSource* source) : source_(source) {}
@@ -117,7 +117,7 @@ public:
     // Returns whether the scene now has that cell size.
     bool fit(Scene& scene, int cell);
 
-private:
+  private:
     static constexpr size_t kKeptSizes = 4;
     ArtSource* source_;
     std::map<int, SceneArt> kept_;
@@ -128,7 +128,7 @@ private:
 // A picture of the data folder that could not be read or used; the message
 // names the file.
 class SceneLoadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -149,13 +149,17 @@ std::optional<Point> pointerOnBoard(const Scene& scene);
 void drawCursor(Scene& scene);
 // drawBoard + the overlay's marks + drawSelection + drawCursor, without
 // presenting.
-void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row);
+void composeFrame(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col,
+                  int row);
 // composeFrame, then backBuffer is presented: the idle redraw. With
 // patchIdleFrames the same picture is reached by redrawing only what changed.
-void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col, int row);
+void redraw(Scene& scene, const Board& board, bool hasSelection, bool inputEnabled, int col,
+            int row);
 
 // Source rectangle of the sprite of cell code `code` in either piece sheet
 // of squares `cell` pixels wide.
-inline VRG::Rect cellRect(int code, int cell = kSquare) { return VRG::Rect{cell * code, 0, cell * code + cell, cell}; }
+inline VRG::Rect cellRect(int code, int cell = kSquare) {
+    return VRG::Rect{cell * code, 0, cell * code + cell, cell};
+}
 
 }  // namespace shashki::view

@@ -10,7 +10,8 @@ namespace shashki::view {
 namespace {
 
 void drawPortrait(Scene& scene, int top) {
-    VRG::blitHalf(scene.thinkImage, scene.backBuffer, scene.geometry.scaled(kThinkX), top, scene.thinkImage.clip);
+    VRG::blitHalf(scene.thinkImage, scene.backBuffer, scene.geometry.scaled(kThinkX), top,
+                  scene.thinkImage.clip);
 }
 
 int bottom(const Scene& scene) { return scene.geometry.size(); }
@@ -75,11 +76,16 @@ Frames slideOutFrames(Scene& scene, const Board& position, int animStep) {
     return frames;
 }
 
-void thinkSlideIn(Scene& scene, const Board& board, int animStep) { play(slideInFrames(scene, board, animStep)); }
+void thinkSlideIn(Scene& scene, const Board& board, int animStep) {
+    play(slideInFrames(scene, board, animStep));
+}
 
-void thinkSlideOut(Scene& scene, const Board& board, int animStep) { play(slideOutFrames(scene, board, animStep)); }
+void thinkSlideOut(Scene& scene, const Board& board, int animStep) {
+    play(slideOutFrames(scene, board, animStep));
+}
 
-void showProgress(Scene& scene, const Board& board, bool showBrain, int searchDepth, int32_t nodeCount) {
+void showProgress(Scene& scene, const Board& board, bool showBrain, int searchDepth,
+                  int32_t nodeCount) {
     if (const VRG::Presenter* out = VRG::presenter(); out && !out->readyForFrame()) return;
     drawBoard(scene, board);
     if (showBrain && searchDepth > 6) drawPortrait(scene, restingTop(scene));

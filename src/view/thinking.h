@@ -28,7 +28,8 @@ void thinkSlideOut(Scene& scene, const Board& board, int animStep);
 // above level 6, the pointer, and nodeCount in the top-left corner. Skipped
 // when the presenter could not show it before the next one anyway, so the
 // search never waits for the display.
-void showProgress(Scene& scene, const Board& board, bool showBrain, int searchDepth, int32_t nodeCount);
+void showProgress(Scene& scene, const Board& board, bool showBrain, int searchDepth,
+                  int32_t nodeCount);
 // Fades `picture` in over the frame now in backBuffer, weight 0 up by
 // animStep per frame (by 5 when animStep is 0) while below 256. Nothing when
 // showFinal is off or animStep is negative. The copy of the frame it works

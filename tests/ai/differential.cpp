@@ -16,13 +16,15 @@ std::string SearchCase::describe() const {
     text << "--board " << boardToDigits(board) << " --side "
          << (side == SIDE_LOWER ? "lower" : "upper") << " --level " << level << " --rng " << rng
          << " --tick " << tick << " depth=" << depth << " startNodes=" << startNodes
-         << " eatMan=" << eatMan << " variant="
-         << (gameType == GAME_STANDARD ? "russian" : "giveaway")
+         << " eatMan=" << eatMan
+         << " variant=" << (gameType == GAME_STANDARD ? "russian" : "giveaway")
          << " progress=" << progress << " --rules " << ruleSetName(ruleSet);
     return text.str();
 }
 
-Rules SearchCase::rules() const { return Rules::of(ruleSet).withEatMan(eatMan).withVariant(gameType); }
+Rules SearchCase::rules() const {
+    return Rules::of(ruleSet).withEatMan(eatMan).withVariant(gameType);
+}
 
 SearchResult runSearch(const SearchCase& c, bool fast) {
     SearchResult result;

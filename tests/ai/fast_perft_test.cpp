@@ -1,8 +1,9 @@
+#include "ai/fast_perft.h"
+
 #include <gtest/gtest.h>
 
 #include "ai/bench_positions.h"
 #include "ai/differential.h"
-#include "ai/fast_perft.h"
 #include "ai/perft.h"
 
 namespace shashki {
@@ -34,16 +35,25 @@ TEST(FastPerft, MatchesReferenceOnPositionTable) {
         {"branching man capture", boardWith({{"b2", M}, {"c3", U}, {"e5", U}, {"c5", U}}),
          SIDE_LOWER, 4},
         {"kings both sides",
-         boardWith({{"a1", K}, {"h2", K}, {"c3", M}, {"e3", M}, {"b6", U}, {"d6", U}, {"b8", Q},
+         boardWith({{"a1", K},
+                    {"h2", K},
+                    {"c3", M},
+                    {"e3", M},
+                    {"b6", U},
+                    {"d6", U},
+                    {"b8", Q},
                     {"g7", Q}}),
          SIDE_UPPER, 5},
         {"bare board", boardWith({}), SIDE_LOWER, 3},
     };
     for (const PerftCase& c : cases) {
-        EXPECT_EQ(fastPerft(c.board, c.side, c.depth, kHouse), perft(c.board, c.side, c.depth, kHouse)) << c.name;
+        EXPECT_EQ(fastPerft(c.board, c.side, c.depth, kHouse),
+                  perft(c.board, c.side, c.depth, kHouse))
+            << c.name;
     }
     for (const BenchPosition& pos : benchPositions())
-        EXPECT_EQ(fastPerft(pos.board, pos.side, 4, kHouse), perft(pos.board, pos.side, 4, kHouse)) << pos.name;
+        EXPECT_EQ(fastPerft(pos.board, pos.side, 4, kHouse), perft(pos.board, pos.side, 4, kHouse))
+            << pos.name;
 }
 
 TEST(FastPerft, MatchesReferenceFromRandomPositions) {
@@ -52,7 +62,8 @@ TEST(FastPerft, MatchesReferenceFromRandomPositions) {
         Board board = seed % 2 ? testing::playout(random, random() % 60)
                                : testing::scatter(random, 1 + random() % 3, 7);
         int side = random() % 2 ? SIDE_LOWER : SIDE_UPPER;
-        ASSERT_EQ(fastPerft(board, side, 3, kHouse), perft(board, side, 3, kHouse)) << "seed " << seed;
+        ASSERT_EQ(fastPerft(board, side, 3, kHouse), perft(board, side, 3, kHouse))
+            << "seed " << seed;
     }
 }
 
@@ -66,7 +77,13 @@ TEST(FastPerft, OfficialRulesMatchReferenceOnPositionTable) {
         {"promotion mid-capture", boardWith({{"f6", M}, {"e7", U}, {"c7", U}, {"a3", U}}),
          SIDE_LOWER, 4},
         {"kings both sides",
-         boardWith({{"a1", K}, {"h2", K}, {"c3", M}, {"e3", M}, {"b6", U}, {"d6", U}, {"b8", Q},
+         boardWith({{"a1", K},
+                    {"h2", K},
+                    {"c3", M},
+                    {"e3", M},
+                    {"b6", U},
+                    {"d6", U},
+                    {"b8", Q},
                     {"g7", Q}}),
          SIDE_UPPER, 4},
     };

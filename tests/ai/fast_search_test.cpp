@@ -2,12 +2,13 @@
 // must leave the same scores, choice, counters, generator state and
 // progress calls. Every case names its seed and inputs when it fails.
 
+#include "ai/fast_search.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "ai/differential.h"
-#include "ai/fast_search.h"
 #include "rules/move.h"
 
 namespace shashki::testing {
@@ -112,7 +113,8 @@ TEST(FastSearch, MatchesReferenceOnForcedSingleMoves) {
     int found = 0;
     for (uint32_t seed = 60000; found < 200 && seed < 100000; ++seed) {
         std::mt19937 random(seed);
-        Board board = random() % 4 == 0 ? playout(random, 10 + random() % 50) : scatter(random, 1, 3);
+        Board board =
+            random() % 4 == 0 ? playout(random, 10 + random() % 50) : scatter(random, 1, 3);
         SearchCase c = randomSettings(random, board, 6);
         if (moveCount(board, c.side) != 1) continue;
         ++found;
@@ -144,8 +146,16 @@ TEST(FastSearch, MatchesReferenceBelowTheTop) {
 // The debugging command may set the man's coefficient to anything: scores wrap, and
 // below best()'s floor of -100000 the first entry is taken, not the highest.
 TEST(FastSearch, MatchesReferenceWithExtremeCoefficients) {
-    const int32_t values[] = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-                              -100001, -100000, -99999, 100000, 50001, 1 << 30, 0, 7};
+    const int32_t values[] = {std::numeric_limits<int32_t>::min(),
+                              std::numeric_limits<int32_t>::max(),
+                              -100001,
+                              -100000,
+                              -99999,
+                              100000,
+                              50001,
+                              1 << 30,
+                              0,
+                              7};
     uint32_t seed = 100000;
     for (int32_t value : values) {
         for (int i = 0; i < 40 && !HasFailure(); ++i, ++seed) {

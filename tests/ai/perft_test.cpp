@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ai/perft.h"
+
+#include <gtest/gtest.h>
 
 namespace shashki {
 namespace {

@@ -1,10 +1,11 @@
+#include "ai/search.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "ai/bench_positions.h"
 #include "ai/perft.h"
-#include "ai/search.h"
 #include "rules/generate.h"
 #include "support/moves_text.h"
 
@@ -12,7 +13,7 @@ namespace shashki {
 namespace {
 
 class ReferenceSearch : public ::testing::Test {
-protected:
+  protected:
     SearchState state;
 };
 
@@ -62,8 +63,11 @@ TEST_F(ReferenceSearch, EmptyListIsLeftAloneButStillCountsACall) {
 // The upper man on d6 must take e5 (landing on f4, h2 blocks a second
 // capture), and g3 takes it back: the capture is worth nothing at any level.
 TEST_F(ReferenceSearch, TheRecaptureIsDeducted) {
-    Board b = boardWith({{"d6", MAN_UPPER}, {"e5", MAN_LOWER}, {"g3", MAN_LOWER},
-                         {"h2", MAN_LOWER}, {"a7", MAN_UPPER}});
+    Board b = boardWith({{"d6", MAN_UPPER},
+                         {"e5", MAN_LOWER},
+                         {"g3", MAN_LOWER},
+                         {"h2", MAN_LOWER},
+                         {"a7", MAN_UPPER}});
     for (int level : {1, 2, 3}) {
         state = SearchState{};
         state.searchDepth = level;

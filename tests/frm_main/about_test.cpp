@@ -1,10 +1,11 @@
 // The about box on its own: its shape, and what closes it.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "frm_about/frm_about.h"
 #include "frm_main/start_up.h"
@@ -33,12 +34,13 @@ TEST_P(AboutKeys, OnlyKeysThatTypeACharacterClose) {
     EXPECT_EQ(about.isVisible(), !GetParam().closes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, AboutKeys,
-                         ::testing::Values(KeyCase{Qt::Key_A, true}, KeyCase{Qt::Key_7, true},
-                                           KeyCase{Qt::Key_Space, true}, KeyCase{Qt::Key_Return, true},
-                                           KeyCase{Qt::Key_Escape, true}, KeyCase{Qt::Key_Left, false},
-                                           KeyCase{Qt::Key_Down, false}, KeyCase{Qt::Key_Shift, false},
-                                           KeyCase{Qt::Key_F1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AboutKeys,
+    ::testing::Values(KeyCase{Qt::Key_A, true}, KeyCase{Qt::Key_7, true},
+                      KeyCase{Qt::Key_Space, true}, KeyCase{Qt::Key_Return, true},
+                      KeyCase{Qt::Key_Escape, true}, KeyCase{Qt::Key_Left, false},
+                      KeyCase{Qt::Key_Down, false}, KeyCase{Qt::Key_Shift, false},
+                      KeyCase{Qt::Key_F1, false}));
 
 TEST(About, OkButtonClosesAndAClickOnThePictureDoesNot) {
     TfrmAbout about(titlePicture(), nullptr);

@@ -67,19 +67,20 @@ TEST_P(Activation, AppliesTheSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Activation,
-    ::testing::Values(
-        ActivationCase{"NoFile", nullptr, true, true, "mnLevel4", 4, "mnAnime1", 2, "Шашки", 1, 1},
-        ActivationCase{"MasterExaggerated", "about=0\nlevel=7\nanim=3\n", true, true, "mnLevel7", 7, "mnAnime3", 10,
-                       "Шашки", 1, 1},
-        ActivationCase{"Giveaway", "about=0\ntype=0\n", true, true, "mnLevel4", 4, "mnAnime1", 2, "Поддавки", 1, 1},
-        ActivationCase{"OddTypeIsGiveaway", "about=0\ntype=5\n", true, true, "mnLevel4", 4, "mnAnime1", 2,
-                       "Поддавки", 1, 1},
-        ActivationCase{"AllOff", "about=0\nmidi=0\nwav=0\nfinal=0\nbrain=0\nanim=0\n", false, false, "mnLevel4", 4,
-                       "mnAnime0", 0, "Шашки", 0, 0},
-        ActivationCase{"OutOfRangeFallsBack", "about=0\nlevel=12\nanim=9\n", true, true, "mnLevel4", 4, "mnAnime1",
-                       2, "Шашки", 1, 1},
-        ActivationCase{"NotANumberFallsBack", "about=0\nlevel=abc\nmidi=x\n", true, true, "mnLevel4", 4, "mnAnime1",
-                       2, "Шашки", 1, 1}),
+    ::testing::Values(ActivationCase{"NoFile", nullptr, true, true, "mnLevel4", 4, "mnAnime1", 2,
+                                     "Шашки", 1, 1},
+                      ActivationCase{"MasterExaggerated", "about=0\nlevel=7\nanim=3\n", true, true,
+                                     "mnLevel7", 7, "mnAnime3", 10, "Шашки", 1, 1},
+                      ActivationCase{"Giveaway", "about=0\ntype=0\n", true, true, "mnLevel4", 4,
+                                     "mnAnime1", 2, "Поддавки", 1, 1},
+                      ActivationCase{"OddTypeIsGiveaway", "about=0\ntype=5\n", true, true,
+                                     "mnLevel4", 4, "mnAnime1", 2, "Поддавки", 1, 1},
+                      ActivationCase{"AllOff", "about=0\nmidi=0\nwav=0\nfinal=0\nbrain=0\nanim=0\n",
+                                     false, false, "mnLevel4", 4, "mnAnime0", 0, "Шашки", 0, 0},
+                      ActivationCase{"OutOfRangeFallsBack", "about=0\nlevel=12\nanim=9\n", true,
+                                     true, "mnLevel4", 4, "mnAnime1", 2, "Шашки", 1, 1},
+                      ActivationCase{"NotANumberFallsBack", "about=0\nlevel=abc\nmidi=x\n", true,
+                                     true, "mnLevel4", 4, "mnAnime1", 2, "Шашки", 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, FirstCloseWritesTheFiveKeysInOrder) {
@@ -95,7 +96,8 @@ TEST_F(WindowTest, CloseKeepsKeysNoMenuSets) {
     writeSettings("final=0\nbrain=0\nabout=0\ntype=0\n");
     open();
     window->close();
-    EXPECT_EQ(readSettingsFile(), "[start]\nfinal=0\nbrain=0\nabout=0\ntype=0\nmidi=1\nwav=1\nanim=1\nlevel=4\n");
+    EXPECT_EQ(readSettingsFile(),
+              "[start]\nfinal=0\nbrain=0\nabout=0\ntype=0\nmidi=1\nwav=1\nanim=1\nlevel=4\n");
 }
 
 TEST_F(WindowTest, UnwritableSettingsAreReportedAndTheWindowStillCloses) {
@@ -131,7 +133,8 @@ TEST_F(WindowTest, RulesItemsFollowTheFileAndAreStoredOnClose) {
     EXPECT_TRUE(action("mnRulesHouse")->isChecked());
     EXPECT_FALSE(action("mnRulesOfficial")->isChecked());
     window->close();
-    EXPECT_EQ(readSettingsFile(), "[start]\nabout=0\nrules=0\nmidi=1\nwav=1\nanim=1\nlevel=4\ntype=1\n");
+    EXPECT_EQ(readSettingsFile(),
+              "[start]\nabout=0\nrules=0\nmidi=1\nwav=1\nanim=1\nlevel=4\ntype=1\n");
 }
 
 TEST_F(WindowTest, OfficialRulesChosenInTheMenuAreStoredOnClose) {

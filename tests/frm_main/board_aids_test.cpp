@@ -25,7 +25,8 @@ QImage plainFrame(const Board& board) {
 Board turned(const Board& board) {
     Board out{};
     for (int col = 0; col < 8; ++col)
-        for (int row = 0; row < 8; ++row) out[cellIndex(col, row)] = board[cellIndex(7 - col, 7 - row)];
+        for (int row = 0; row < 8; ++row)
+            out[cellIndex(col, row)] = board[cellIndex(7 - col, 7 - row)];
     return out;
 }
 
@@ -83,7 +84,8 @@ TEST_F(WindowTest, PlayingRedTurnsTheBoardAndItsClicks) {
     EXPECT_TRUE(action("mnPlayRed")->isChecked());
     ASSERT_EQ(protocolLines(), QStringList({"1", "C3:D4"}));
     w.process();
-    EXPECT_TRUE(differingSquares(w.boardView().frame(), plainFrame(turned(w.game().board()))).empty());
+    EXPECT_TRUE(
+        differingSquares(w.boardView().frame(), plainFrame(turned(w.game().board()))).empty());
     // F6 is drawn where C3 is on the usual board, E5 where D4 is.
     play("C3:D4");
     EXPECT_EQ(protocolLines().mid(0, 3), QStringList({"1", "C3:D4", "F6:E5"}));
@@ -167,7 +169,8 @@ TEST_F(WindowTest, AskedBeforeAGameInProgressIsDropped) {
     play("C3:D4");
     const QStringList moves = protocolLines();
     answerYes = false;
-    for (const char* item : {"mnFirst", "mnSecond", "mnPlayRed", "mnTwoPlayers", "mnLoad", "mnPoddavky", "mnExit"}) {
+    for (const char* item :
+         {"mnFirst", "mnSecond", "mnPlayRed", "mnTwoPlayers", "mnLoad", "mnPoddavky", "mnExit"}) {
         questions.clear();
         trigger(item);
         ASSERT_EQ(questions.size(), 1u) << item;
@@ -192,7 +195,8 @@ TEST_F(WindowTest, TwoPlayersFlipTurnsTheBoardForTheSideToMove) {
     play("C3:D4");
     // Red to move, seen from red's side: F6 is where C3 was.
     w.process();
-    EXPECT_TRUE(differingSquares(w.boardView().frame(), plainFrame(turned(w.game().board()))).empty());
+    EXPECT_TRUE(
+        differingSquares(w.boardView().frame(), plainFrame(turned(w.game().board()))).empty());
     play("C3:D4");
     EXPECT_EQ(protocolLines(), QStringList({"1", "C3:D4", "F6:E5"}));
     w.process();

@@ -15,7 +15,7 @@ namespace {
 constexpr qint64 kAtOnceMs = 2000;
 
 class Closing : public WindowTest {
-protected:
+  protected:
     // Closes the window and destroys it, which stops whatever thinks; how
     // long that took.
     qint64 closeAndDestroy() {

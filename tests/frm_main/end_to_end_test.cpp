@@ -23,7 +23,8 @@ TEST_F(WindowTest, PlaysSavesLoadsAndStoresTheOptionsOnClose) {
     play("D4:C5");
     EXPECT_EQ(protocolLines(), QStringList({"1", "C3:D4", "B6:A5", "3", "D4:C5", "D6+B4"}));
     play("A3+C5");
-    const QStringList afterCapture{"1", "C3:D4", "B6:A5", "3", "D4:C5", "D6+B4", "5", "A3+C5", "F6:E5"};
+    const QStringList afterCapture{"1",     "C3:D4", "B6:A5", "3",    "D4:C5",
+                                   "D6+B4", "5",     "A3+C5", "F6:E5"};
     EXPECT_EQ(protocolLines(), afterCapture);
     EXPECT_EQ(labelText("lblMoveCurr"), "6");
     EXPECT_EQ(labelText("lblMoveMax"), "6");
@@ -44,7 +45,8 @@ TEST_F(WindowTest, PlaysSavesLoadsAndStoresTheOptionsOnClose) {
         for (int row = 0; row < 8; ++row) {
             if (selection.hasSelection && col == selection.col && row == selection.row) continue;
             const QRect square(col * 64, row * 64, 64, 64);
-            EXPECT_TRUE(frame.copy(square) == expected.copy(square)) << "square " << col << "," << row;
+            EXPECT_TRUE(frame.copy(square) == expected.copy(square))
+                << "square " << col << "," << row;
         }
     }
 

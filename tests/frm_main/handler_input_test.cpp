@@ -21,9 +21,14 @@ TEST_F(WindowTest, MessagesOpenOverTheCurrentBoard) {
     open();
     // The human's man on g7 is wedged in; the computer moves many times in
     // a row, each time followed by "Вам некуда ходить", and then wins.
-    window->game().setBoard(boardWith({{"g7", MAN_LOWER}, {"f8", MAN_UPPER}, {"h8", KING_UPPER},
-                                       {"h6", MAN_UPPER}, {"f6", MAN_UPPER}, {"e5", MAN_UPPER},
-                                       {"g5", KING_UPPER}, {"g3", MAN_UPPER}}));
+    window->game().setBoard(boardWith({{"g7", MAN_LOWER},
+                                       {"f8", MAN_UPPER},
+                                       {"h8", KING_UPPER},
+                                       {"h6", MAN_UPPER},
+                                       {"f6", MAN_UPPER},
+                                       {"e5", MAN_UPPER},
+                                       {"g5", KING_UPPER},
+                                       {"g3", MAN_UPPER}}));
     window->process();
     int stale = 0;
     window->dialogs().message = [&](const QString& text, const QString& caption) {
@@ -53,8 +58,9 @@ TEST_F(WindowTest, ClicksMadeDuringTheComputersTurnAreDropped) {
         // The player clicks the man on e3 while the computer moves.
         const QPointF at(4 * 64 + 32, 5 * 64 + 32);
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(&window->boardView(),
-                                        new QMouseEvent(type, at, at, Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(
+                &window->boardView(),
+                new QMouseEvent(type, at, at, Qt::LeftButton, Qt::LeftButton, {}));
     };
     play("C3:D4");
     ASSERT_TRUE(clicked);

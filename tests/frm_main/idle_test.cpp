@@ -13,7 +13,7 @@ namespace shashki::ui::testing {
 namespace {
 
 class IdleTest : public WindowTest {
-protected:
+  protected:
     // Lets the idle ticks run until they stop by themselves.
     void settle() {
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->settled(); }, 2000));
@@ -22,7 +22,8 @@ protected:
     void movePointer(QPoint onBoard) {
         QWidget& board = window->boardView();
         QCursor::setPos(board.mapToGlobal(onBoard));
-        QMouseEvent move(QEvent::MouseMove, onBoard, board.mapToGlobal(onBoard), Qt::NoButton, Qt::NoButton, {});
+        QMouseEvent move(QEvent::MouseMove, onBoard, board.mapToGlobal(onBoard), Qt::NoButton,
+                         Qt::NoButton, {});
         QCoreApplication::sendEvent(&board, &move);
     }
 };

@@ -31,7 +31,8 @@ TEST_F(WindowTest, MasterIsTheNinthItemOfTheLevelMenu) {
     EXPECT_EQ(items[8]->menu()->objectName(), "menuMaster");
     QStringList captions;
     for (QAction* time : items[8]->menu()->actions()) captions << time->text();
-    EXPECT_EQ(captions, QStringList({"&1 секунда на ход", "&3 секунды на ход", "1&0 секунд на ход"}));
+    EXPECT_EQ(captions,
+              QStringList({"&1 секунда на ход", "&3 секунды на ход", "1&0 секунд на ход"}));
 }
 
 TEST_F(WindowTest, MasterTimesShareTheRadioGroupOfTheLevels) {

@@ -3,10 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
-
-#include "frm_main/window_fixture.h"
 #include <QTest>
 
+#include "frm_main/window_fixture.h"
 #include "rules/move.h"
 
 namespace shashki::ui::testing {
@@ -30,10 +29,11 @@ TEST_P(LevelMenu, SetsTheLevelChecksTheItemAndPlaysItsSound) {
     EXPECT_EQ(effects.names(), std::vector<std::string>{GetParam().sound});
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, LevelMenu,
-                         ::testing::Values(LevelCase{"mnLevel1", 1, "0_3.wav"}, LevelCase{"mnLevel3", 3, "0_3.wav"},
-                                           LevelCase{"mnLevel4", 4, "4_5.wav"}, LevelCase{"mnLevel5", 5, "4_5.wav"},
-                                           LevelCase{"mnLevel6", 6, "6_8.wav"}, LevelCase{"mnLevel8", 8, "6_8.wav"}));
+INSTANTIATE_TEST_SUITE_P(
+    Items, LevelMenu,
+    ::testing::Values(LevelCase{"mnLevel1", 1, "0_3.wav"}, LevelCase{"mnLevel3", 3, "0_3.wav"},
+                      LevelCase{"mnLevel4", 4, "4_5.wav"}, LevelCase{"mnLevel5", 5, "4_5.wav"},
+                      LevelCase{"mnLevel6", 6, "6_8.wav"}, LevelCase{"mnLevel8", 8, "6_8.wav"}));
 
 TEST_F(WindowTest, LevelIsSilentWithEffectsOff) {
     writeSettings("about=0\n");
@@ -50,7 +50,8 @@ TEST_F(WindowTest, AnimationItemsSetTheStepSilently) {
     writeSettings("about=0\n");
     open();
     effects.played.clear();
-    const std::pair<const char*, int> items[] = {{"mnAnime2", 6}, {"mnAnime0", 0}, {"mnAnime3", 10}, {"mnAnime1", 2}};
+    const std::pair<const char*, int> items[] = {
+        {"mnAnime2", 6}, {"mnAnime0", 0}, {"mnAnime3", 10}, {"mnAnime1", 2}};
     for (const auto& [name, step] : items) {
         trigger(name);
         EXPECT_EQ(window->game().animStep, step) << name;

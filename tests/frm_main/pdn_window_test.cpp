@@ -15,7 +15,7 @@ namespace shashki::ui::testing {
 namespace {
 
 class PdnWindow : public WindowTest {
-protected:
+  protected:
     void openQuietly() {
         writeSettings("about=0\nanim=0\n");
         open();
@@ -115,7 +115,8 @@ TEST_F(PdnWindow, StandardNotationIsStoredAndALineClickJumps) {
     EXPECT_EQ(window->game().moveList().current(), 1);
     EXPECT_EQ(labelText("lblMoveCurr"), "2");
     // Below the last line is no line.
-    QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(at.x(), memo->viewport()->height() - 2));
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(at.x(), memo->viewport()->height() - 2));
     EXPECT_EQ(window->game().moveList().current(), 1);
 
     window->close();

@@ -16,7 +16,7 @@ namespace shashki::ui {
 namespace {
 
 class PointerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         board.show();
         board.activateWindow();

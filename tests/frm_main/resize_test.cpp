@@ -24,10 +24,10 @@ TEST(ClientLayout, BoardIsTheLargestCentredSquareLeftOfThePanel) {
         {{512, 512}, false, {0, 0, 512, 512}, 512},
         {{684, 512}, true, {0, 0, 512, 512}, 512},
         {{900, 700}, false, {100, 0, 700, 700}, 900},
-        {{900, 700}, true, {14, 0, 700, 700}, 728},   // 728 wide: 14 either side
+        {{900, 700}, true, {14, 0, 700, 700}, 728},  // 728 wide: 14 either side
         {{600, 1000}, false, {0, 200, 600, 600}, 600},
         {{300, 301}, true, {0, 86, 128, 128}, 128},
-        {{100, 50}, true, {0, 25, 0, 0}, 0},          // no room left at all
+        {{100, 50}, true, {0, 25, 0, 0}, 0},  // no room left at all
     };
     for (const auto& c : cases) {
         const ClientPlaces places = placeClient(c.client, c.protocol);
@@ -42,7 +42,8 @@ TEST(ClientLayout, CounterLabelsNeverRunTogether) {
     QLabel word("Ход:", &panel), current(&panel), of("из", &panel), total(&panel);
     const char* const numbers[] = {"0", "9", "10", "99", "100", "1000"};
     for (int cell : {21, 28, 40}) {
-        for (QLabel* l : {&word, &current, &of, &total}) l->setFont(fontForCell(kFormFontFamily, cell));
+        for (QLabel* l : {&word, &current, &of, &total})
+            l->setFont(fontForCell(kFormFontFamily, cell));
         for (const char* n : numbers) {
             current.setText(n);
             total.setText(n);
@@ -50,7 +51,9 @@ TEST(ClientLayout, CounterLabelsNeverRunTogether) {
             const QLabel* line[] = {&word, &current, &of, &total};
             for (int i = 0; i + 1 < 4; ++i) {
                 const int space = line[i]->fontMetrics().horizontalAdvance(' ');
-                EXPECT_GE(line[i + 1]->x(), line[i]->x() + line[i]->fontMetrics().horizontalAdvance(line[i]->text()) + space)
+                EXPECT_GE(line[i + 1]->x(),
+                          line[i]->x() + line[i]->fontMetrics().horizontalAdvance(line[i]->text()) +
+                              space)
                     << "cell " << cell << " number " << n << " label " << i;
                 EXPECT_EQ(line[i + 1]->y(), 40);
             }
@@ -61,7 +64,7 @@ TEST(ClientLayout, CounterLabelsNeverRunTogether) {
 }
 
 class ResizeTest : public WindowTest {
-protected:
+  protected:
     // Makes the client area `size`, keeping the window's frame and menu.
     void resizeClient(QSize size) {
         const QSize extra = window->size() - window->centralWidget()->size();
@@ -75,7 +78,8 @@ protected:
         const QRectF shown = window->boardView().frameRect();
         const double cell = shown.width() / 8;
         const int col = square[0] - 'A', row = 8 - (square[1] - '0');
-        return QPointF(shown.left() + (col + 0.5) * cell, shown.top() + (row + 0.5) * cell).toPoint();
+        return QPointF(shown.left() + (col + 0.5) * cell, shown.top() + (row + 0.5) * cell)
+            .toPoint();
     }
     void click(QPoint at) { QTest::mouseClick(&window->boardView(), Qt::LeftButton, {}, at); }
 };
@@ -114,7 +118,8 @@ TEST_F(ResizeTest, ClicksOnAResizedWindowPickTheSquareUnderThem) {
     EXPECT_EQ(effects.names(), std::vector<std::string>{"error.wav"});
     // And the pointer's square is named through the same geometry.
     const QPoint a1 = middleOf("A1");
-    QMouseEvent move(QEvent::MouseMove, a1, window->boardView().mapToGlobal(a1), Qt::NoButton, Qt::NoButton, {});
+    QMouseEvent move(QEvent::MouseMove, a1, window->boardView().mapToGlobal(a1), Qt::NoButton,
+                     Qt::NoButton, {});
     QCoreApplication::sendEvent(&window->boardView(), &move);
     EXPECT_EQ(labelText("lblPos"), "A:1");
 }

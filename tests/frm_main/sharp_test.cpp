@@ -14,8 +14,10 @@ namespace shashki::ui::testing {
 namespace {
 
 class SharpTest : public WindowTest {
-protected:
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return window->settled(); }, 3000)); }
+  protected:
+    void settle() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->settled(); }, 3000));
+    }
     void resizeClient(QSize size) {
         const QSize extra = window->size() - window->centralWidget()->size();
         window->resize(size + extra);
@@ -37,7 +39,9 @@ protected:
                 if (selected.hasSelection && selected.col == col && selected.row == row) continue;
                 const int code = board[cellIndex(col, row)];
                 for (int y = 0; y < cell; ++y) {
-                    const uint8_t* shown = scene.backBuffer.row(scene.backBuffer.height - 1 - (row * cell + y)) + col * cell * 3;
+                    const uint8_t* shown =
+                        scene.backBuffer.row(scene.backBuffer.height - 1 - (row * cell + y)) +
+                        col * cell * 3;
                     const uint8_t* drawn = sheet.row(sheet.height - 1 - y) + code * cell * 3;
                     if (std::memcmp(shown, drawn, static_cast<size_t>(cell) * 3) != 0) ++differing;
                 }
@@ -77,7 +81,8 @@ TEST_F(SharpTest, AResizedBoardIsDrawnAfreshAtItsNewSize) {
     // Back to the first size: the pictures of 64-pixel squares come back.
     resizeClient(QSize(512, 512));
     settle();
-    EXPECT_EQ(window->scene().backBuffer.width, static_cast<int>(512 * window->boardView().devicePixelRatioF()) / 8 * 8);
+    EXPECT_EQ(window->scene().backBuffer.width,
+              static_cast<int>(512 * window->boardView().devicePixelRatioF()) / 8 * 8);
     expectSquaresFromTheGenerator();
 }
 
@@ -91,9 +96,10 @@ TEST_F(SharpTest, TheWidgetShowsTheFramePixelForPixel) {
     const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB888);
     const QImage frame = view.frame().convertToFormat(QImage::Format_RGB888);
     const double ratio = view.devicePixelRatioF();
-    const QRect at(qRound(view.frameRect().left() * ratio), qRound(view.frameRect().top() * ratio), frame.width(),
-                   frame.height());
-    ASSERT_TRUE(QRect(QPoint(0, 0), shown.size()).contains(at)) << "frame " << frame.width() << " in " << shown.width();
+    const QRect at(qRound(view.frameRect().left() * ratio), qRound(view.frameRect().top() * ratio),
+                   frame.width(), frame.height());
+    ASSERT_TRUE(QRect(QPoint(0, 0), shown.size()).contains(at))
+        << "frame " << frame.width() << " in " << shown.width();
     int differing = 0;
     for (int y = 0; y < frame.height(); ++y)
         if (std::memcmp(shown.constScanLine(at.top() + y) + at.left() * 3, frame.constScanLine(y),

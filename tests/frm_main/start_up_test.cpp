@@ -1,12 +1,13 @@
 // Start-up reads every picture of the data folder; one that is missing
 // stops it with a message naming the file.
 
+#include "frm_main/start_up.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include "frm_main/start_up.h"
 
 namespace shashki::ui {
 namespace {
@@ -21,7 +22,8 @@ TEST(PrepareApplication, SendsFramesThroughTheSocketUnlessThePlayerSaysOtherwise
     };
     const QByteArray saved = qgetenv("QT_XCB_NO_MITSHM");
     const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
-    for (const Case& c : {Case{nullptr, "1"}, Case{"1", "1"}, Case{"0", nullptr}, Case{"yes", "yes"}}) {
+    for (const Case& c :
+         {Case{nullptr, "1"}, Case{"1", "1"}, Case{"0", nullptr}, Case{"yes", "yes"}}) {
         if (c.before)
             qputenv("QT_XCB_NO_MITSHM", c.before);
         else
@@ -59,8 +61,9 @@ TEST_P(MissingPicture, IsNamedInTheError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MissingPicture,
-                         ::testing::Values("figures.bmp", "trans_fig.bmp", "select.bmp", "cursor.bmp", "mavo.bmp",
-                                           "font.bmp", "pc_win.jpg", "human_win.jpg", "about.bmp", "icon.png"));
+                         ::testing::Values("figures.bmp", "trans_fig.bmp", "select.bmp",
+                                           "cursor.bmp", "mavo.bmp", "font.bmp", "pc_win.jpg",
+                                           "human_win.jpg", "about.bmp", "icon.png"));
 
 TEST(StartUp, CompleteFolderLoads) {
     StartupData data = loadStartupData(dataDirectory());

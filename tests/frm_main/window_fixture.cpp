@@ -16,7 +16,8 @@ namespace shashki::ui::testing {
 
 std::vector<std::string> RecordingEffects::names() const {
     std::vector<std::string> result;
-    for (const std::string& path : played) result.push_back(path.substr(path.find_last_of('/') + 1));
+    for (const std::string& path : played)
+        result.push_back(path.substr(path.find_last_of('/') + 1));
     return result;
 }
 
@@ -64,12 +65,16 @@ std::string WindowTest::readSettingsFile() const {
 bool WindowTest::settingsFileExists() const { return QFile::exists(settingsFile()); }
 
 TfrmMain& WindowTest::open(bool closeAboutBox) {
-    portableAtOpen = QFile::exists(folder.filePath("damvar.ini")) && QDir(folder.filePath("data")).exists();
-    window = std::make_unique<TfrmMain>(loadStartupData(dataDirectory()), SoundDevices{&effects, &music});
+    portableAtOpen =
+        QFile::exists(folder.filePath("damvar.ini")) && QDir(folder.filePath("data")).exists();
+    window = std::make_unique<TfrmMain>(loadStartupData(dataDirectory()),
+                                        SoundDevices{&effects, &music});
     if (!startFile.isEmpty()) window->setStartFile(startFile);
     platform = window->dialogs();
     Dialogs& d = window->dialogs();
-    d.message = [this](const QString& text, const QString& caption) { messages.push_back({text, caption}); };
+    d.message = [this](const QString& text, const QString& caption) {
+        messages.push_back({text, caption});
+    };
     d.chooseGameFile = [this](bool, const QString& dir) {
         chooserFolders.push_back(dir);
         return chosenFile;
@@ -148,7 +153,8 @@ void WindowTest::playWithoutWaiting(const char* move) {
 
 void WindowTest::settle() {
     Game& game = window->game();
-    while (game.computerThinking() || game.hintThinking() || window->showingMoves()) QTest::qWait(2);
+    while (game.computerThinking() || game.hintThinking() || window->showingMoves())
+        QTest::qWait(2);
 }
 
 void WindowTest::trigger(const char* actionName) {

@@ -2,8 +2,9 @@
 // A real main window on the offscreen platform, in a fresh working folder,
 // with recorders in place of the sound devices and the dialogs.
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +19,7 @@ namespace shashki::ui::testing {
 
 // Remembers the file names of the effects played.
 class RecordingEffects : public EffectPlayer {
-public:
+  public:
     void play(const std::string& path) override {
         played.push_back(path);
         if (onPlay) onPlay(path);
@@ -31,7 +32,7 @@ public:
 
 // A melody that never ends by itself; `playing` tells whether it sounds.
 class FakeMusic : public MusicBackend {
-public:
+  public:
     bool load(const std::string&) override {
         ++loads;
         return loadable;
@@ -55,7 +56,7 @@ struct Message {
 };
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -98,17 +99,17 @@ protected:
     QString previousDir;
     QByteArray previousHome, previousConfigHome;
     bool portableAtOpen = false;
-    QString startFile;      // the saved game the window opens with
-    Dialogs platform;       // the window's own dialogs, before the recorders replace them
+    QString startFile;  // the saved game the window opens with
+    Dialogs platform;   // the window's own dialogs, before the recorders replace them
     RecordingEffects effects;
     FakeMusic music;
     std::vector<Message> messages;
-    std::optional<QString> chosenFile;       // what the file chooser answers
-    std::vector<QString> chooserFolders;     // where it was opened
-    QString inputAnswer = "1";               // what the input box answers
+    std::optional<QString> chosenFile;    // what the file chooser answers
+    std::vector<QString> chooserFolders;  // where it was opened
+    QString inputAnswer = "1";            // what the input box answers
     int terminations = 0;
-    std::vector<QString> questions;          // every yes/no question asked
-    bool answerYes = true;                   // and the answer given
+    std::vector<QString> questions;  // every yes/no question asked
+    bool answerYes = true;           // and the answer given
 
     int aboutBoxesClosed = 0;
     std::unique_ptr<TfrmMain> window;

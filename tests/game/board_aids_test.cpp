@@ -21,16 +21,20 @@ Squares squares(std::initializer_list<const char*> names) {
 }
 // For marks whose order does not matter.
 Squares sorted(Squares s) {
-    std::sort(s.begin(), s.end(), [](auto a, auto b) { return a.col != b.col ? a.col < b.col : a.row < b.row; });
+    std::sort(s.begin(), s.end(),
+              [](auto a, auto b) { return a.col != b.col ? a.col < b.col : a.row < b.row; });
     return s;
 }
 
 class BoardAids : public GameTest {
-protected:
+  protected:
     // After D4:C5 the computer's man on b6 must take c5 and then e3:
     // B6+D4+F2 is its only move.
     void computerDoubleCapture() {
-        position(boardWith({{"d4", MAN_LOWER}, {"e3", MAN_LOWER}, {"a1", MAN_LOWER}, {"b6", MAN_UPPER},
+        position(boardWith({{"d4", MAN_LOWER},
+                            {"e3", MAN_LOWER},
+                            {"a1", MAN_LOWER},
+                            {"b6", MAN_UPPER},
                             {"h8", MAN_UPPER}}));
         play({"d4", "c5"});
         ASSERT_EQ(moveNotation(*game.moveList().entry(1)), "B6+D4+F2");
@@ -54,8 +58,12 @@ TEST_F(BoardAids, LastMoveOfAComputerCaptureChain) {
 
 TEST_F(BoardAids, LastMoveOfTheHumanDuringAndAfterAMultipleCapture) {
     game.showLastMove = true;
-    position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
-                        {"b8", MAN_UPPER}, {"h8", MAN_UPPER}}));
+    position(boardWith({{"c3", MAN_LOWER},
+                        {"a1", MAN_LOWER},
+                        {"d4", MAN_UPPER},
+                        {"f6", MAN_UPPER},
+                        {"b8", MAN_UPPER},
+                        {"h8", MAN_UPPER}}));
     play({"c3", "e5"});
     // Half way: the hops played so far are the move being made.
     EXPECT_EQ(game.overlay().lastMove, squares({"c3", "e5"}));
@@ -76,7 +84,8 @@ TEST_F(BoardAids, LastMoveFollowsNavigationAndLoading) {
     ASSERT_EQ(entries, 4);
     const CMove& reply = *game.moveList().entry(3);
     Squares replySquares{{reply.fromCol, reply.fromRow}};
-    for (const CMove* hop = &reply; hop; hop = hop->next.get()) replySquares.push_back({hop->toCol, hop->toRow});
+    for (const CMove* hop = &reply; hop; hop = hop->next.get())
+        replySquares.push_back({hop->toCol, hop->toRow});
 
     game.stepBack();  // two entries back: the computer's capture is the last one made
     EXPECT_EQ(game.overlay().lastMove, squares({"b6", "d4", "f2"}));
@@ -103,13 +112,17 @@ TEST_F(BoardAids, LastMoveFollowsNavigationAndLoading) {
 TEST_F(BoardAids, PiecesThatMustCaptureAfterPickingOneThatCannot) {
     game.showHints = true;
     // c3 and e3 can both take d4; g3 cannot take anything.
-    position(boardWith({{"c3", MAN_LOWER}, {"e3", MAN_LOWER}, {"g3", MAN_LOWER}, {"d4", MAN_UPPER},
+    position(boardWith({{"c3", MAN_LOWER},
+                        {"e3", MAN_LOWER},
+                        {"g3", MAN_LOWER},
+                        {"d4", MAN_UPPER},
                         {"h8", MAN_UPPER}}));
     EXPECT_EQ(click("g3"), ClickResult::Selected);
     EXPECT_EQ(sorted(game.overlay().mustCapture), sorted(squares({"c3", "e3"})));
     EXPECT_TRUE(game.overlay().targets.empty());  // g3 has nowhere to go
     host.clear();
-    EXPECT_EQ(click("h4"), ClickResult::Refused);  // the plain move is still refused, with its sound
+    EXPECT_EQ(click("h4"),
+              ClickResult::Refused);  // the plain move is still refused, with its sound
     EXPECT_EQ(host.sounds(), std::vector<std::string>{"SND_ERROR"});
     EXPECT_EQ(sorted(game.overlay().mustCapture), sorted(squares({"c3", "e3"})));
     // Picking a piece that can capture takes the reminder away.
@@ -133,8 +146,8 @@ TEST_F(BoardAids, LandingSquaresOfTheSelectedPiece) {
         const char* piece;
         Squares targets;
     };
-    for (const Case& c : {Case{"c3", squares({"b4", "d4"})}, Case{"a3", squares({"b4"})},
-                          Case{"b2", {}}}) {
+    for (const Case& c :
+         {Case{"c3", squares({"b4", "d4"})}, Case{"a3", squares({"b4"})}, Case{"b2", {}}}) {
         click(c.piece);
         EXPECT_EQ(sorted(game.overlay().targets), sorted(c.targets)) << c.piece;
     }
@@ -149,19 +162,23 @@ TEST_F(BoardAids, NextLandingSquaresDuringACapture) {
         game.setRules(rules);
         game.newGameHumanFirst();
         settle();
-        position(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER}, {"d6", MAN_UPPER},
+        position(boardWith({{"c3", MAN_LOWER},
+                            {"d4", MAN_UPPER},
+                            {"f6", MAN_UPPER},
+                            {"d6", MAN_UPPER},
                             {"h8", MAN_UPPER}}));
         click("c3");
         EXPECT_EQ(game.overlay().targets, squares({"e5"})) << ruleSetName(rules);
         play({"e5"});
         ASSERT_FALSE(game.selection().canStartMove) << ruleSetName(rules);
-        EXPECT_EQ(sorted(game.overlay().targets), sorted(squares({"c7", "g7"}))) << ruleSetName(rules);
+        EXPECT_EQ(sorted(game.overlay().targets), sorted(squares({"c7", "g7"})))
+            << ruleSetName(rules);
     }
 }
 
 // Records the marks the game would have drawn at each frame it asks for.
 class OverlayProbe : public testing::RecordingHost {
-public:
+  public:
     Game* game = nullptr;
     std::vector<BoardOverlay> atRedraw, atFade;
     void redraw() override {

@@ -18,7 +18,8 @@ int countOf(const Strings& events, const std::string& e) {
 // Each "cannot move" message comes right after its sound.
 void expectPatSoundBeforeEachBlockedMessage(const Strings& events) {
     for (size_t i = 0; i < events.size(); ++i) {
-        if (events[i] != "message Вам некуда ходить" && events[i] != "message Мне некуда ходить") continue;
+        if (events[i] != "message Вам некуда ходить" && events[i] != "message Мне некуда ходить")
+            continue;
         ASSERT_GT(i, 0u);
         EXPECT_EQ(events[i - 1], "sound SND_PAT") << i;
     }
@@ -116,7 +117,8 @@ TEST_F(GameTest, BlockedComputerPassesTheTurnBack) {
     EXPECT_EQ(history(), Strings{"A5:B6"});
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
     Strings sounds = host.sounds();
-    EXPECT_EQ((Strings{sounds.end() - 3, sounds.end()}), (Strings{"SND_RED", "SND_PAT", "SND_BLUE"}));
+    EXPECT_EQ((Strings{sounds.end() - 3, sounds.end()}),
+              (Strings{"SND_RED", "SND_PAT", "SND_BLUE"}));
     expectPatSoundBeforeEachBlockedMessage(host.events);
     EXPECT_TRUE(game.selection().inputEnabled);
     play({"b6", "a7"});  // the human plays on
@@ -126,8 +128,14 @@ TEST_F(GameTest, BlockedComputerPassesTheTurnBack) {
 // row before it captures it, more than any small fixed limit on the
 // stretch would allow, and it must be allowed to finish.
 TEST_F(GameTest, LongBlockedStretchEndsInTheComputersWin) {
-    position(boardWith({{"g7", MAN_LOWER}, {"f8", MAN_UPPER}, {"h8", KING_UPPER}, {"h6", MAN_UPPER},
-                        {"f6", MAN_UPPER}, {"e5", MAN_UPPER}, {"g5", KING_UPPER}, {"g3", MAN_UPPER}}));
+    position(boardWith({{"g7", MAN_LOWER},
+                        {"f8", MAN_UPPER},
+                        {"h8", KING_UPPER},
+                        {"h6", MAN_UPPER},
+                        {"f6", MAN_UPPER},
+                        {"e5", MAN_UPPER},
+                        {"g5", KING_UPPER},
+                        {"g3", MAN_UPPER}}));
     game.searchDepth = 4;
     game.setSideToMove(SIDE_UPPER);
     game.computerTurn(SIDE_UPPER);
@@ -194,7 +202,8 @@ TEST_F(GameTest, BlockedHumanLetsTheComputerMoveAgainAndItsMovesJoin) {
 }
 
 TEST_F(GameTest, NeitherSideCanMoveEndsWithoutAWinner) {
-    position(boardWith({{"e1", MAN_UPPER}, {"f8", MAN_LOWER}, {"h8", MAN_LOWER}, {"h6", MAN_LOWER}}));
+    position(
+        boardWith({{"e1", MAN_UPPER}, {"f8", MAN_LOWER}, {"h8", MAN_LOWER}, {"h6", MAN_LOWER}}));
     play({"h6", "g7"});
     EXPECT_EQ(host.messages.size(), 3u);
     EXPECT_EQ(host.messages[0], "Мне некуда ходить");
@@ -249,12 +258,15 @@ TEST_P(EndOfGame, AnnouncesAndTakesBackOnlyTheHumansOwnMove) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, EndOfGame,
-    ::testing::Values(EndCase{"russian, human wins", false, true, "Вы победили.", "fade human step 2", true},
-                      EndCase{"giveaway, human loses", true, true, "Я победил.", "fade computer step 2", true},
-                      EndCase{"russian, computer wins", false, false, "Я победил.", "fade computer step 2", false},
-                      EndCase{"giveaway, human wins", true, false, "Вы победили.", "fade human step 2", false}));
+INSTANTIATE_TEST_SUITE_P(Variants, EndOfGame,
+                         ::testing::Values(EndCase{"russian, human wins", false, true,
+                                                   "Вы победили.", "fade human step 2", true},
+                                           EndCase{"giveaway, human loses", true, true,
+                                                   "Я победил.", "fade computer step 2", true},
+                                           EndCase{"russian, computer wins", false, false,
+                                                   "Я победил.", "fade computer step 2", false},
+                                           EndCase{"giveaway, human wins", true, false,
+                                                   "Вы победили.", "fade human step 2", false}));
 
 TEST_F(GameTest, NoFadeWhenTheResultPictureIsSwitchedOff) {
     game.showFinal = 0;
@@ -269,7 +281,8 @@ TEST_F(GameTest, ThinkingPortraitOnlyAboveLevelSixWithBothSwitchesOn) {
         int level, showFinal, showBrain;
         bool portrait;
     };
-    for (Case c : {Case{7, 1, 1, true}, Case{6, 1, 1, false}, Case{7, 0, 1, false}, Case{7, 1, 0, false}}) {
+    for (Case c :
+         {Case{7, 1, 1, true}, Case{6, 1, 1, false}, Case{7, 0, 1, false}, Case{7, 1, 0, false}}) {
         game.newGameHumanFirst();
         settle();
         host.clear();
@@ -277,7 +290,8 @@ TEST_F(GameTest, ThinkingPortraitOnlyAboveLevelSixWithBothSwitchesOn) {
         game.showFinal = c.showFinal;
         game.showBrain = c.showBrain;
         // Few pieces keep the deep search quick.
-        position(boardWith({{"a1", MAN_LOWER}, {"c1", MAN_LOWER}, {"f8", MAN_UPPER}, {"h8", MAN_UPPER}}));
+        position(boardWith(
+            {{"a1", MAN_LOWER}, {"c1", MAN_LOWER}, {"f8", MAN_UPPER}, {"h8", MAN_UPPER}}));
         play({"a1", "b2"});
         EXPECT_EQ(countOf(host.events, "think in"), c.portrait ? 1 : 0) << c.level;
         EXPECT_EQ(countOf(host.events, "think out"), c.portrait ? 1 : 0) << c.level;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "ai/bench_positions.h"
 #include "game/game.h"
 #include "record/notation.h"
@@ -13,7 +12,7 @@
 namespace shashki::testing {
 
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.animStep = 0;
         game.showFinal = 1;

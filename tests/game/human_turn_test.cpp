@@ -21,9 +21,9 @@ TEST_F(GameTest, RefusedClicksPlayTheErrorSoundAndChangeNothing) {
         std::optional<Square> square;
     };
     const Board before = game.board();
-    for (Case c : {Case{"beside the board", std::nullopt}, Case{"column past the board", Square{8, 3}},
-                   Case{"negative row", Square{3, -1}}, Case{"light square a8", Square{0, 0}},
-                   Case{"opposing piece b6", Square{1, 2}},
+    for (Case c : {Case{"beside the board", std::nullopt},
+                   Case{"column past the board", Square{8, 3}}, Case{"negative row", Square{3, -1}},
+                   Case{"light square a8", Square{0, 0}}, Case{"opposing piece b6", Square{1, 2}},
                    Case{"empty dark square, nothing selected", Square{3, 4}}}) {
         host.clear();
         EXPECT_EQ(game.clickSquare(c.square), ClickResult::Refused) << c.name;
@@ -49,7 +49,8 @@ TEST_F(GameTest, SelectingAndRetargetingAPiece) {
 }
 
 TEST_F(GameTest, PlainMoveWhileACaptureIsCompulsoryIsRefused) {
-    position(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}, {"g3", MAN_LOWER}, {"h8", MAN_UPPER}}));
+    position(
+        boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}, {"g3", MAN_LOWER}, {"h8", MAN_UPPER}}));
     play({"g3"});
     host.clear();
     EXPECT_EQ(click("h4"), ClickResult::Refused);
@@ -76,7 +77,10 @@ TEST_F(GameTest, HumanMoveThenComputerReplyReselectsTheMovedPiece) {
 }
 
 TEST_F(GameTest, DoubleCaptureIsEnteredHopByHopAndRecordedAsOneMove) {
-    position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
+    position(boardWith({{"c3", MAN_LOWER},
+                        {"a1", MAN_LOWER},
+                        {"d4", MAN_UPPER},
+                        {"f6", MAN_UPPER},
                         {"b8", MAN_UPPER}}));
     play({"c3", "e5"});
     const Select& s = game.selection();

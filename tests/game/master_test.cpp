@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "game/fixture.h"
-#include "players/move_path.h"
 #include "master/engine.h"
+#include "players/move_path.h"
 
 namespace shashki {
 namespace {
@@ -16,7 +16,7 @@ using testing::GameTest;
 using Strings = std::vector<std::string>;
 
 class MasterGame : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         game.setMasterSeconds(1);
@@ -47,7 +47,8 @@ protected:
     }
     static std::string pathText(const std::vector<int>& path) {
         std::string text;
-        for (int cell : path) text.append(text.empty() ? "" : "-").append(squareName(cell / 8, cell % 8));
+        for (int cell : path)
+            text.append(text.empty() ? "" : "-").append(squareName(cell / 8, cell % 8));
         return text;
     }
 };
@@ -255,14 +256,16 @@ TEST(MoveForPath, MatchesTheChainOrItsEnds) {
     board[cellIndex(7, 0)] = MAN_UPPER;
     CMoves list;
     listMoves(board, list, SIDE_LOWER, Rules::house());
-    const int a1 = cellIndex(0, 7), c3 = cellIndex(2, 5), e5 = cellIndex(4, 3), g7 = cellIndex(6, 1);
+    const int a1 = cellIndex(0, 7), c3 = cellIndex(2, 5), e5 = cellIndex(4, 3),
+              g7 = cellIndex(6, 1);
     struct Case {
         std::vector<int> path;
         bool found;
     };
     // Start and end alone name the move too when only one move has them.
-    const Case cases[] = {{{a1, c3, e5}, true}, {{a1, e5}, true},  {{a1, c3}, false},
-                          {{a1, c3, e5, g7}, false}, {{a1}, false}, {{}, false}, {{c3, e5}, false}};
+    const Case cases[] = {{{a1, c3, e5}, true},      {{a1, e5}, true}, {{a1, c3}, false},
+                          {{a1, c3, e5, g7}, false}, {{a1}, false},    {{}, false},
+                          {{c3, e5}, false}};
     for (const Case& c : cases) {
         const CMove* move = moveForPath(list, c.path);
         EXPECT_EQ(move != nullptr, c.found) << c.path.size();

@@ -15,7 +15,7 @@ using Strings = std::vector<std::string>;
 constexpr int M = MAN_LOWER, U = MAN_UPPER, K = KING_LOWER, Q = KING_UPPER;
 
 class OfficialGame : public GameTest {
-protected:
+  protected:
     void start(Board board) {
         position(board);
         game.setRules(RuleSet::Official);
@@ -102,10 +102,11 @@ TEST_P(OfficialBlocked, BlockedComputerEndsTheGameWithoutTakeBack) {
     EXPECT_FALSE(game.isOver());
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, OfficialBlocked,
-                         ::testing::Values(BlockedCase{"russian", false, "Вы победили.", "fade human step 0"},
-                                           BlockedCase{"giveaway", true, "Я победил.", "fade computer step 0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Variants, OfficialBlocked,
+    ::testing::Values(BlockedCase{"russian", false, "Вы победили.", "fade human step 0"},
+                      BlockedCase{"giveaway", true, "Я победил.", "fade computer step 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The computer's only move, e3 taking f4 backwards onto g5, leaves the
 // human's h4 with g5 ahead and f6 behind it: the human cannot move and has

@@ -13,7 +13,7 @@ namespace shashki::testing {
 namespace {
 
 class PdnGames : public GameTest {
-protected:
+  protected:
     // The human plays legal moves (picked by `seed`) with clicks, the
     // computer answers, until the game ends or `moves` moves are made.
     void playOut(int moves, uint32_t seed) {
@@ -22,7 +22,8 @@ protected:
             pdn::listLegalMoves(game.board(), game.sideToMove(), Rules::house(), list);
             if (list.empty()) return;
             seed = seed * 1103515245u + 12345u;
-            const CMove& move = *list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count())));
+            const CMove& move =
+                *list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count())));
             for (pdn::SquareRef sq : pdn::chainSquares(move)) {
                 ClickResult r = game.clickSquare(Square{sq.col, sq.row});
                 ASSERT_TRUE(r == ClickResult::Selected || r == ClickResult::Hopped);
@@ -60,8 +61,9 @@ TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
                 other.searchDepth = game.searchDepth;  // the level names Black
                 giveaway ? other.setVariant(GAME_STANDARD) : other.setVariant(GAME_GIVEAWAY);
                 other.newGameHumanFirst();
-                ASSERT_TRUE(other.importPdnText(text)) << (otherHost.messages.empty() ? "" : otherHost.messages[0])
-                                                       << "\n" << text;
+                ASSERT_TRUE(other.importPdnText(text))
+                    << (otherHost.messages.empty() ? "" : otherHost.messages[0]) << "\n"
+                    << text;
                 EXPECT_EQ(other.gameType(), giveaway ? GAME_GIVEAWAY : GAME_STANDARD);
                 EXPECT_EQ(otherHost.variantChanges.size(), 1u);
                 EXPECT_EQ(other.board(), game.board());
@@ -163,11 +165,13 @@ TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
     play({"c3", "d4"});
     Bytes before = dv();
     std::vector<std::string> lines = host.protocol.lines;
-    for (Case c : {Case{"[Event \"x]\n1. c3-d4 *", "Партия 1 не загружена: «[Event \"x]» — a tag value without"},
-                   Case{"1. c3-d4 {open", "ход 1 «{open» — a comment without its closing '}'"},
-                   Case{"1. c3-d4 f6-e5 2. c1-b2 *", "ход 2 «c1-b2» — no legal move of White"},
-                   Case{"[FEN \"W:W1-13:B32\"]\n1. c3-d4 *", "— bad FEN: more than 12 white pieces"},
-                   Case{"", "В тексте нет ни одной партии"}}) {
+    for (Case c :
+         {Case{"[Event \"x]\n1. c3-d4 *",
+               "Партия 1 не загружена: «[Event \"x]» — a tag value without"},
+          Case{"1. c3-d4 {open", "ход 1 «{open» — a comment without its closing '}'"},
+          Case{"1. c3-d4 f6-e5 2. c1-b2 *", "ход 2 «c1-b2» — no legal move of White"},
+          Case{"[FEN \"W:W1-13:B32\"]\n1. c3-d4 *", "— bad FEN: more than 12 white pieces"},
+          Case{"", "В тексте нет ни одной партии"}}) {
         host.clear();
         EXPECT_FALSE(game.importPdnText(c.text)) << c.text;
         settle();
@@ -184,7 +188,7 @@ TEST_F(PdnGames, AnImportedGameCanBePlayedOnFromAnEarlierPoint) {
     game.goToStart();
     settle();
     EXPECT_EQ(game.moveList().current(), -1);
-    play({"a3", "b4"});  // another first move: the file's moves give way
+    play({"a3", "b4"});                     // another first move: the file's moves give way
     ASSERT_EQ(game.moveList().count(), 2);  // the move and the computer's answer
     EXPECT_EQ(history()[0], "A3:B4");
 }
@@ -234,7 +238,8 @@ TEST_F(PdnGames, CommandsAreRefusedInTheMiddleOfACapture) {
     game.copyPdn();
     game.pastePdn();
     settle();
-    EXPECT_EQ(host.sounds(), (std::vector<std::string>{"SND_ERROR", "SND_ERROR", "SND_ERROR", "SND_ERROR"}));
+    EXPECT_EQ(host.sounds(),
+              (std::vector<std::string>{"SND_ERROR", "SND_ERROR", "SND_ERROR", "SND_ERROR"}));
     EXPECT_TRUE(host.clipboard.empty());
 }
 
@@ -247,8 +252,8 @@ TEST_F(PdnGames, StandardNotationListsFullMoves) {
     EXPECT_EQ(host.protocol.lineEntries, (std::vector<int>{1, 3, 4}));
     game.notation = Game::NOTATION_GAME;
     game.refreshProtocol();
-    EXPECT_EQ(host.protocol.lines,
-              (std::vector<std::string>{"1", "C3:D4", "F6:E5", "3", "D4+F6", "G7+E5", "5", "B2:C3"}));
+    EXPECT_EQ(host.protocol.lines, (std::vector<std::string>{"1", "C3:D4", "F6:E5", "3", "D4+F6",
+                                                             "G7+E5", "5", "B2:C3"}));
     EXPECT_EQ(host.protocol.lineEntries, (std::vector<int>{-1, 0, 1, 1, 2, 3, 3, 4}));
 }
 

@@ -21,7 +21,7 @@ int moverOf(const Game& game, int i) {
 }
 
 class Players : public GameTest {
-protected:
+  protected:
     bool computerMoved() const {
         for (const auto& e : host.events)
             if (e.rfind("computer ", 0) == 0) return true;
@@ -59,8 +59,8 @@ TEST_F(Players, ColourChoiceAndWhoOpens) {
     };
     const Case cases[] = {
         {"ivory, human first", false, [](Game& g) { g.newGameAs(SIDE_LOWER); }, SIDE_LOWER, 0, 0},
-        {"red, giveaway: a searched ivory move", true, [](Game& g) { g.newGameAs(SIDE_UPPER); }, SIDE_UPPER, 1,
-         SIDE_LOWER},
+        {"red, giveaway: a searched ivory move", true, [](Game& g) { g.newGameAs(SIDE_UPPER); },
+         SIDE_UPPER, 1, SIDE_LOWER},
         {"red, then Первым: red moves first", false,
          [](Game& g) {
              g.newGameAs(SIDE_UPPER);
@@ -165,10 +165,11 @@ TEST_F(Players, TwoPlayersEndOfGameNamesTheWinningColour) {
     };
     for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
         game.setRules(rules);
-        for (const Case& c : {Case{"russian, ivory takes the last piece", false, false, "Победили белые."},
-                              Case{"russian, red takes the last piece", false, true, "Победили красные."},
-                              Case{"giveaway, ivory takes the last piece", true, false, "Победили красные."},
-                              Case{"giveaway, red takes the last piece", true, true, "Победили белые."}}) {
+        for (const Case& c :
+             {Case{"russian, ivory takes the last piece", false, false, "Победили белые."},
+              Case{"russian, red takes the last piece", false, true, "Победили красные."},
+              Case{"giveaway, ivory takes the last piece", true, false, "Победили красные."},
+              Case{"giveaway, red takes the last piece", true, true, "Победили белые."}}) {
             const std::string name = std::string(c.name) + ", " + std::string(ruleSetName(rules));
             if (c.giveaway)
                 game.setVariant(GAME_GIVEAWAY);
@@ -224,7 +225,7 @@ struct AbandonCase {
 };
 
 class Confirm : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         file = ::testing::TempDir() + "/shashki-confirm-" +
@@ -242,8 +243,10 @@ protected:
                 {"Загрузить", [](Game& g) { g.loadFromChosenFile(); }},
                 {"Поддавки", [](Game& g) { g.setVariant(GAME_GIVEAWAY); }}};
     }
-    int asked() const { return static_cast<int>(std::count(host.events.begin(), host.events.end(),
-                                                            "ask Прервать текущую партию?")); }
+    int asked() const {
+        return static_cast<int>(
+            std::count(host.events.begin(), host.events.end(), "ask Прервать текущую партию?"));
+    }
     std::string file;
 };
 
@@ -332,7 +335,7 @@ TEST_F(Confirm, SameVariantAsksNothing) {
 }
 
 class SavedPlayersGame : public GameTest {
-protected:
+  protected:
     std::string file = ::testing::TempDir() + "/shashki-players.dv";
     void TearDown() override { std::remove(file.c_str()); }
 };
@@ -373,7 +376,8 @@ TEST_F(SavedPlayersGame, WhoPlaysWhichColourSurvivesSavingAndLoading) {
         EXPECT_EQ(history(), moves) << c.name;
         EXPECT_EQ(game.board(), board) << c.name;
         EXPECT_EQ(game.sideToMove(), c.sideToMoveAfterLoad) << c.name;
-        EXPECT_EQ(game.boardTurned(), !game.twoPlayers() && game.humanSide() == SIDE_UPPER) << c.name;
+        EXPECT_EQ(game.boardTurned(), !game.twoPlayers() && game.humanSide() == SIDE_UPPER)
+            << c.name;
     }
 }
 

@@ -9,7 +9,7 @@ using testing::GameTest;
 using Strings = std::vector<std::string>;
 
 class RecordTest : public GameTest {
-protected:
+  protected:
     // Four entries: two human moves and two computer replies.
     void playTwoRounds() {
         play({"c3", "d4"});
@@ -24,7 +24,8 @@ protected:
 TEST_F(RecordTest, ProtocolOfTheWorkedExample) {
     // C3:D4, the computer's reply, then a capture by the human: the list
     // puts a number line before every second entry.
-    position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"f6", MAN_UPPER}, {"h8", MAN_UPPER}}));
+    position(
+        boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"f6", MAN_UPPER}, {"h8", MAN_UPPER}}));
     play({"c3", "d4"});
     const ProtocolView& p = host.protocol;
     ASSERT_EQ(game.moveList().count(), 2);
@@ -39,7 +40,10 @@ TEST_F(RecordTest, ProtocolOfTheWorkedExample) {
 
 TEST_F(RecordTest, CounterCountsHopsUntilTheNextRefreshJoinsThem) {
     // A double capture with the computer still holding a man afterwards.
-    position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
+    position(boardWith({{"c3", MAN_LOWER},
+                        {"a1", MAN_LOWER},
+                        {"d4", MAN_UPPER},
+                        {"f6", MAN_UPPER},
                         {"b8", MAN_UPPER}}));
     play({"c3", "e5"});
     EXPECT_EQ(host.protocol.totalText, "1");
@@ -104,7 +108,10 @@ TEST_F(RecordTest, BackAndForwardStepOneMoveOfEachSide) {
 }
 
 TEST_F(RecordTest, NavigationAnimatesEveryHopBackwardsInReverseOrder) {
-    position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
+    position(boardWith({{"c3", MAN_LOWER},
+                        {"a1", MAN_LOWER},
+                        {"d4", MAN_UPPER},
+                        {"f6", MAN_UPPER},
                         {"b8", MAN_UPPER}}));
     game.animStep = 10;
     play({"c3", "e5", "g7"});

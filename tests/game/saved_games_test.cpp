@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <future>
 #include <fstream>
+#include <future>
 #include <optional>
 
-#include "game/fixture.h"
 #include "ai/search.h"
+#include "game/fixture.h"
 #include "record/save_file.h"
 #include "rules/make.h"
 
@@ -20,12 +20,13 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 class SavedGames : public testing::GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("shashki-saves-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            fs::temp_directory_path() /
+            ("shashki-saves-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         game.workDir = dir.string();
@@ -35,7 +36,8 @@ protected:
     std::string path(const std::string& name) const { return (dir / name).string(); }
     Bytes bytesOf(const std::string& file) const { return *readFileLimited(file, 1 << 20); }
     void write(const std::string& file, const Bytes& bytes) const {
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
     fs::path dir;
@@ -47,7 +49,7 @@ TEST_F(SavedGames, NewGameSavesAsABareBoardAndLoadsBack) {
     EXPECT_EQ(host.lastChooserDir, dir.string() + "/games");
     Bytes bytes = bytesOf(path("empty.dv"));
     ASSERT_EQ(bytes.size(), 264u);
-    EXPECT_EQ(bytes[256], 0);                                 // no hops
+    EXPECT_EQ(bytes[256], 0);  // no hops
     EXPECT_EQ((Bytes{bytes.begin() + 260, bytes.end()}), (Bytes{0xff, 0xff, 0xff, 0xff}));  // -1
     play({"c3", "d4"});
     ASSERT_TRUE(game.loadGame(path("empty.dv")));
@@ -74,8 +76,12 @@ TEST_F(SavedGames, ChoosersOpenInTheGamesFolderWhenOneIsSet) {
 }
 
 TEST_F(SavedGames, DoubleCaptureRoundTripsAsOneEntry) {
-    position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
-                        {"b8", MAN_UPPER}, {"h8", MAN_UPPER}}));
+    position(boardWith({{"c3", MAN_LOWER},
+                        {"a1", MAN_LOWER},
+                        {"d4", MAN_UPPER},
+                        {"f6", MAN_UPPER},
+                        {"b8", MAN_UPPER},
+                        {"h8", MAN_UPPER}}));
     play({"c3", "e5", "g7"});
     Strings before = history();
     Board board = game.board();
@@ -148,7 +154,8 @@ TEST_F(SavedGames, MalformedFilesAreRejected) {
     ASSERT_TRUE(game.saveGame(path("good.dv")));
     const Bytes good = bytesOf(path("good.dv"));
     auto setInt = [](Bytes b, size_t at, int32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
         return b;
     };
     auto setByte = [](Bytes b, size_t at, uint8_t v) {
@@ -164,7 +171,12 @@ TEST_F(SavedGames, MalformedFilesAreRejected) {
         {"empty file", {}},
         {"shorter than the header", Bytes(good.begin(), good.begin() + 100)},
         {"one byte short", Bytes(good.begin(), good.end() - 1)},
-        {"one byte long", [&] { Bytes b = good; b.push_back(0); return b; }()},
+        {"one byte long",
+         [&] {
+             Bytes b = good;
+             b.push_back(0);
+             return b;
+         }()},
         {"negative hop count", setInt(good, 256, -1)},
         {"huge hop count", setInt(good, 256, 0x7fffffff)},
         {"cell code 6", setInt(good, 4, 6)},
@@ -182,7 +194,8 @@ TEST_F(SavedGames, MalformedFilesAreRejected) {
     Bytes tooMany(good.begin(), good.begin() + 256);
     Bytes counts = setInt(setInt(Bytes(8, 0), 0, 501), 4, 0);
     tooMany.insert(tooMany.end(), counts.begin(), counts.end());
-    for (int i = 0; i < 501; ++i) tooMany.insert(tooMany.end(), good.begin() + hop0, good.begin() + hop0 + 40);
+    for (int i = 0; i < 501; ++i)
+        tooMany.insert(tooMany.end(), good.begin() + hop0, good.begin() + hop0 + 40);
     cases.push_back({"501 separate moves", tooMany});
 
     Board board = game.board();
@@ -218,8 +231,9 @@ MovePtr makeHop(const HopPlan& h) {
     auto col = [](const char* sq) { return sq[0] - 'a'; };
     auto row = [](const char* sq) { return 8 - (sq[1] - '0'); };
     return std::make_unique<CMove>(col(h.from), row(h.from), col(h.to), row(h.to),
-                                   h.captured ? col(h.captured) : 0, h.captured ? row(h.captured) : 0, 0,
-                                   h.captured != nullptr, nullptr, h.capturedCode, h.promotion);
+                                   h.captured ? col(h.captured) : 0,
+                                   h.captured ? row(h.captured) : 0, 0, h.captured != nullptr,
+                                   nullptr, h.capturedCode, h.promotion);
 }
 
 // A history whose entries are single hops, and the board they lead to from
@@ -228,7 +242,8 @@ struct Record {
     Board board;
     CMoveList list;
 };
-std::unique_ptr<Record> recordOf(Board start, std::initializer_list<HopPlan> hops, int current, int upTo) {
+std::unique_ptr<Record> recordOf(Board start, std::initializer_list<HopPlan> hops, int current,
+                                 int upTo) {
     auto r = std::make_unique<Record>();
     r->board = start;
     int i = 0;
@@ -259,7 +274,8 @@ TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
         std::unique_ptr<Record> record;
     };
     Case cases[] = {
-        {"board not reached by the moves", [&] {
+        {"board not reached by the moves",
+         [&] {
              auto r = recordOf(startBoard(), {c3d4, f6e5, d4f6}, 2, 2);
              r->board = startBoard();
              return r;
@@ -280,7 +296,8 @@ TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
              r->list.entry(0)->isCapture = true;
              return r;
          }()},
-        {"a capture recorded as a step loses a piece", [&] {
+        {"a capture recorded as a step loses a piece",
+         [&] {
              auto r = recordOf(startBoard(), {c3d4, f6e5, d4f6}, 2, 2);
              CMove* capture = r->list.entry(2);
              capture->capturedCol = capture->capturedRow = 0;
@@ -322,60 +339,62 @@ TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
 // after stepping back, the saved file loads into a fresh game unchanged and
 // saves again byte for byte.
 TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
-  for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
-    for (bool giveaway : {false, true}) {
-        SCOPED_TRACE(std::string(ruleSetName(rules)) + (giveaway ? " giveaway" : " russian"));
-        giveaway ? game.setVariant(GAME_GIVEAWAY) : game.setVariant(GAME_STANDARD);
-        game.setRules(rules);
-        game.searchDepth = 2;
-        game.newGameHumanFirst();
-        settle();
-        int captures = 0, crownings = 0;
-        auto square = [](int col, int row) {
-            return std::string{static_cast<char>('a' + col), static_cast<char>('8' - row)};
-        };
-        auto roundTrip = [&](const std::string& name) {
-            ASSERT_TRUE(game.saveGame(path(name)));
-            testing::RecordingHost otherHost;
-            Game other(otherHost);
-            giveaway ? other.setVariant(GAME_GIVEAWAY) : other.setVariant(GAME_STANDARD);
-            other.setRules(rules);
-            ASSERT_TRUE(other.loadGame(path(name))) << name;
-            EXPECT_EQ(other.board(), game.board());
-            EXPECT_EQ(other.moveList().current(), game.moveList().current());
-            ASSERT_EQ(other.moveList().count(), game.moveList().count());
-            for (int i = 0; i < game.moveList().count(); ++i)
-                EXPECT_EQ(moveNotation(*other.moveList().entry(i)), moveNotation(*game.moveList().entry(i)));
-            EXPECT_EQ(saveGameBytes(other.board(), other.moveList(), other.rules()), bytesOf(path(name)));
-        };
-        for (int turn = 0; turn < 150 && game.selection().inputEnabled; ++turn) {
-            CMoves list;
-            listMoves(game.board(), list, SIDE_LOWER, game.rulesInForce());
-            if (list.empty()) break;
-            // A spread of choices rather than always the first.
-            const CMove& move = *list.at((turn * 7) % list.count());
-            ASSERT_EQ(click(square(move.fromCol, move.fromRow)), ClickResult::Selected);
-            for (const CMove* hop = &move; hop; hop = hop->next.get()) {
-                captures += hop->capturedCol != 0;
-                crownings += hop->isPromotion;
-                ASSERT_EQ(click(square(hop->toCol, hop->toRow)), ClickResult::Hopped);
-            }
+    for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
+        for (bool giveaway : {false, true}) {
+            SCOPED_TRACE(std::string(ruleSetName(rules)) + (giveaway ? " giveaway" : " russian"));
+            giveaway ? game.setVariant(GAME_GIVEAWAY) : game.setVariant(GAME_STANDARD);
+            game.setRules(rules);
+            game.searchDepth = 2;
+            game.newGameHumanFirst();
             settle();
-            if (turn % 10 == 0) roundTrip("turn" + std::to_string(turn) + ".dv");
-        }
-        for (int i = 0; i < game.moveList().count(); ++i)
-            for (const CMove* hop = game.moveList().entry(i); hop; hop = hop->next.get()) {
-                captures += hop->capturedCol != 0;
-                crownings += hop->isPromotion;
+            int captures = 0, crownings = 0;
+            auto square = [](int col, int row) {
+                return std::string{static_cast<char>('a' + col), static_cast<char>('8' - row)};
+            };
+            auto roundTrip = [&](const std::string& name) {
+                ASSERT_TRUE(game.saveGame(path(name)));
+                testing::RecordingHost otherHost;
+                Game other(otherHost);
+                giveaway ? other.setVariant(GAME_GIVEAWAY) : other.setVariant(GAME_STANDARD);
+                other.setRules(rules);
+                ASSERT_TRUE(other.loadGame(path(name))) << name;
+                EXPECT_EQ(other.board(), game.board());
+                EXPECT_EQ(other.moveList().current(), game.moveList().current());
+                ASSERT_EQ(other.moveList().count(), game.moveList().count());
+                for (int i = 0; i < game.moveList().count(); ++i)
+                    EXPECT_EQ(moveNotation(*other.moveList().entry(i)),
+                              moveNotation(*game.moveList().entry(i)));
+                EXPECT_EQ(saveGameBytes(other.board(), other.moveList(), other.rules()),
+                          bytesOf(path(name)));
+            };
+            for (int turn = 0; turn < 150 && game.selection().inputEnabled; ++turn) {
+                CMoves list;
+                listMoves(game.board(), list, SIDE_LOWER, game.rulesInForce());
+                if (list.empty()) break;
+                // A spread of choices rather than always the first.
+                const CMove& move = *list.at((turn * 7) % list.count());
+                ASSERT_EQ(click(square(move.fromCol, move.fromRow)), ClickResult::Selected);
+                for (const CMove* hop = &move; hop; hop = hop->next.get()) {
+                    captures += hop->capturedCol != 0;
+                    crownings += hop->isPromotion;
+                    ASSERT_EQ(click(square(hop->toCol, hop->toRow)), ClickResult::Hopped);
+                }
+                settle();
+                if (turn % 10 == 0) roundTrip("turn" + std::to_string(turn) + ".dv");
             }
-        EXPECT_GT(captures, 0);
-        EXPECT_GT(crownings, 0);
-        roundTrip("end.dv");
-        for (int i = 0; i < 7; ++i) game.stepBack();
-        settle();
-        roundTrip("back.dv");
+            for (int i = 0; i < game.moveList().count(); ++i)
+                for (const CMove* hop = game.moveList().entry(i); hop; hop = hop->next.get()) {
+                    captures += hop->capturedCol != 0;
+                    crownings += hop->isPromotion;
+                }
+            EXPECT_GT(captures, 0);
+            EXPECT_GT(crownings, 0);
+            roundTrip("end.dv");
+            for (int i = 0; i < 7; ++i) game.stepBack();
+            settle();
+            roundTrip("back.dv");
+        }
     }
-  }
 }
 
 // A game saved in the middle of a capture holds the hops made so far; under
@@ -387,8 +406,12 @@ TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
         game.newGameHumanFirst();
         settle();
         game.setRules(rules);
-        position(boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"d4", MAN_UPPER}, {"f6", MAN_UPPER},
-                            {"b8", MAN_UPPER}, {"h8", MAN_UPPER}}));
+        position(boardWith({{"c3", MAN_LOWER},
+                            {"a1", MAN_LOWER},
+                            {"d4", MAN_UPPER},
+                            {"f6", MAN_UPPER},
+                            {"b8", MAN_UPPER},
+                            {"h8", MAN_UPPER}}));
         play({"c3", "e5"});
         ASSERT_FALSE(game.selection().canStartMove);  // the capture goes on
         ASSERT_TRUE(game.saveGame(path("half.dv")));
@@ -470,7 +493,10 @@ TEST_F(SavedGames, RuleSetIsMarkedInTheHopsAndRestoredOnLoading) {
 // file marked with them loads and is checked by them; the same bytes marked
 // as a house game are refused.
 TEST_F(SavedGames, OfficialCaptureLoadsOnlyUnderItsMark) {
-    position(boardWith({{"a1", KING_LOWER}, {"c3", MAN_UPPER}, {"f4", MAN_UPPER}, {"b8", MAN_UPPER},
+    position(boardWith({{"a1", KING_LOWER},
+                        {"c3", MAN_UPPER},
+                        {"f4", MAN_UPPER},
+                        {"b8", MAN_UPPER},
                         {"d8", MAN_UPPER}}));
     game.setRules(RuleSet::Official);
     play({"a1", "e5", "h2"});
@@ -505,7 +531,7 @@ TEST(SaveExtension, AppendsDvUnlessPresentInAnyCase) {
 // played on: moves change the board but are not recorded, and a winning
 // move that could not be recorded is not "taken back" through another entry.
 class FullHistory : public SavedGames {
-protected:
+  protected:
     // Fills the history from `start`, which must hold lower kings on a1 and
     // h2: they step to and fro (a1:b2, h2:g3, b2:a1, g3:h2, ...; no entry
     // starts where the one before ends), then `last` if given, 500 entries
@@ -529,7 +555,8 @@ protected:
 };
 
 TEST_F(FullHistory, MovesArePlayedButNotRecorded) {
-    loadFull(boardWith({{"c3", MAN_LOWER}, {"h8", MAN_UPPER}, {"a1", KING_LOWER}, {"h2", KING_LOWER}}));
+    loadFull(
+        boardWith({{"c3", MAN_LOWER}, {"h8", MAN_UPPER}, {"a1", KING_LOWER}, {"h2", KING_LOWER}}));
     play({"c3", "d4"});
     EXPECT_EQ(cell("d4"), MAN_LOWER);
     EXPECT_EQ(cell("h8"), CELL_EMPTY);  // the computer moved too
@@ -541,8 +568,9 @@ TEST_F(FullHistory, MovesArePlayedButNotRecorded) {
 
 TEST_F(FullHistory, UnrecordedWinningMoveIsNotTakenBack) {
     // The last recorded move brings the computer's man from c5 to d4.
-    loadFull(boardWith({{"c3", MAN_LOWER}, {"c5", MAN_UPPER}, {"a1", KING_LOWER}, {"h2", KING_LOWER}}),
-             HopPlan{"c5", "d4"});
+    loadFull(
+        boardWith({{"c3", MAN_LOWER}, {"c5", MAN_UPPER}, {"a1", KING_LOWER}, {"h2", KING_LOWER}}),
+        HopPlan{"c5", "d4"});
     play({"c3", "e5"});
     EXPECT_EQ(host.messages, Strings{"Вы победили."});
     EXPECT_EQ(cell("e5"), MAN_LOWER);

@@ -11,7 +11,7 @@ namespace shashki::testing {
 namespace {
 
 class Setup : public GameTest {
-protected:
+  protected:
     void openEditor() {
         game.toggleSetup();
         ASSERT_TRUE(game.setupMode());

@@ -20,7 +20,7 @@ struct WholeGame {
     const char* name;
     int variant;
     RuleSet rules;
-    int level;        // 1..8, or 0 for the Master
+    int level;  // 1..8, or 0 for the Master
     bool humanFirst;
     const char* history;  // the moves in the game's notation, then the result
 };
@@ -33,7 +33,7 @@ const WholeGame kGames[] = {
 };
 
 class WholeGames : public testing::GameTest {
-protected:
+  protected:
     std::string play(const WholeGame& c) {
         // Each game from the generator's start, as in a fresh run.
         game.setRandomState(RANDOM_START_STATE);
@@ -60,10 +60,13 @@ protected:
             listMoves(game.board(), list, game.sideToMove(), game.rulesInForce(), Paths::Every);
             if (list.empty()) break;
             seed = seed * 1103515245u + 12345u;
-            const CMove& move = *list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count())));
-            if (game.clickSquare(Square{move.fromCol, move.fromRow}) != ClickResult::Selected) return "refused";
+            const CMove& move =
+                *list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count())));
+            if (game.clickSquare(Square{move.fromCol, move.fromRow}) != ClickResult::Selected)
+                return "refused";
             for (const CMove* hop = &move; hop; hop = hop->next.get())
-                if (game.clickSquare(Square{hop->toCol, hop->toRow}) != ClickResult::Hopped) return "refused";
+                if (game.clickSquare(Square{hop->toCol, hop->toRow}) != ClickResult::Hopped)
+                    return "refused";
         }
         settle();
         std::string text;
@@ -78,9 +81,11 @@ TEST_F(WholeGames, EveryPlayerInBothVariantsAndRuleSetsPlaysTheRecordedGame) {
         SetUp();
         const std::string played = play(c);
         if (print)
-            std::cout << "{\"" << c.name << "\", " << (c.variant == GAME_STANDARD ? "GAME_STANDARD" : "GAME_GIVEAWAY")
-                      << ", RuleSet::" << (c.rules == RuleSet::House ? "House" : "Official") << ", " << c.level << ", "
-                      << (c.humanFirst ? "true" : "false") << ",\n \"" << played << "\"},\n";
+            std::cout << "{\"" << c.name << "\", "
+                      << (c.variant == GAME_STANDARD ? "GAME_STANDARD" : "GAME_GIVEAWAY")
+                      << ", RuleSet::" << (c.rules == RuleSet::House ? "House" : "Official") << ", "
+                      << c.level << ", " << (c.humanFirst ? "true" : "false") << ",\n \"" << played
+                      << "\"},\n";
         EXPECT_EQ(played, c.history) << c.name;
     }
 }

@@ -1,9 +1,10 @@
+#include "gfx/bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "gfx/bitmap.h"
 #include "gfx/decoder.h"
 #include "gfx/surface_util.h"
 
@@ -55,7 +56,7 @@ struct FakeDecoder {
 };
 
 class BitmapLoad : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { decoder.install(); }
     void TearDown() override {
         setImageDecoder(nullptr);
@@ -105,8 +106,9 @@ TEST(Bitmap, KeyModesPickTheirCorner) {
         int mode;
         Color key;
     } cases[] = {
-        {KEY_BOTTOM_LEFT, {1, 0, 0, 0}},  {KEY_TOP_LEFT, {2, 0, 0, 0}}, {KEY_BOTTOM_RIGHT, {3, 0, 0, 0}},
-        {KEY_TOP_RIGHT, {4, 0, 0, 0}},    {KEY_NONE, {0, 0, 0, 1}},
+        {KEY_BOTTOM_LEFT, {1, 0, 0, 0}},  {KEY_TOP_LEFT, {2, 0, 0, 0}},
+        {KEY_BOTTOM_RIGHT, {3, 0, 0, 0}}, {KEY_TOP_RIGHT, {4, 0, 0, 0}},
+        {KEY_NONE, {0, 0, 0, 1}},
     };
     for (const auto& c : cases) {
         surface.setKeyMode(c.mode);
@@ -126,14 +128,18 @@ TEST(Bitmap, KeyModeErrorsLeaveTheKeyAlone) {
         int mode;
         const char* reason;
     } cases[] = {
-        {&empty, KEY_BOTTOM_LEFT, "Zero bitmap size"},  {&wide, KEY_TOP_RIGHT, "Zero bitmap size"},
-        {&empty, -4, "Zero bitmap size"},               {&empty, KEY_DEFAULT, "Zero bitmap size"},
-        {&surface, -4, "Error 'code' value"},           {&surface, KEY_DEFAULT, "Error 'code' value"},
+        {&empty, KEY_BOTTOM_LEFT, "Zero bitmap size"},
+        {&wide, KEY_TOP_RIGHT, "Zero bitmap size"},
+        {&empty, -4, "Zero bitmap size"},
+        {&empty, KEY_DEFAULT, "Zero bitmap size"},
+        {&surface, -4, "Error 'code' value"},
+        {&surface, KEY_DEFAULT, "Error 'code' value"},
         {&surface, 0, "Error 'code' value"},
     };
     for (const auto& c : cases) {
         const Color before = c.target->key;
-        EXPECT_EQ(errorOf([&] { c.target->setKeyMode(c.mode); }), reportFor(c.reason)) << "mode " << c.mode;
+        EXPECT_EQ(errorOf([&] { c.target->setKeyMode(c.mode); }), reportFor(c.reason))
+            << "mode " << c.mode;
         EXPECT_EQ(c.target->key, before);
     }
 }
@@ -150,12 +156,14 @@ TEST(Bitmap, GetPixelOutsideRaises) {
 TEST(Bitmap, ErrorReportHasThreeLinesAndDetail) {
     EXPECT_EQ(errorOf([] { raiseError("Zero bitmap size"); }),
               "\nVRG::Bitmap Library handle error:\nReason: Zero bitmap size (null)\n");
-    EXPECT_EQ(errorOf([] { raiseError("Why", "what"); }), "\nVRG::Bitmap Library handle error:\nReason: Why what\n");
+    EXPECT_EQ(errorOf([] { raiseError("Why", "what"); }),
+              "\nVRG::Bitmap Library handle error:\nReason: Why what\n");
 }
 
 TEST(Bitmap, AssignCopiesPixelsAndKeepsOwnKey) {
     Bitmap source(512, 512);
-    for (int i = 0; i < 512 * 512 * 3; ++i) source.pixels[i] = static_cast<uint8_t>(i * 7 + i / 1536);
+    for (int i = 0; i < 512 * 512 * 3; ++i)
+        source.pixels[i] = static_cast<uint8_t>(i * 7 + i / 1536);
     source.setKeyMode(KEY_BOTTOM_LEFT);
     Bitmap copy(0, 0);
     copy.assign(source);
@@ -253,7 +261,7 @@ TEST(Bitmap, MovingLeavesAnEmptySurfaceBehind) {
     EXPECT_EQ(moved.width, 4);
     EXPECT_EQ(moved.getPixel(3, 1), rgb(5, 6, 7));
     EXPECT_EQ(moved.key, (Color{5, 6, 7, 0}));
-    EXPECT_EQ(source.width, 0);   // NOLINT(bugprone-use-after-move): checking the moved-from state
+    EXPECT_EQ(source.width, 0);  // NOLINT(bugprone-use-after-move): checking the moved-from state
     EXPECT_EQ(source.height, 0);
     EXPECT_EQ(source.clip.right, 0);
 }

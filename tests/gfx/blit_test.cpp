@@ -1,8 +1,9 @@
+#include "gfx/blit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "gfx/blit.h"
 #include "gfx/surface_util.h"
 
 using namespace VRG;
@@ -49,8 +50,8 @@ TEST(IntersectRect, ClipsOrLeavesAlone) {
     } cases[] = {
         {{-10, 0, 54, 64}, true, {0, 0, 54, 64}},
         {{480, 100, 544, 164}, true, {480, 100, 512, 164}},
-        {{512, 0, 576, 64}, true, {512, 0, 512, 64}},   // touching: met, but empty
-        {{-64, 0, 0, 64}, false, {-64, 0, 0, 64}},      // ends where the clip starts: not met
+        {{512, 0, 576, 64}, true, {512, 0, 512, 64}},  // touching: met, but empty
+        {{-64, 0, 0, 64}, false, {-64, 0, 0, 64}},     // ends where the clip starts: not met
         {{513, 0, 577, 64}, false, {513, 0, 577, 64}},
         {{-65, 0, -1, 64}, false, {-65, 0, -1, 64}},
         {{0, 512, 64, 576}, true, {0, 512, 64, 512}},
@@ -60,8 +61,8 @@ TEST(IntersectRect, ClipsOrLeavesAlone) {
     for (const auto& c : cases) {
         Rect a = c.a;
         EXPECT_EQ(intersectRect(a, clip), c.meets) << c.a.left << ',' << c.a.top;
-        EXPECT_TRUE(rectEq(a, c.after)) << c.a.left << ',' << c.a.top << " -> " << a.left << ',' << a.top << ','
-                                        << a.right << ',' << a.bottom;
+        EXPECT_TRUE(rectEq(a, c.after)) << c.a.left << ',' << c.a.top << " -> " << a.left << ','
+                                        << a.top << ',' << a.right << ',' << a.bottom;
     }
 }
 
@@ -79,12 +80,17 @@ TEST(Blit, CopiesTheRectangleUnmirrored) {
 // A 64x64 sprite at the back buffer's edges, for all four copies.
 TEST(Blit, ClipsAtEveryEdgeOfTheBackBuffer) {
     Bitmap sprite = numbered(64, 64);
-    sprite.setKeyMode(KEY_TOP_RIGHT);  // the key sits in the sprite's top row only, away from the rows checked
+    sprite.setKeyMode(
+        KEY_TOP_RIGHT);  // the key sits in the sprite's top row only, away from the rows checked
     const Color back = rgb(250, 250, 250);
     using Copy = void (*)(const Bitmap&, Bitmap&, int32_t, int32_t, Rect);
     const Copy copies[] = {
-        &blit, &blitKeyed, &blitHalf,
-        [](const Bitmap& s, Bitmap& d, int32_t x, int32_t y, Rect r) { blitBlend(s, d, x, y, 255, r); },
+        &blit,
+        &blitKeyed,
+        &blitHalf,
+        [](const Bitmap& s, Bitmap& d, int32_t x, int32_t y, Rect r) {
+            blitBlend(s, d, x, y, 255, r);
+        },
     };
     for (Copy copy : copies) {
         Bitmap buffer = solid(512, 512, back);
@@ -140,8 +146,10 @@ TEST(Blit, BadSourceRectanglesDrawNothing) {
         blitKeyed(source, dest, 0, 0, r);
         blitHalf(source, dest, 0, 0, r);
         blitBlend(source, dest, 0, 0, 200, r);
-        EXPECT_EQ(touchedColumns(dest, 0, rgb(3, 3, 3)), std::make_pair(-1, -1)) << r.left << ',' << r.right;
-        EXPECT_EQ(touchedColumns(dest, 9, rgb(3, 3, 3)), std::make_pair(-1, -1)) << r.left << ',' << r.right;
+        EXPECT_EQ(touchedColumns(dest, 0, rgb(3, 3, 3)), std::make_pair(-1, -1))
+            << r.left << ',' << r.right;
+        EXPECT_EQ(touchedColumns(dest, 9, rgb(3, 3, 3)), std::make_pair(-1, -1))
+            << r.left << ',' << r.right;
     }
 }
 
@@ -163,8 +171,8 @@ TEST(Blit, BlendArithmeticTruncatesEachQuotient) {
     const struct {
         int old, source, weight, expected;
     } cases[] = {
-        {200, 100, 128, 149}, {100, 100, 128, 99}, {0, 255, 254, 254}, {77, 200, 0, 77},
-        {77, 200, 255, 200},  {255, 255, 255, 255}, {0, 0, 128, 0},    {255, 0, 1, 254},
+        {200, 100, 128, 149}, {100, 100, 128, 99},  {0, 255, 254, 254}, {77, 200, 0, 77},
+        {77, 200, 255, 200},  {255, 255, 255, 255}, {0, 0, 128, 0},     {255, 0, 1, 254},
     };
     for (const auto& c : cases) {
         Bitmap source = solid(1, 1, rgb(c.source, c.source, c.source));  // opaque

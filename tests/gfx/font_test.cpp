@@ -1,10 +1,11 @@
+#include "gfx/font.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "gfx/blit.h"
-#include "gfx/font.h"
 #include "gfx/surface_util.h"
 
 using namespace VRG;
@@ -67,15 +68,25 @@ TEST(Font, GlyphPositions) {
     } cases[] = {
         {"", 0, 5, {}},
         {"12", 0, 5, {{9, 5, '1'}, {19, 5, '2'}}},
-        {"123456", 0, 5, {{9, 5, '1'}, {19, 5, '2'}, {29, 5, '3'}, {39, 5, '4'}, {49, 5, '5'}, {59, 5, '6'}}},
-        {"ab\xff" "cd", 0, 0, {{9, 0, 'a'}, {19, 0, 'b'}}},
+        {"123456",
+         0,
+         5,
+         {{9, 5, '1'}, {19, 5, '2'}, {29, 5, '3'}, {39, 5, '4'}, {49, 5, '5'}, {59, 5, '6'}}},
+        {"ab\xff"
+         "cd",
+         0,
+         0,
+         {{9, 0, 'a'}, {19, 0, 'b'}}},
         {"a\nb", 3, 10, {{12, 10, 'a'}, {12, 11, 'b'}}},
     };
     for (const auto& c : cases) {
         auto got = drawn(c.text, c.x, c.y);
         // Sort by code-independent scan order is already row-major; compare as sets.
-        std::sort(got.begin(), got.end(), [](const Mark& l, const Mark& r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
-        EXPECT_TRUE(same(got, c.expected)) << "text '" << c.text << "' gave " << got.size() << " marks";
+        std::sort(got.begin(), got.end(), [](const Mark& l, const Mark& r) {
+            return l.x < r.x || (l.x == r.x && l.y < r.y);
+        });
+        EXPECT_TRUE(same(got, c.expected))
+            << "text '" << c.text << "' gave " << got.size() << " marks";
     }
 }
 

@@ -1,10 +1,11 @@
+#include "gfx/qt/qt_image_io.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
 
-#include "gfx/qt/qt_image_io.h"
 #include "gfx/surface_util.h"
 
 using namespace VRG;
@@ -13,7 +14,7 @@ using testutil::rgb;
 namespace {
 
 class QtImageIo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("vrg_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +

@@ -41,6 +41,7 @@ inline bool operator==(const Color& a, const Color& b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue && a.flag == b.flag;
 }
 inline std::ostream& operator<<(std::ostream& out, const Color& c) {
-    return out << "rgb(" << int(c.red) << ',' << int(c.green) << ',' << int(c.blue) << ";" << int(c.flag) << ')';
+    return out << "rgb(" << int(c.red) << ',' << int(c.green) << ',' << int(c.blue) << ";"
+               << int(c.flag) << ')';
 }
 }  // namespace VRG

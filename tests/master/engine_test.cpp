@@ -1,13 +1,14 @@
 // The Master's search at fixed depths: short forced wins in each variant,
 // the rule sets' verdicts on a blocked side, determinism, and stopping.
 
+#include "master/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
 #include "ai/bench_positions.h"
-#include "master/engine.h"
 #include "master/movegen.h"
 #include "master/notation.h"
 
@@ -24,8 +25,12 @@ struct WinCase {
 };
 
 // Lower to move throughout.
-const Board kShot = boardWith({{"d4", MAN_LOWER}, {"e3", MAN_LOWER}, {"d2", MAN_LOWER}, {"f2", MAN_LOWER},
-                               {"d6", MAN_UPPER}, {"f6", MAN_UPPER}});
+const Board kShot = boardWith({{"d4", MAN_LOWER},
+                               {"e3", MAN_LOWER},
+                               {"d2", MAN_LOWER},
+                               {"f2", MAN_LOWER},
+                               {"d6", MAN_UPPER},
+                               {"f6", MAN_UPPER}});
 const Board kGiveLast = boardWith({{"c3", MAN_LOWER}, {"e5", MAN_UPPER}});
 const Board kBlock = boardWith({{"a1", MAN_LOWER}, {"g1", MAN_LOWER}, {"h2", MAN_UPPER}});
 
@@ -76,8 +81,12 @@ TEST(MasterSearch, BlockedSideIsNoWinUnderHouseRulesAndAWinInGiveaway) {
 
 TEST(MasterSearch, LosingSideReportsTheLoss) {
     // Upper to move in the shot position after d4-e5 loses whatever it does.
-    Board after = boardWith({{"e5", MAN_LOWER}, {"e3", MAN_LOWER}, {"d2", MAN_LOWER}, {"f2", MAN_LOWER},
-                             {"d6", MAN_UPPER}, {"f6", MAN_UPPER}});
+    Board after = boardWith({{"e5", MAN_LOWER},
+                             {"e3", MAN_LOWER},
+                             {"d2", MAN_LOWER},
+                             {"f2", MAN_LOWER},
+                             {"d6", MAN_UPPER},
+                             {"f6", MAN_UPPER}});
     Engine engine(4);
     Result result = engine.search({after, SIDE_UPPER, Rules::house()}, Limits{6, 0});
     ASSERT_TRUE(result.hasMove);
@@ -95,7 +104,8 @@ TEST(MasterSearch, NoMoveNoResult) {
 TEST(MasterSearch, FixedDepthIsDeterministic) {
     for (const BenchPosition& bench : benchPositions()) {
         for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
-            Position position{bench.board, bench.side, Rules::of(rules, static_cast<GameType>(bench.gameType))};
+            Position position{bench.board, bench.side,
+                              Rules::of(rules, static_cast<GameType>(bench.gameType))};
             Engine warm(2), fresh(8);
             // The warm engine has searched something else before.
             warm.search({kShot, SIDE_LOWER, Rules::of(rules)}, Limits{0, 0.05});
@@ -115,7 +125,8 @@ TEST(MasterSearch, ReportsEveryDepthWithALegalLine) {
     Position position{start, SIDE_LOWER, Rules::official()};
     Engine engine(4);
     std::vector<Info> infos;
-    Result result = engine.search(position, Limits{5, 0}, [&](const Info& i) { infos.push_back(i); });
+    Result result =
+        engine.search(position, Limits{5, 0}, [&](const Info& i) { infos.push_back(i); });
     ASSERT_EQ(infos.size(), 5u);
     for (size_t d = 0; d < infos.size(); ++d) {
         EXPECT_EQ(infos[d].depth, static_cast<int>(d) + 1);

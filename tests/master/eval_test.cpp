@@ -2,12 +2,13 @@
 // men and of the king endings that are known draws, and turned around for
 // giveaway.
 
+#include "master/eval.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "ai/bench_positions.h"
-#include "master/eval.h"
 #include "master/movegen.h"
 
 namespace shashki::master {
@@ -37,10 +38,14 @@ TEST(MasterEval, SameValueForEitherSideOfTheSamePosition) {
         for (int sq = 0; sq < 64; ++sq) {
             if (!(kTables.dark & bit(sq))) continue;
             int r = roll(rng), row = sq % 8;
-            if (r < 15 && row != 0) pos.pieces[0] |= bit(sq);
-            else if (r < 30 && row != 7) pos.pieces[1] |= bit(sq);
-            else if (r < 33) pos.pieces[0] |= bit(sq), pos.kings |= bit(sq);
-            else if (r < 36) pos.pieces[1] |= bit(sq), pos.kings |= bit(sq);
+            if (r < 15 && row != 0)
+                pos.pieces[0] |= bit(sq);
+            else if (r < 30 && row != 7)
+                pos.pieces[1] |= bit(sq);
+            else if (r < 33)
+                pos.pieces[0] |= bit(sq), pos.kings |= bit(sq);
+            else if (r < 36)
+                pos.pieces[1] |= bit(sq), pos.kings |= bit(sq);
         }
         pos.stm = i % 2;
         for (GameType variant : {GAME_STANDARD, GAME_GIVEAWAY})
@@ -56,7 +61,8 @@ Pos withStm(const Board& board, int side) { return toPos(board, side); }
 TEST(MasterEval, MaterialLeadsAndKingsOutweighMen) {
     Board evenMen = boardWith({{"c3", MAN_LOWER}, {"f6", MAN_UPPER}});
     Board manUp = boardWith({{"c3", MAN_LOWER}, {"e3", MAN_LOWER}, {"f6", MAN_UPPER}});
-    Board kingUp = boardWith({{"c3", MAN_LOWER}, {"e1", KING_LOWER}, {"f6", MAN_UPPER}, {"h6", MAN_UPPER}});
+    Board kingUp =
+        boardWith({{"c3", MAN_LOWER}, {"e1", KING_LOWER}, {"f6", MAN_UPPER}, {"h6", MAN_UPPER}});
     for (const Rules& rules : {Rules::house(), Rules::official()}) {
         const Rules giveaway = rules.withVariant(GAME_GIVEAWAY);
         int even = evaluate(withStm(evenMen, SIDE_LOWER), rules);
@@ -83,7 +89,8 @@ TEST(MasterEval, RunawayMen) {
         {"an opposing king anywhere", boardWith({{"b6", MAN_LOWER}, {"h2", KING_UPPER}}), 0},
         {"not past the middle", boardWith({{"b2", MAN_LOWER}, {"h8", MAN_UPPER}}), 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(runawayMen(toPos(c.board, SIDE_LOWER), 0), c.lowerRunaways) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(runawayMen(toPos(c.board, SIDE_LOWER), 0), c.lowerRunaways) << c.name;
 }
 
 TEST(MasterEval, KnownKingEndings) {
@@ -94,25 +101,39 @@ TEST(MasterEval, KnownKingEndings) {
         bool drawn;
     };
     const Case cases[] = {
-        {"king against king", boardWith({{"c3", KING_LOWER}, {"f6", KING_UPPER}}), RuleSet::Official, true},
-        {"two kings against one", boardWith({{"c3", KING_LOWER}, {"e3", KING_LOWER}, {"f8", KING_UPPER}}),
+        {"king against king", boardWith({{"c3", KING_LOWER}, {"f6", KING_UPPER}}),
          RuleSet::Official, true},
+        {"two kings against one",
+         boardWith({{"c3", KING_LOWER}, {"e3", KING_LOWER}, {"f8", KING_UPPER}}), RuleSet::Official,
+         true},
         {"three against one on the long diagonal",
-         boardWith({{"c1", KING_LOWER}, {"e1", KING_LOWER}, {"g1", KING_LOWER}, {"d4", KING_UPPER}}),
+         boardWith(
+             {{"c1", KING_LOWER}, {"e1", KING_LOWER}, {"g1", KING_LOWER}, {"d4", KING_UPPER}}),
          RuleSet::Official, true},
         {"three against one off the long diagonal",
-         boardWith({{"c1", KING_LOWER}, {"e1", KING_LOWER}, {"g1", KING_LOWER}, {"d6", KING_UPPER}}),
+         boardWith(
+             {{"c1", KING_LOWER}, {"e1", KING_LOWER}, {"g1", KING_LOWER}, {"d6", KING_UPPER}}),
          RuleSet::Official, false},
         {"three against one holding the long diagonal",
-         boardWith({{"a1", KING_LOWER}, {"e1", KING_LOWER}, {"g1", KING_LOWER}, {"d6", KING_UPPER}}),
+         boardWith(
+             {{"a1", KING_LOWER}, {"e1", KING_LOWER}, {"g1", KING_LOWER}, {"d6", KING_UPPER}}),
          RuleSet::Official, false},
-        {"men still on the board", boardWith({{"c3", KING_LOWER}, {"a3", MAN_LOWER}, {"f6", KING_UPPER}}),
-         RuleSet::Official, false},
-        {"three kings against two", boardWith({{"c1", KING_LOWER}, {"e1", KING_LOWER}, {"g1", KING_LOWER},
-                                               {"d6", KING_UPPER}, {"f8", KING_UPPER}}),
+        {"men still on the board",
+         boardWith({{"c3", KING_LOWER}, {"a3", MAN_LOWER}, {"f6", KING_UPPER}}), RuleSet::Official,
+         false},
+        {"three kings against two",
+         boardWith({{"c1", KING_LOWER},
+                    {"e1", KING_LOWER},
+                    {"g1", KING_LOWER},
+                    {"d6", KING_UPPER},
+                    {"f8", KING_UPPER}}),
          RuleSet::House, true},
-        {"four kings against one", boardWith({{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER},
-                                              {"g1", KING_LOWER}, {"d6", KING_UPPER}}),
+        {"four kings against one",
+         boardWith({{"a1", KING_LOWER},
+                    {"c1", KING_LOWER},
+                    {"e1", KING_LOWER},
+                    {"g1", KING_LOWER},
+                    {"d6", KING_UPPER}}),
          RuleSet::House, false},
     };
     for (const Case& c : cases) {
@@ -128,8 +149,10 @@ TEST(MasterEval, KnownKingEndings) {
 TEST(MasterEval, LoneKingIsHuntedByThreeKings) {
     // Three kings against one off the long diagonal: a won ending, worth more
     // than the bare material, and more still with the lone king hemmed in.
-    Board open = boardWith({{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"d6", KING_UPPER}});
-    Board cornered = boardWith({{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"h6", KING_UPPER}});
+    Board open =
+        boardWith({{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"d6", KING_UPPER}});
+    Board cornered =
+        boardWith({{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"h6", KING_UPPER}});
     const Rules official = Rules::official();
     int material = 2 * kingValue(official);
     int openScore = evaluate(toPos(open, SIDE_LOWER), official);
@@ -153,7 +176,8 @@ TEST(MasterEval, FeaturesFollowEveryMove) {
                 generateMoves(pos, rules, list);
                 if (list.count == 0) break;
                 const Move& m = list.moves[rng() % static_cast<unsigned>(list.count)];
-                Features next = featuresAfter(features, pos, m.from, m.to, m.endsAsKing, m.captured);
+                Features next =
+                    featuresAfter(features, pos, m.from, m.to, m.endsAsKing, m.captured);
                 pos = makeMove(pos, m);
                 features = featuresOf(pos);
                 ASSERT_EQ(next, features) << "game " << game << " ply " << ply;

@@ -2,6 +2,8 @@
 // game's own generator under the house rules, and hand-checked positions of
 // the official rules.
 
+#include "master/movegen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "ai/fast_perft.h"
 #include "ai/search.h"
-#include "master/movegen.h"
 #include "master/notation.h"
 #include "rules/make.h"
 #include "rules/official.h"
@@ -44,7 +45,9 @@ TEST(MasterPerft, HouseStartMatchesTheGamesGenerator) {
     Board board;
     setStartPosition(board);
     for (int side : {SIDE_LOWER, SIDE_UPPER})
-        EXPECT_EQ(perft(toPos(board, side), Rules::house(), 8), fastPerft(board, side, 8, Rules::house())) << side;
+        EXPECT_EQ(perft(toPos(board, side), Rules::house(), 8),
+                  fastPerft(board, side, 8, Rules::house()))
+            << side;
 }
 
 // Random positions: men never on their own last row, a few kings.
@@ -55,10 +58,14 @@ Board randomBoard(std::mt19937& rng) {
     for (int sq = 0; sq < 64; ++sq) {
         if (board[sq] != CELL_EMPTY) continue;
         int row = sq % 8, roll = pick(rng);
-        if (roll < 18 && row != 0) board[sq] = MAN_LOWER;
-        else if (roll < 36 && row != 7) board[sq] = MAN_UPPER;
-        else if (roll < 40) board[sq] = KING_LOWER;
-        else if (roll < 44) board[sq] = KING_UPPER;
+        if (roll < 18 && row != 0)
+            board[sq] = MAN_LOWER;
+        else if (roll < 36 && row != 7)
+            board[sq] = MAN_UPPER;
+        else if (roll < 40)
+            board[sq] = KING_LOWER;
+        else if (roll < 44)
+            board[sq] = KING_UPPER;
     }
     return board;
 }
@@ -103,9 +110,9 @@ TEST(MasterMoves, HouseRandomPositionsMatchTheGamesGenerator) {
             MoveList list;
             generateMoves(toPos(board, side), Rules::house(), list, false);
             withCaptures += list.count && list.moves[0].isCapture();
-            EXPECT_EQ(hasCapture(toPos(board, side), Rules::house()),
-                      !expected.empty() && expected[0].first.size() > 1 &&
-                          list.moves[0].isCapture());
+            EXPECT_EQ(
+                hasCapture(toPos(board, side), Rules::house()),
+                !expected.empty() && expected[0].first.size() > 1 && list.moves[0].isCapture());
         }
     }
     EXPECT_GT(withCaptures, 1000);  // the sample really exercises capture chains
@@ -146,9 +153,12 @@ TEST(MasterMoves, OfficialRandomPositionsMatchTheRulesLibrary) {
                 }
                 std::sort(expected.begin(), expected.end());
                 std::sort(got.begin(), got.end());
-                ASSERT_EQ(got, expected) << "position " << i << " side " << side << " distinct " << distinct;
-                if (!distinct) merged -= mine.count;
-                else merged += mine.count;
+                ASSERT_EQ(got, expected)
+                    << "position " << i << " side " << side << " distinct " << distinct;
+                if (!distinct)
+                    merged -= mine.count;
+                else
+                    merged += mine.count;
             }
         }
     }
@@ -181,8 +191,10 @@ std::vector<std::string> texts(const HandCase& c) {
 }
 
 // c3 is (2,5), a1 is (0,7); "K" marks a move that ends with a king.
-const std::vector<Piece> kPromotionMidCapture = {{1, 2, MAN_LOWER}, {2, 1, MAN_UPPER}, {5, 2, MAN_UPPER}};
-const std::vector<Piece> kForcedLanding = {{0, 7, KING_LOWER}, {2, 5, MAN_UPPER}, {5, 4, MAN_UPPER}};
+const std::vector<Piece> kPromotionMidCapture = {
+    {1, 2, MAN_LOWER}, {2, 1, MAN_UPPER}, {5, 2, MAN_UPPER}};
+const std::vector<Piece> kForcedLanding = {
+    {0, 7, KING_LOWER}, {2, 5, MAN_UPPER}, {5, 4, MAN_UPPER}};
 const std::vector<Piece> kTurnBack = {{2, 3, KING_LOWER}, {1, 2, MAN_UPPER}, {4, 5, MAN_UPPER}};
 const std::vector<Piece> kRing = {
     {2, 5, MAN_LOWER}, {3, 4, MAN_UPPER}, {5, 4, MAN_UPPER}, {5, 6, MAN_UPPER}, {3, 6, MAN_UPPER}};
@@ -191,22 +203,49 @@ TEST(MasterMoves, HandCheckedPositions) {
     const HandCase cases[] = {
         // A man promoted while capturing goes on as a king: long range under
         // the official rules, right behind the piece under the house rules.
-        {"promotion official", kPromotionMidCapture, SIDE_LOWER, RuleSet::Official, true,
+        {"promotion official",
+         kPromotionMidCapture,
+         SIDE_LOWER,
+         RuleSet::Official,
+         true,
          {"b6:d8:g5K", "b6:d8:h4K"}},
         {"promotion house", kPromotionMidCapture, SIDE_LOWER, RuleSet::House, true, {"b6:d8:g5K"}},
         // Of the squares beyond c3 only e5 lets the king take again.
-        {"forced landing official", kForcedLanding, SIDE_LOWER, RuleSet::Official, true,
+        {"forced landing official",
+         kForcedLanding,
+         SIDE_LOWER,
+         RuleSet::Official,
+         true,
          {"a1:e5:g3K", "a1:e5:h2K"}},
         {"forced landing house", kForcedLanding, SIDE_LOWER, RuleSet::House, true, {"a1:d4K"}},
         // Taken pieces stay until the move ends and block the way back.
-        {"turn back official", kTurnBack, SIDE_LOWER, RuleSet::Official, true,
+        {"turn back official",
+         kTurnBack,
+         SIDE_LOWER,
+         RuleSet::Official,
+         true,
          {"c5:a7K", "c5:f2K", "c5:g1K"}},
-        {"turn back house", kTurnBack, SIDE_LOWER, RuleSet::House, true, {"c5:a7:f2K", "c5:f2:a7K"}},
+        {"turn back house",
+         kTurnBack,
+         SIDE_LOWER,
+         RuleSet::House,
+         true,
+         {"c5:a7:f2K", "c5:f2:a7K"}},
         // Four men in a ring: round either way, back on its own square; merged,
         // the path found first (the first direction tried) stands for both.
-        {"ring paths official", kRing, SIDE_LOWER, RuleSet::Official, false, {"c3:e1:g3:e5:c3", "c3:e5:g3:e1:c3"}},
+        {"ring paths official",
+         kRing,
+         SIDE_LOWER,
+         RuleSet::Official,
+         false,
+         {"c3:e1:g3:e5:c3", "c3:e5:g3:e1:c3"}},
         {"ring merged official", kRing, SIDE_LOWER, RuleSet::Official, true, {"c3:e1:g3:e5:c3"}},
-        {"ring paths house", kRing, SIDE_LOWER, RuleSet::House, false, {"c3:e1:g3:e5:c3", "c3:e5:g3:e1:c3"}},
+        {"ring paths house",
+         kRing,
+         SIDE_LOWER,
+         RuleSet::House,
+         false,
+         {"c3:e1:g3:e5:c3", "c3:e5:g3:e1:c3"}},
         {"ring merged house", kRing, SIDE_LOWER, RuleSet::House, true, {"c3:e1:g3:e5:c3"}},
     };
     for (const HandCase& c : cases) EXPECT_EQ(texts(c), c.moves) << c.name;

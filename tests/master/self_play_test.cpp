@@ -62,8 +62,10 @@ bool playGame(Engine& engine, const Rules& rules, std::mt19937& rng, Tally& tall
         Board board = toBoard(pos);
         int side = sideCode(pos.stm);
         // The generators must agree on whether anything may be played.
-        if (!rules.isOfficial()) EXPECT_EQ(gamePaths(board, side).empty(), list.count == 0);
-        else EXPECT_EQ(officialOutcomes(board, side).empty(), list.count == 0);
+        if (!rules.isOfficial())
+            EXPECT_EQ(gamePaths(board, side).empty(), list.count == 0);
+        else
+            EXPECT_EQ(officialOutcomes(board, side).empty(), list.count == 0);
         if (list.count == 0) {
             if (rules.blockedSideLoses || !pos.own()) {
                 ++tally.decided;

@@ -2,13 +2,13 @@
 // gives up, the doubling of the part in use, which must keep every entry
 // findable, and its block, which must start empty and be given back.
 
+#include "master/table.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <vector>
-
-#include "master/table.h"
 
 namespace shashki::master {
 namespace {
@@ -25,8 +25,8 @@ struct Stored {
 
 TEST(MasterTable, KeepsWhatIsStored) {
     const Stored cases[] = {
-        {0, 1, BOUND_EXACT, 0},           {-29990, 5, BOUND_UPPER, 17},  {29990, 127, BOUND_LOWER, 255 - 1},
-        {-1, 60, BOUND_EXACT, -1},        {31000, 3, BOUND_LOWER, 3},    {-31000, 2, BOUND_UPPER, 200},
+        {0, 1, BOUND_EXACT, 0},    {-29990, 5, BOUND_UPPER, 17}, {29990, 127, BOUND_LOWER, 255 - 1},
+        {-1, 60, BOUND_EXACT, -1}, {31000, 3, BOUND_LOWER, 3},   {-31000, 2, BOUND_UPPER, 200},
     };
     Table table(1);
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -138,7 +138,8 @@ TEST(MasterTable, DoublingKeepsEveryEntryFindable) {
     // it; everything findable just before must still be, with its score.
     uint64_t n = first / 4 * 3;
     for (uint64_t i = 0; i < n; ++i)
-        table.store(keyNumber(i), static_cast<int>(i % 20000), 1 + static_cast<int>(i % 100), BOUND_EXACT, 0);
+        table.store(keyNumber(i), static_cast<int>(i % 20000), 1 + static_cast<int>(i % 100),
+                    BOUND_EXACT, 0);
     ASSERT_EQ(table.activeEntries(), first);
     std::vector<uint64_t> found;
     TableHit hit;

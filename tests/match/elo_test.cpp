@@ -1,8 +1,8 @@
+#include "match/elo.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "match/elo.h"
 
 namespace shashki::match {
 namespace {
@@ -13,8 +13,8 @@ TEST(Tally, ScoreCountsDrawsAsHalf) {
         double score;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 0.0},    {{3, 0, 0}, 1.0},   {{0, 0, 3}, 0.0},
-        {{0, 4, 0}, 0.5},    {{1, 2, 1}, 0.5},   {{6, 2, 2}, 0.7},
+        {{0, 0, 0}, 0.0}, {{3, 0, 0}, 1.0}, {{0, 0, 3}, 0.0},
+        {{0, 4, 0}, 0.5}, {{1, 2, 1}, 0.5}, {{6, 2, 2}, 0.7},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.tally.score(), c.score) << c.tally.wins;
 }
@@ -25,8 +25,11 @@ TEST(Elo, FromScoreFollowsTheLogisticModel) {
         double score;
         double elo;
     };
-    const Case cases[] = {{0.5, 0.0}, {0.75, 190.848501}, {0.25, -190.848501},
-                          {10.0 / 11.0, 400.0}, {1.0 / 11.0, -400.0}};
+    const Case cases[] = {{0.5, 0.0},
+                          {0.75, 190.848501},
+                          {0.25, -190.848501},
+                          {10.0 / 11.0, 400.0},
+                          {1.0 / 11.0, -400.0}};
     for (const Case& c : cases) EXPECT_NEAR(eloFromScore(c.score), c.elo, 1e-5) << c.score;
     EXPECT_EQ(eloFromScore(1.0), INFINITY);
     EXPECT_EQ(eloFromScore(0.0), -INFINITY);

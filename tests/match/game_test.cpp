@@ -1,3 +1,5 @@
+#include "match/game.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "match/game.h"
 #include "record/notation.h"
 
 namespace shashki::match {
@@ -13,14 +14,14 @@ namespace {
 
 // A player whose choice is written into the test.
 class Scripted : public Player {
-public:
+  public:
     using Rule = std::function<int(const Board&, const CMoves&)>;
     explicit Scripted(Rule rule) : rule_(std::move(rule)) {}
     int choose(const TurnPosition& position, CMoves& moves, TurnContext&) override {
         return rule_(position.board, moves);
     }
 
-private:
+  private:
     Rule rule_;
 };
 
@@ -140,7 +141,7 @@ TEST(MatchGame, WinnerOfAStuckSide) {
         const GameSetup setup{Rules::of(c.rules, c.gameType)};
         EXPECT_EQ(winnerWhenStuck(SIDE_LOWER, c.hasPieces, setup), c.winnerWhenLowerStuck);
         // The same reading from the other side of the board.
-        const Winner mirrored = c.winnerWhenLowerStuck == Winner::Nobody ? Winner::Nobody
+        const Winner mirrored = c.winnerWhenLowerStuck == Winner::Nobody  ? Winner::Nobody
                                 : c.winnerWhenLowerStuck == Winner::Lower ? Winner::Upper
                                                                           : Winner::Lower;
         EXPECT_EQ(winnerWhenStuck(SIDE_UPPER, c.hasPieces, setup), mirrored);
@@ -202,8 +203,8 @@ TEST(MatchGame, AChoiceOutsideTheListIsRefused) {
 TEST(MatchGame, FindChainMatchesEveryLandingSquare) {
     // The lower man on a1 can take b2 and d4 (a1+c3+e5) or only b2 when
     // d4 is not there; the list holds the complete chain only.
-    const Position pos = positionOf({{"a1", MAN_LOWER}, {"b2", MAN_UPPER}, {"d4", MAN_UPPER}, {"h8", MAN_UPPER}},
-                                    SIDE_LOWER);
+    const Position pos = positionOf(
+        {{"a1", MAN_LOWER}, {"b2", MAN_UPPER}, {"d4", MAN_UPPER}, {"h8", MAN_UPPER}}, SIDE_LOWER);
     CMoves list;
     legalMoves(pos.board, SIDE_LOWER, {}, list);
     const auto sq = [](const char* s) { return std::pair{s[0] - 'a', 8 - (s[1] - '0')}; };

@@ -1,8 +1,8 @@
+#include "match/match.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "match/match.h"
 
 namespace shashki::match {
 namespace {
@@ -74,7 +74,8 @@ TEST(Match, MastersAtAFixedDepthPlayReproducibleGamesUnderEitherRuleSet) {
         const MatchResult second = runMatch(config);
         for (size_t i = 0; i < 2; ++i) {
             EXPECT_GT(first.games[i].record.plies, 2) << ruleSetName(rules);
-            EXPECT_EQ(first.games[i].record.moves, second.games[i].record.moves) << ruleSetName(rules);
+            EXPECT_EQ(first.games[i].record.moves, second.games[i].record.moves)
+                << ruleSetName(rules);
         }
     }
 }

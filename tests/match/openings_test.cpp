@@ -1,10 +1,11 @@
+#include "match/openings.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
-#include "match/openings.h"
 #include "rules/make.h"
 
 namespace shashki::match {
@@ -20,7 +21,8 @@ TEST(MatchOpenings, BuiltInSetIsQuietLegalAndDistinct) {
         EXPECT_EQ(unique.size(), openings.size());
         for (const Opening& opening : openings) {
             ASSERT_EQ(opening.size(), 3u);
-            for (const std::string& move : opening) EXPECT_EQ(move.find('+'), std::string::npos) << move;
+            for (const std::string& move : opening)
+                EXPECT_EQ(move.find('+'), std::string::npos) << move;
             const Position pos = playOpening(opening, setup);
             EXPECT_EQ(pos.sideToMove, SIDE_UPPER);
             CMoves list;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "pdn/fen.h"
+
+#include <gtest/gtest.h>
 
 namespace shashki::pdn {
 namespace {
@@ -10,8 +10,8 @@ TEST(PdnSquares, RussianNumberingRunsRowByRowFromWhite) {
         int number;
         const char* name;
     };
-    for (Case c : {Case{1, "a1"}, Case{2, "c1"}, Case{4, "g1"}, Case{5, "b2"}, Case{8, "h2"}, Case{9, "a3"},
-                   Case{10, "c3"}, Case{14, "d4"}, Case{29, "b8"}, Case{32, "h8"}}) {
+    for (Case c : {Case{1, "a1"}, Case{2, "c1"}, Case{4, "g1"}, Case{5, "b2"}, Case{8, "h2"},
+                   Case{9, "a3"}, Case{10, "c3"}, Case{14, "d4"}, Case{29, "b8"}, Case{32, "h8"}}) {
         SquareRef sq = squareOfNumber(c.number);
         EXPECT_EQ(algebraicName(sq.col, sq.row), c.name) << c.number;
         EXPECT_EQ(squareNumber(sq.col, sq.row), c.number);
@@ -31,7 +31,8 @@ TEST(PdnSquares, AlgebraicNamesTheGamesCoordinates) {
     ASSERT_TRUE(h8);
     EXPECT_EQ(h8->col, 7);
     EXPECT_EQ(h8->row, 0);
-    for (const char* bad : {"a2", "b1", "i1", "a9", "0", "33", "", "c", "c33"}) EXPECT_FALSE(parseSquare(bad)) << bad;
+    for (const char* bad : {"a2", "b1", "i1", "a9", "0", "33", "", "c", "c33"})
+        EXPECT_FALSE(parseSquare(bad)) << bad;
 }
 
 TEST(PdnFen, ReadsPiecesKingsAndTheSideToMove) {
@@ -52,9 +53,9 @@ TEST(PdnFen, ReadsPiecesKingsAndTheSideToMove) {
 TEST(PdnFen, NumericSquaresRangesAndCountersGiveTheSameBoard) {
     Board start;
     setStartPosition(start);
-    for (const char* text : {"W:W1-12:B21-32", "W:W1,2,3,4,5,6,7,8,9,10,11,12:B21-32:H0:F1",
-                             "w:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,c3,e3,g3:B21-32.",
-                             " W:W1-4,5-8,9-12:B21-32 "}) {
+    for (const char* text :
+         {"W:W1-12:B21-32", "W:W1,2,3,4,5,6,7,8,9,10,11,12:B21-32:H0:F1",
+          "w:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,c3,e3,g3:B21-32.", " W:W1-4,5-8,9-12:B21-32 "}) {
         FenResult r = parseFen(text);
         ASSERT_TRUE(r.position) << text << ": " << r.error;
         EXPECT_EQ(r.position->board, start) << text;
@@ -70,15 +71,16 @@ TEST(PdnFen, RejectsImpossibleAndMalformedPositions) {
         const char* text;
         const char* reason;
     };
-    for (Case c : {Case{"W:Wa2:Bb8", "not a dark square"}, Case{"W:Wa1,a1:Bb8", "given twice"},
-                   Case{"W:Wa1:Ba1", "given twice"}, Case{"W:Wb8:Bh2", "white man on its promotion row"},
-                   Case{"W:Wc3:Ba1", "black man on its promotion row"},
-                   Case{"W:W1-13:B32", "more than 12 white pieces"},
-                   Case{"W:W1:B20-32", "more than 12 black pieces"}, Case{"X:Wa1:Bb8", "W or B"},
-                   Case{"W:Wa1", "a piece list for each side"}, Case{"W:Wa1:Bb8:Wc3", "two piece lists"},
-                   Case{"W:Wa1:Qb8", "must start with W or B"}, Case{"W:W12-3:B32", "bad range"},
-                   Case{"W:W1-40:B32", "bad range"}, Case{"W:Wa1::Bb8", "empty field"},
-                   Case{"W:Wa1:Bb8:Fx", "counter"}, Case{"", "W or B"}}) {
+    for (Case c :
+         {Case{"W:Wa2:Bb8", "not a dark square"}, Case{"W:Wa1,a1:Bb8", "given twice"},
+          Case{"W:Wa1:Ba1", "given twice"}, Case{"W:Wb8:Bh2", "white man on its promotion row"},
+          Case{"W:Wc3:Ba1", "black man on its promotion row"},
+          Case{"W:W1-13:B32", "more than 12 white pieces"},
+          Case{"W:W1:B20-32", "more than 12 black pieces"}, Case{"X:Wa1:Bb8", "W or B"},
+          Case{"W:Wa1", "a piece list for each side"}, Case{"W:Wa1:Bb8:Wc3", "two piece lists"},
+          Case{"W:Wa1:Qb8", "must start with W or B"}, Case{"W:W12-3:B32", "bad range"},
+          Case{"W:W1-40:B32", "bad range"}, Case{"W:Wa1::Bb8", "empty field"},
+          Case{"W:Wa1:Bb8:Fx", "counter"}, Case{"", "W or B"}}) {
         FenResult r = parseFen(c.text);
         EXPECT_FALSE(r.position) << c.text;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.text << ": " << r.error;

@@ -41,9 +41,10 @@ TEST(PdnFiles, SampleGamesAllReplay) {
 }
 
 TEST(PdnFiles, BrokenGamesAreNamedAndTheOthersStillRead) {
-    EXPECT_EQ(summary("broken.pdn"),
-              (std::vector<std::string>{"error 0 [White Petrov]", "error 3 d2-e3", "error 0 W:Wb8:Bh2",
-                                        "1 *", "error 1 {this comment never ends"}));
+    EXPECT_EQ(
+        summary("broken.pdn"),
+        (std::vector<std::string>{"error 0 [White Petrov]", "error 3 d2-e3", "error 0 W:Wb8:Bh2",
+                                  "1 *", "error 1 {this comment never ends"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "pdn/reader.h"
+
+#include <gtest/gtest.h>
 
 namespace shashki::pdn {
 namespace {
@@ -95,12 +95,15 @@ TEST_P(PdnReaderMalformed, NamesTheMoveAndTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PdnReaderMalformed,
     ::testing::Values(
-        Malformed{"unquoted_tag", "[Event Spring]\n1. c3-d4 *", 0, "[Event Spring]", "double quotes"},
-        Malformed{"open_quote", "[Event \"Spring]\n1. c3-d4 *", 0, "[Event \"Spring]", "closing quote"},
-        Malformed{"no_bracket", "[Event \"Spring\"\n1. c3-d4 *", 0, "[Event \"Spring\"", "closing ']'"},
+        Malformed{"unquoted_tag", "[Event Spring]\n1. c3-d4 *", 0, "[Event Spring]",
+                  "double quotes"},
+        Malformed{"open_quote", "[Event \"Spring]\n1. c3-d4 *", 0, "[Event \"Spring]",
+                  "closing quote"},
+        Malformed{"no_bracket", "[Event \"Spring\"\n1. c3-d4 *", 0, "[Event \"Spring\"",
+                  "closing ']'"},
         Malformed{"nameless_tag", "[ \"x\"]", 0, "[ \"x\"]", "without a name"},
-        Malformed{"open_comment", "1. c3-d4 {never closed 2. a3-b4 *", 1, "{never closed 2. a3-b4 *",
-                  "closing '}'"},
+        Malformed{"open_comment", "1. c3-d4 {never closed 2. a3-b4 *", 1,
+                  "{never closed 2. a3-b4 *", "closing '}'"},
         Malformed{"open_variation", "1. c3-d4 (1. a3-b4 *", 1, "(1. a3-b4 *", "closing ')'"},
         Malformed{"stray_paren", "1. c3-d4 ) *", 1, ")", "unexpected ')'"},
         Malformed{"bad_square", "1. c3-d4 f6-e5 2. z9-a1 *", 2, "z9-a1", "not a move"},
@@ -127,11 +130,12 @@ TEST(PdnReader, MoveForms) {
         const char* text;
         bool move;
     };
-    for (Case c : {Case{"c3-d4", true}, Case{"C3-D4", true}, Case{"c3xe5", true}, Case{"c3:e5:g3", true},
-                   Case{"C3+E5", true}, Case{"9-13", true}, Case{"32-28", true}, Case{"10x19x28", true},
-                   Case{"c3", false}, Case{"c3-", false}, Case{"c3--d4", false}, Case{"i3-d4", false},
-                   Case{"c9-d4", false}, Case{"0-5", false}, Case{"33-29", false}, Case{"c3/d4", false},
-                   Case{"123-4", false}})
+    for (Case c :
+         {Case{"c3-d4", true}, Case{"C3-D4", true}, Case{"c3xe5", true}, Case{"c3:e5:g3", true},
+          Case{"C3+E5", true}, Case{"9-13", true}, Case{"32-28", true}, Case{"10x19x28", true},
+          Case{"c3", false}, Case{"c3-", false}, Case{"c3--d4", false}, Case{"i3-d4", false},
+          Case{"c9-d4", false}, Case{"0-5", false}, Case{"33-29", false}, Case{"c3/d4", false},
+          Case{"123-4", false}})
         EXPECT_EQ(looksLikeMove(c.text), c.move) << c.text;
 }
 

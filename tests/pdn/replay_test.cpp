@@ -1,7 +1,8 @@
+#include "pdn/replay.h"
+
 #include <gtest/gtest.h>
 
 #include "pdn/reader.h"
-#include "pdn/replay.h"
 
 namespace shashki::pdn {
 namespace {
@@ -21,12 +22,14 @@ Board fenBoard(const char* fen) {
 }
 
 // After 1. c3-d4 f6-e5 2. d4:f6 g7:e5, worked out by hand.
-const char* const kAfterExchange = "W:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,e3,g3:Bb8,d8,f8,h8,a7,c7,e7,b6,d6,h6,e5";
+const char* const kAfterExchange =
+    "W:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,e3,g3:Bb8,d8,f8,h8,a7,c7,e7,b6,d6,h6,e5";
 
 TEST(PdnReplay, OneGameInEverySpelling) {
-    for (const char* text : {"1. c3-d4 f6-e5 2. d4:f6 g7:e5 *", "1. C3-D4 F6-E5 2. D4XF6 G7XE5 *",
-                             "1.c3-d4 1...f6-e5 2.d4xf6 2...g7xe5 *", "1. 10-14 23-19 2. 14x23 28x19 *",
-                             "C3:D4 F6:E5 D4+F6 G7+E5", "1. c3-d4 f6-e5 2. d4-f6 g7-e5 *"}) {
+    for (const char* text :
+         {"1. c3-d4 f6-e5 2. d4:f6 g7:e5 *", "1. C3-D4 F6-E5 2. D4XF6 G7XE5 *",
+          "1.c3-d4 1...f6-e5 2.d4xf6 2...g7xe5 *", "1. 10-14 23-19 2. 14x23 28x19 *",
+          "C3:D4 F6:E5 D4+F6 G7+E5", "1. c3-d4 f6-e5 2. d4-f6 g7-e5 *"}) {
         ReplayOutcome out = replayText(text);
         ASSERT_TRUE(out.game) << text << ": " << out.error->reason;
         EXPECT_EQ(out.game->moves.size(), 4u);
@@ -47,8 +50,9 @@ TEST(PdnReplay, ACaptureNamedByFewerSquares) {
     for (Case c : {Case{"W:Wc3:Bd4,f6", "c3:g7", "", 2}, Case{"W:Wc3:Bd4,f6", "c3:e5:g7", "", 2},
                    Case{"W:Wc3:Bd4,f6", "c3:e5", "no legal move of White", 0},
                    Case{circle, "c1:c1", "ambiguous: c1:e3:c5:a3:c1 or c1:a3:c5:e3:c1", 0},
-                   Case{circle, "c1:a3:c5:c1", "", 4}, Case{circle, "c1:a3:c1", "ambiguous", 0}, Case{circle, "c1:c5:c1", "ambiguous", 0},
-                   Case{circle, "c1:e3:c5:a3:c1", "", 4}, Case{circle, "c1:c5", "no legal move of White", 0}}) {
+                   Case{circle, "c1:a3:c5:c1", "", 4}, Case{circle, "c1:a3:c1", "ambiguous", 0},
+                   Case{circle, "c1:c5:c1", "ambiguous", 0}, Case{circle, "c1:e3:c5:a3:c1", "", 4},
+                   Case{circle, "c1:c5", "no legal move of White", 0}}) {
         std::string text = std::string("[FEN \"") + c.fen + "\"]\n1. " + c.move + " *";
         ReplayOutcome out = replayText(text);
         if (*c.reason == '\0') {
@@ -56,7 +60,8 @@ TEST(PdnReplay, ACaptureNamedByFewerSquares) {
             EXPECT_EQ(out.game->moves[0]->hopCount(), c.hops) << c.move;
         } else {
             ASSERT_TRUE(out.error) << c.move;
-            EXPECT_NE(out.error->reason.find(c.reason), std::string::npos) << c.move << ": " << out.error->reason;
+            EXPECT_NE(out.error->reason.find(c.reason), std::string::npos)
+                << c.move << ": " << out.error->reason;
         }
     }
 }
@@ -68,20 +73,21 @@ TEST(PdnReplay, ErrorsNameTheMoveNumberAndText) {
         const char* move;
         const char* reason;
     };
-    for (Case c : {Case{"1. c3-d4 f6-e5 2. c1-b2 *", 2, "c1-b2", "no legal move of White"},
-                   Case{"1. c3-d4 f6-e5 2. d4:f6 f6-e5 *", 2, "f6-e5", "no legal move of Black"},
-                   Case{"c3-d4 f6-e5 d4:f6 h6-g5", 2, "h6-g5", "no legal move"},
-                   Case{"[FEN \"B:Wc3:Bf6:F20\"]\n f6-e5 c3-d4 e5-f4", 21, "e5-f4", "no legal move"},
-                   Case{"[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 2. e5-f6 *", 2, "e5-f6", "Black has no pieces"},
-                   Case{"[FEN \"W:Wh2:Bg3\"]\n1. h2-g1 *", 1, "h2-g1", "no legal move"},
-                   Case{"[FEN \"W:Wa1:Bb2,c3\"]\n1. b2-a1 *", 1, "b2-a1", "no legal move of Black"},
-                   // Two interlocked rows: every step and every capture is blocked.
-                   Case{"[FEN \"W:W1-8:B9-16\"]\n1. b2-a3 *", 1, "b2-a3", "neither side can move"},
-                   Case{"[GameType \"20\"]\n1. 32-28 *", 0, "20", "not Russian draughts"},
-                   Case{"[GameType \"25,W,8,8,A0,0\"]\n1. c3-d4 x", 1, "x", ""},
-                   Case{"[Rules \"chess\"]\n1. c3-d4 *", 0, "chess", "unknown rules"},
-                   Case{"[Variant \"frisian\"]\n1. c3-d4 *", 0, "frisian", "not a variant"},
-                   Case{"[FEN \"W:Wa2:Bb8\"]\n1. a2-b3 *", 0, "W:Wa2:Bb8", "bad FEN"}}) {
+    for (Case c :
+         {Case{"1. c3-d4 f6-e5 2. c1-b2 *", 2, "c1-b2", "no legal move of White"},
+          Case{"1. c3-d4 f6-e5 2. d4:f6 f6-e5 *", 2, "f6-e5", "no legal move of Black"},
+          Case{"c3-d4 f6-e5 d4:f6 h6-g5", 2, "h6-g5", "no legal move"},
+          Case{"[FEN \"B:Wc3:Bf6:F20\"]\n f6-e5 c3-d4 e5-f4", 21, "e5-f4", "no legal move"},
+          Case{"[FEN \"W:Wc3:Bd4\"]\n1. c3:e5 2. e5-f6 *", 2, "e5-f6", "Black has no pieces"},
+          Case{"[FEN \"W:Wh2:Bg3\"]\n1. h2-g1 *", 1, "h2-g1", "no legal move"},
+          Case{"[FEN \"W:Wa1:Bb2,c3\"]\n1. b2-a1 *", 1, "b2-a1", "no legal move of Black"},
+          // Two interlocked rows: every step and every capture is blocked.
+          Case{"[FEN \"W:W1-8:B9-16\"]\n1. b2-a3 *", 1, "b2-a3", "neither side can move"},
+          Case{"[GameType \"20\"]\n1. 32-28 *", 0, "20", "not Russian draughts"},
+          Case{"[GameType \"25,W,8,8,A0,0\"]\n1. c3-d4 x", 1, "x", ""},
+          Case{"[Rules \"chess\"]\n1. c3-d4 *", 0, "chess", "unknown rules"},
+          Case{"[Variant \"frisian\"]\n1. c3-d4 *", 0, "frisian", "not a variant"},
+          Case{"[FEN \"W:Wa2:Bb8\"]\n1. a2-b3 *", 0, "W:Wa2:Bb8", "bad FEN"}}) {
         auto games = readPdn(c.text);
         ASSERT_EQ(games.size(), 1u);
         std::optional<GameError> error = games[0].error;
@@ -89,7 +95,8 @@ TEST(PdnReplay, ErrorsNameTheMoveNumberAndText) {
         ASSERT_TRUE(error) << c.text;
         EXPECT_EQ(error->moveNumber, c.number) << c.text;
         EXPECT_EQ(error->text, c.move) << c.text;
-        EXPECT_NE(error->reason.find(c.reason), std::string::npos) << c.text << ": " << error->reason;
+        EXPECT_NE(error->reason.find(c.reason), std::string::npos)
+            << c.text << ": " << error->reason;
     }
 }
 
@@ -102,7 +109,8 @@ TEST(PdnReplay, ASideThatCannotMovePasses) {
 }
 
 TEST(PdnReplay, TagsChooseRulesAndVariant) {
-    ReplayOutcome house = replayText("[Rules \"house\"]\n[Variant \"giveaway\"]\n1. c3-d4 *", Rules::official());
+    ReplayOutcome house =
+        replayText("[Rules \"house\"]\n[Variant \"giveaway\"]\n1. c3-d4 *", Rules::official());
     ASSERT_TRUE(house.game);
     EXPECT_EQ(house.game->rules.set, RuleSet::House);
     EXPECT_TRUE(house.game->rulesMarked);
@@ -135,14 +143,16 @@ TEST(PdnReplay, AMoveOfTheOtherRulesIsNamedAsSuch) {
     // ...and, replayed under the house rules, the error says what happened.
     ReplayOutcome asHouse = replayText(far, Rules::house());
     ASSERT_TRUE(asHouse.error);
-    EXPECT_NE(asHouse.error->reason.find("(legal only under the official rules) under the house rules; the file "
-                                         "does not say which rules it follows"),
+    EXPECT_NE(asHouse.error->reason.find(
+                  "(legal only under the official rules) under the house rules; the file "
+                  "does not say which rules it follows"),
               std::string::npos)
         << asHouse.error->reason;
 }
 
 TEST(PdnReplay, ABlockedSideHasLostUnderTheOfficialRules) {
-    ReplayOutcome out = replayText("[Rules \"official\"]\n[FEN \"W:Wg1,a5:Bh2\"]\n1. a5-b6 2. b6-a7 *");
+    ReplayOutcome out =
+        replayText("[Rules \"official\"]\n[FEN \"W:Wg1,a5:Bh2\"]\n1. a5-b6 2. b6-a7 *");
     ASSERT_TRUE(out.error);
     EXPECT_EQ(out.error->text, "b6-a7");
     EXPECT_NE(out.error->reason.find("Black cannot move"), std::string::npos) << out.error->reason;

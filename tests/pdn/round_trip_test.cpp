@@ -37,7 +37,8 @@ Played play(const Position& start, int plies, uint32_t seed, const Rules& rules)
             ++out.passes;
         }
         seed = seed * 1103515245u + 12345u;
-        MovePtr move = list.take(list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count()))));
+        MovePtr move =
+            list.take(list.at(static_cast<int>((seed >> 8) % static_cast<uint32_t>(list.count()))));
         if (ply % 3 == 2) move->score += static_cast<int32_t>((seed >> 20) % 9) - 4;
         doMove(out.end, *move);
         out.moves.push_back(std::move(move));
@@ -79,25 +80,30 @@ TEST(VariantInForce, PlayedGamesComeBackUnchanged) {
                         captures += m->isCapture;
                     }
                     GameInfo info;
-                    info.tags = {{"Event", "round trip"}, {"White", "Иван"}, {"Black", "Компьютер"}};
+                    info.tags = {
+                        {"Event", "round trip"}, {"White", "Иван"}, {"Black", "Компьютер"}};
                     info.rules = rules;
                     info.result = "1/2-1/2";
                     info.numericSquares = numeric;
                     std::string text = writeGame(gameFromHistory(start, history, info));
 
                     // Read back in the other variant, which must not matter.
-                    const GameType other = gameType == GAME_STANDARD ? GAME_GIVEAWAY : GAME_STANDARD;
+                    const GameType other =
+                        gameType == GAME_STANDARD ? GAME_GIVEAWAY : GAME_STANDARD;
                     auto games = readPdn(text);
                     ASSERT_EQ(games.size(), 1u) << text;
                     ASSERT_FALSE(games[0].error) << games[0].error->reason << "\n" << text;
                     ReplayOutcome back = replayGame(games[0].game, Rules::official(other));
-                    ASSERT_TRUE(back.game) << back.error->moveNumber << " " << back.error->text << ": "
-                                           << back.error->reason << "\n" << text;
+                    ASSERT_TRUE(back.game) << back.error->moveNumber << " " << back.error->text
+                                           << ": " << back.error->reason << "\n"
+                                           << text;
                     EXPECT_EQ(back.game->rules.variant, gameType);
                     EXPECT_EQ(back.game->rules.set, RuleSet::House);
                     EXPECT_EQ(back.game->start.board, start.board);
                     EXPECT_EQ(back.game->end, game.end);
-                    EXPECT_EQ(dvBytes(back.game->end, back.game->moves), dvBytes(game.end, game.moves)) << text;
+                    EXPECT_EQ(dvBytes(back.game->end, back.game->moves),
+                              dvBytes(game.end, game.moves))
+                        << text;
                     EXPECT_EQ(writeGame(games[0].game), text);
                     passes += game.passes;
                     ++compared;
@@ -129,7 +135,8 @@ TEST(PdnWriter, NotationAndNumbering) {
     info.tags = {{"White", "A \"quoted\" name"}};
     info.result = "1-0";
     EXPECT_EQ(writeGame(gameFromHistory(start, history, info)),
-              "[White \"A \\\"quoted\\\" name\"]\n[GameType \"25\"]\n[Rules \"house\"]\n[Result \"1-0\"]\n\n"
+              "[White \"A \\\"quoted\\\" name\"]\n[GameType \"25\"]\n[Rules \"house\"]\n[Result "
+              "\"1-0\"]\n\n"
               "1. c3-d4 f6-e5 2. d4:f6 g7:e5 1-0\n\n");
     EXPECT_EQ(numericNotation(*moves[2]), "14:23");
 
@@ -139,10 +146,11 @@ TEST(PdnWriter, NotationAndNumbering) {
     info.tags.clear();
     info.rules = Rules::house(GAME_GIVEAWAY);
     info.result = "*";
-    EXPECT_EQ(writeGame(gameFromHistory(blackFirst, history, info)),
-              "[GameType \"25\"]\n[Rules \"house\"]\n[Variant \"giveaway\"]\n[SetUp \"1\"]\n"
-              "[FEN \"B:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,c3,e3,g3:Bb6,d6,f6,h6,a7,c7,e7,g7,b8,d8,f8,h8\"]\n"
-              "[Result \"*\"]\n\n1... f6-e5 2. c3-d4 *\n\n");
+    EXPECT_EQ(
+        writeGame(gameFromHistory(blackFirst, history, info)),
+        "[GameType \"25\"]\n[Rules \"house\"]\n[Variant \"giveaway\"]\n[SetUp \"1\"]\n"
+        "[FEN \"B:Wa1,c1,e1,g1,b2,d2,f2,h2,a3,c3,e3,g3:Bb6,d6,f6,h6,a7,c7,e7,g7,b8,d8,f8,h8\"]\n"
+        "[Result \"*\"]\n\n1... f6-e5 2. c3-d4 *\n\n");
 }
 
 TEST(PdnWriter, LongMovetextIsWrappedAndReadsBack) {

@@ -1,12 +1,13 @@
 // The computer players and the thread they think on.
 
+#include "players/player.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <set>
 
 #include "game/task_queue.h"
-#include "players/player.h"
 #include "players/thinker.h"
 #include "record/notation.h"
 #include "rules/generate.h"
@@ -55,7 +56,7 @@ TEST(PlayerChoice, ParsesTheNamesTheCommandLineTakes) {
         EXPECT_EQ(choice->text, c.text);
         const double value = c.kind == PlayerChoice::Kind::Level         ? choice->level
                              : c.kind == PlayerChoice::Kind::MasterDepth ? choice->depth
-                                                                       : choice->seconds;
+                                                                         : choice->seconds;
         EXPECT_DOUBLE_EQ(value, c.value) << c.text;
     }
 }
@@ -84,7 +85,7 @@ TEST(LevelPlayer, DrawsFromTheGeneratorItIsHanded) {
 
 // A thinker whose answers are run by the test, as the game's thread would.
 class ThinkerTest : public ::testing::Test {
-protected:
+  protected:
     TaskQueue tasks;
     Thinker thinker{[this](Thinker::Task task) { tasks.post(std::move(task)); }};
     std::optional<Thinker::Answer> answer;
@@ -130,8 +131,10 @@ TEST_F(ThinkerTest, AnAbandonedTurnNeverAnswersAndALongSearchStopsAtOnce) {
     auto player = makeLevelPlayer(8);
     TurnPosition pos;
     clearBoard(pos.board);
-    for (const char* sq : {"a1", "c1", "e1", "g1", "b2", "d2"}) pos.board[cellIndex(sq[0] - 'a', 8 - (sq[1] - '0'))] = KING_LOWER;
-    for (const char* sq : {"b8", "d8", "f8", "h8", "a7", "g7"}) pos.board[cellIndex(sq[0] - 'a', 8 - (sq[1] - '0'))] = KING_UPPER;
+    for (const char* sq : {"a1", "c1", "e1", "g1", "b2", "d2"})
+        pos.board[cellIndex(sq[0] - 'a', 8 - (sq[1] - '0'))] = KING_LOWER;
+    for (const char* sq : {"b8", "d8", "f8", "h8", "a7", "g7"})
+        pos.board[cellIndex(sq[0] - 'a', 8 - (sq[1] - '0'))] = KING_UPPER;
     std::atomic<int> progress{0};
     thinker.start(*player, pos, TurnContext{}, keep(), [&progress](uint64_t) { ++progress; });
     while (thinker.nodes() == 0) tasks.runOne(std::chrono::milliseconds(10));

@@ -1,6 +1,7 @@
+#include "record/move_list.h"
+
 #include <gtest/gtest.h>
 
-#include "record/move_list.h"
 #include "record/notation.h"
 
 namespace shashki {

@@ -1,7 +1,8 @@
+#include "record/notation.h"
+
 #include <gtest/gtest.h>
 
 #include "record/board_text.h"
-#include "record/notation.h"
 
 namespace shashki {
 namespace {
@@ -23,7 +24,8 @@ TEST(Notation, WorkedExamples) {
 // while the human is blocked): every hop is written with its own separator.
 TEST(Notation, MixedChainWritesEachHopsOwnSeparator) {
     // C3:D4, then D4 over E5 to F6, then F6:G7.
-    EXPECT_EQ(moveNotation(*hop(2, 5, 3, 4, 0, 0, hop(3, 4, 5, 2, 4, 3, hop(5, 2, 6, 1)))), "C3:D4+F6:G7");
+    EXPECT_EQ(moveNotation(*hop(2, 5, 3, 4, 0, 0, hop(3, 4, 5, 2, 4, 3, hop(5, 2, 6, 1)))),
+              "C3:D4+F6:G7");
     // C3 over D4 to E5, then E5:F6.
     EXPECT_EQ(moveNotation(*hop(2, 5, 4, 3, 3, 4, hop(4, 3, 5, 2))), "C3+E5:F6");
 }

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SaveFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "shashki-save-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -31,10 +31,13 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     std::string path(const std::string& name) const { return (dir / name).string(); }
-    Bytes read(const std::string& file) const { return readFileLimited(file, 1 << 20).value_or(Bytes{}); }
+    Bytes read(const std::string& file) const {
+        return readFileLimited(file, 1 << 20).value_or(Bytes{});
+    }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir))
+            out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -75,7 +78,11 @@ TEST_F(SaveFile, FailedOrInterruptedSaveKeepsTheOldGame) {
         bool throws;
     };
     const Fault faults[] = {
-        {"disk full", [&](FileCalls& c) { c.write = [&](int, const void*, size_t) { return ssize_t(failWith(ENOSPC)); }; }, false},
+        {"disk full",
+         [&](FileCalls& c) {
+             c.write = [&](int, const void*, size_t) { return ssize_t(failWith(ENOSPC)); };
+         },
+         false},
         {"write gives up after a part",
          [&](FileCalls& c) {
              auto calls = std::make_shared<int>(0);
@@ -93,13 +100,23 @@ TEST_F(SaveFile, FailedOrInterruptedSaveKeepsTheOldGame) {
              };
          },
          false},
-        {"rename fails", [&](FileCalls& c) { c.rename = [&](const char*, const char*) { return failWith(EXDEV); }; }, false},
+        {"rename fails",
+         [&](FileCalls& c) {
+             c.rename = [&](const char*, const char*) { return failWith(EXDEV); };
+         },
+         false},
         {"write throws",
          [](FileCalls& c) {
-             c.write = [](int, const void*, size_t) -> ssize_t { throw std::runtime_error("interrupted"); };
+             c.write = [](int, const void*, size_t) -> ssize_t {
+                 throw std::runtime_error("interrupted");
+             };
          },
          true},
-        {"fsync throws", [](FileCalls& c) { c.fsync = [](int) -> int { throw std::runtime_error("interrupted"); }; }, true},
+        {"fsync throws",
+         [](FileCalls& c) {
+             c.fsync = [](int) -> int { throw std::runtime_error("interrupted"); };
+         },
+         true},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);

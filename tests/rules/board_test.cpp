@@ -1,10 +1,11 @@
+#include "rules/board.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "ai/bench_positions.h"
-#include "rules/board.h"
 
 namespace shashki {
 namespace {
@@ -28,10 +29,11 @@ TEST(Board, SideClassification) {
         int code, side;
         bool upper, lower;
     };
-    for (Case c : {Case{CELL_LIGHT, SIDE_NONE, false, false}, Case{CELL_EMPTY, SIDE_NONE, false, false},
-                   Case{MAN_LOWER, SIDE_LOWER, false, true}, Case{MAN_UPPER, SIDE_UPPER, true, false},
-                   Case{KING_LOWER, SIDE_LOWER, false, true}, Case{KING_UPPER, SIDE_UPPER, true, false},
-                   Case{7, SIDE_NONE, false, false}}) {
+    for (Case c :
+         {Case{CELL_LIGHT, SIDE_NONE, false, false}, Case{CELL_EMPTY, SIDE_NONE, false, false},
+          Case{MAN_LOWER, SIDE_LOWER, false, true}, Case{MAN_UPPER, SIDE_UPPER, true, false},
+          Case{KING_LOWER, SIDE_LOWER, false, true}, Case{KING_UPPER, SIDE_UPPER, true, false},
+          Case{7, SIDE_NONE, false, false}}) {
         EXPECT_EQ(sideOf(c.code), c.side) << c.code;
         EXPECT_EQ(isUpperPiece(c.code), c.upper) << c.code;
         EXPECT_EQ(isLowerPiece(c.code), c.lower) << c.code;

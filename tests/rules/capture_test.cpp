@@ -47,20 +47,37 @@ TEST_P(CaptureChains, ExtendsBranchesAndUndoesExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, CaptureChains,
     ::testing::Values(
-        ChainCase{"single", boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}}), SIDE_LOWER,
-                  {"(2,5)-(4,3)"}, {1}},
-        ChainCase{"branching", boardWith({{"b2", MAN_LOWER}, {"c3", MAN_UPPER}, {"e5", MAN_UPPER},
-                                          {"c5", MAN_UPPER}}),
-                  SIDE_LOWER, {"(1,6)-(3,4)-(5,2)", "(1,6)-(3,4)-(1,2)"}, {2, 2}},
+        ChainCase{"single",
+                  boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}}),
+                  SIDE_LOWER,
+                  {"(2,5)-(4,3)"},
+                  {1}},
+        ChainCase{
+            "branching",
+            boardWith({{"b2", MAN_LOWER}, {"c3", MAN_UPPER}, {"e5", MAN_UPPER}, {"c5", MAN_UPPER}}),
+            SIDE_LOWER,
+            {"(1,6)-(3,4)-(5,2)", "(1,6)-(3,4)-(1,2)"},
+            {2, 2}},
         ChainCase{"promotion mid-capture",
-                  boardWith({{"f6", MAN_LOWER}, {"e7", MAN_UPPER}, {"b6", MAN_UPPER}}), SIDE_LOWER,
-                  {"(5,2)-(3,0)-(0,3)"}, {5}},
-        ChainCase{"king turns back", boardWith({{"c5", KING_LOWER}, {"b6", MAN_UPPER}, {"e3", MAN_UPPER}}),
-                  SIDE_LOWER, {"(2,3)-(5,6)-(0,1)", "(2,3)-(0,1)-(5,6)"}, {2, 2}},
-        ChainCase{"king captured back", boardWith({{"c3", MAN_LOWER}, {"d4", KING_UPPER}}), SIDE_LOWER,
-                  {"(2,5)-(4,3)"}, {2}},
-        ChainCase{"plain moves untouched", boardWith({{"c3", MAN_LOWER}}), SIDE_LOWER,
-                  {"(2,5)-(3,4)", "(2,5)-(1,4)"}, {0, 0}}),
+                  boardWith({{"f6", MAN_LOWER}, {"e7", MAN_UPPER}, {"b6", MAN_UPPER}}),
+                  SIDE_LOWER,
+                  {"(5,2)-(3,0)-(0,3)"},
+                  {5}},
+        ChainCase{"king turns back",
+                  boardWith({{"c5", KING_LOWER}, {"b6", MAN_UPPER}, {"e3", MAN_UPPER}}),
+                  SIDE_LOWER,
+                  {"(2,3)-(5,6)-(0,1)", "(2,3)-(0,1)-(5,6)"},
+                  {2, 2}},
+        ChainCase{"king captured back",
+                  boardWith({{"c3", MAN_LOWER}, {"d4", KING_UPPER}}),
+                  SIDE_LOWER,
+                  {"(2,5)-(4,3)"},
+                  {2}},
+        ChainCase{"plain moves untouched",
+                  boardWith({{"c3", MAN_LOWER}}),
+                  SIDE_LOWER,
+                  {"(2,5)-(3,4)", "(2,5)-(1,4)"},
+                  {0, 0}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -70,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaptureChains, PromotionHopIsFlaggedAndScored) {
     CMoves list;
-    listMoves(boardWith({{"f6", MAN_LOWER}, {"e7", MAN_UPPER}, {"b6", MAN_UPPER}}), list, SIDE_LOWER, Rules::house());
+    listMoves(boardWith({{"f6", MAN_LOWER}, {"e7", MAN_UPPER}, {"b6", MAN_UPPER}}), list,
+              SIDE_LOWER, Rules::house());
     ASSERT_EQ(list.count(), 1);
     const CMove& first = *list.at(0);
     EXPECT_TRUE(first.isPromotion);

@@ -1,10 +1,11 @@
+#include "rules/draws.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "ai/bench_positions.h"
-#include "rules/draws.h"
 #include "rules/generate.h"
 #include "rules/make.h"
 
@@ -48,7 +49,8 @@ int playScripted(Board board, Route lower, Route upper, const std::vector<ManSte
         }
         auto [fc, fr] = square(from);
         auto [tc, tr] = square(to);
-        MovePtr move = createMove(board, fc, fr, tc, tr, board[cellIndex(fc, fr)], Rules::official());
+        MovePtr move =
+            createMove(board, fc, fr, tc, tr, board[cellIndex(fc, fr)], Rules::official());
         EXPECT_FALSE(move->isCapture) << "ply " << ply;
         doMove(board, *move);
         reason = watch.afterMove(*move, side, board);
@@ -71,7 +73,8 @@ TEST(DrawWatch, ThreefoldRepetitionWithTheSameSideToMove) {
     int side = SIDE_LOWER;
     for (int ply = 1; ply <= 8; ++ply) {
         const int* h = hops[(ply - 1) % 4];
-        MovePtr move = createMove(board, h[0], h[1], h[2], h[3], board[cellIndex(h[0], h[1])], Rules::official());
+        MovePtr move = createMove(board, h[0], h[1], h[2], h[3], board[cellIndex(h[0], h[1])],
+                                  Rules::official());
         doMove(board, *move);
         DrawReason reason = watch.afterMove(*move, side, board);
         side = otherSide(side);
@@ -85,12 +88,12 @@ TEST(DrawWatch, ManMoveForgetsEarlierPositions) {
     Board board = boardWith({{"a1", K}, {"h8", Q}, {"c3", M}, {"f6", U}});
     DrawWatch watch;
     watch.reset(board, SIDE_LOWER);
-    const int hops[][4] = {{0, 7, 1, 6}, {7, 0, 6, 1}, {1, 6, 0, 7}, {6, 1, 7, 0},
-                           {2, 5, 3, 4}, {7, 0, 6, 1}, {0, 7, 1, 6}, {6, 1, 7, 0},
-                           {1, 6, 0, 7}, {7, 0, 6, 1}};
+    const int hops[][4] = {{0, 7, 1, 6}, {7, 0, 6, 1}, {1, 6, 0, 7}, {6, 1, 7, 0}, {2, 5, 3, 4},
+                           {7, 0, 6, 1}, {0, 7, 1, 6}, {6, 1, 7, 0}, {1, 6, 0, 7}, {7, 0, 6, 1}};
     int side = SIDE_LOWER;
     for (const auto& h : hops) {
-        MovePtr move = createMove(board, h[0], h[1], h[2], h[3], board[cellIndex(h[0], h[1])], Rules::official());
+        MovePtr move = createMove(board, h[0], h[1], h[2], h[3], board[cellIndex(h[0], h[1])],
+                                  Rules::official());
         doMove(board, *move);
         EXPECT_EQ(watch.afterMove(*move, side, board), DrawReason::None);
         side = otherSide(side);
@@ -99,9 +102,9 @@ TEST(DrawWatch, ManMoveForgetsEarlierPositions) {
 
 TEST(DrawWatch, FifteenMovesOfKingsOnly) {
     DrawReason reason = DrawReason::None;
-    EXPECT_EQ(playScripted(boardWith({{"c1", K}, {"h8", Q}}), kDiamond, kLongDiagonal, {}, 40,
-                           reason),
-              DrawWatch::KING_MOVES_PLIES);
+    EXPECT_EQ(
+        playScripted(boardWith({{"c1", K}, {"h8", Q}}), kDiamond, kLongDiagonal, {}, 40, reason),
+        DrawWatch::KING_MOVES_PLIES);
     EXPECT_EQ(reason, DrawReason::KingMovesOnly);
 }
 

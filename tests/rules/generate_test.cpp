@@ -1,7 +1,8 @@
+#include "rules/generate.h"
+
 #include <gtest/gtest.h>
 
 #include "ai/bench_positions.h"
-#include "rules/generate.h"
 #include "support/moves_text.h"
 
 namespace shashki {
@@ -58,10 +59,11 @@ TEST(Generate, KingBlockedByTwoPiecesOrOwnPieceKeepsSteps) {
         const char* name;
         Board board;
     };
-    for (const Case& c : {Case{"two in a row", boardWith({{"b8", KING_UPPER}, {"e5", MAN_LOWER},
-                                                          {"f4", MAN_LOWER}})},
-                          Case{"own man first", boardWith({{"b8", KING_UPPER}, {"e5", MAN_LOWER},
-                                                           {"c7", MAN_UPPER}})}}) {
+    for (const Case& c :
+         {Case{"two in a row",
+               boardWith({{"b8", KING_UPPER}, {"e5", MAN_LOWER}, {"f4", MAN_LOWER}})},
+          Case{"own man first",
+               boardWith({{"b8", KING_UPPER}, {"e5", MAN_LOWER}, {"c7", MAN_UPPER}})}}) {
         CMoves list;
         generateForSide(c.board, list, SIDE_UPPER, kHouse);
         EXPECT_FALSE(list.hasCapture()) << c.name;
@@ -101,8 +103,11 @@ TEST(Generate, MenCaptureBackwardsButNeverStepBackwards) {
 TEST(Generate, CaptureRuleSpansTheWholeSide) {
     // Any capture removes every plain move of every piece; captures of
     // different pieces are all kept, in square order.
-    Board b = boardWith({{"a1", MAN_LOWER}, {"c3", MAN_LOWER}, {"g3", MAN_LOWER},
-                         {"d4", MAN_UPPER}, {"f4", MAN_UPPER}});
+    Board b = boardWith({{"a1", MAN_LOWER},
+                         {"c3", MAN_LOWER},
+                         {"g3", MAN_LOWER},
+                         {"d4", MAN_UPPER},
+                         {"f4", MAN_UPPER}});
     CMoves list;
     generateForSide(b, list, SIDE_LOWER, kHouse);
     EXPECT_EQ(listText(list), (Texts{"(2,5)-(4,3)", "(6,5)-(4,3)"}));
@@ -112,7 +117,8 @@ TEST(Generate, CaptureRuleSpansTheWholeSide) {
 }
 
 TEST(Generate, CreateMoveScoresKingCapturesAndRejectsOddShapes) {
-    Board b = boardWith({{"c3", MAN_LOWER}, {"d4", KING_UPPER}, {"h8", KING_LOWER}, {"f6", KING_UPPER}});
+    Board b =
+        boardWith({{"c3", MAN_LOWER}, {"d4", KING_UPPER}, {"h8", KING_LOWER}, {"f6", KING_UPPER}});
     auto manTakesKing = createMove(b, 2, 5, 4, 3, MAN_LOWER, kHouse);
     EXPECT_EQ(manTakesKing->capturedCode, KING_UPPER);
     EXPECT_EQ(manTakesKing->score, 2);

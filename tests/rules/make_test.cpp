@@ -1,7 +1,8 @@
+#include "rules/make.h"
+
 #include <gtest/gtest.h>
 
 #include "ai/bench_positions.h"
-#include "rules/make.h"
 
 namespace shashki {
 namespace {

@@ -1,6 +1,7 @@
+#include "rules/move.h"
+
 #include <gtest/gtest.h>
 
-#include "rules/move.h"
 #include "rules/tie_break.h"
 #include "support/moves_text.h"
 
@@ -15,7 +16,7 @@ MovePtr hop(int fc, int fr, int tc, int tr, int score = 0, bool capture = false,
 }
 
 class MovesTest : public ::testing::Test {
-protected:
+  protected:
     TieBreakRandom random;  // starts where the game's generator starts
 };
 
@@ -91,7 +92,8 @@ TEST_F(MovesTest, KeepCapturesOnlyKeepsOrder) {
 TEST_F(MovesTest, ListGrowsPastTheFixedSlots) {
     CMoves list;
     const int n = CMoves::MAX_MOVES + 44;
-    for (int i = 0; i < n; ++i) list.add(hop(i % 8, i / 8 % 8, 0, 0, i == n - 1 ? 5 : 0, i % 2 == 1));
+    for (int i = 0; i < n; ++i)
+        list.add(hop(i % 8, i / 8 % 8, 0, 0, i == n - 1 ? 5 : 0, i % 2 == 1));
     ASSERT_EQ(list.count(), n);
     EXPECT_EQ(list.at(n - 1)->score, 5);
     EXPECT_EQ(list.best(random), list.at(n - 1));

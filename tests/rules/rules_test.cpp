@@ -1,11 +1,12 @@
 // The rules value and the tie-break generator: the two values every
 // generator, search and game is handed instead of reading globals.
 
+#include "rules/rules.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "rules/rules.h"
 #include "rules/tie_break.h"
 
 namespace shashki {

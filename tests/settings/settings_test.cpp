@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -174,7 +173,9 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldFileAndTellsThePlayer) {
     };
     const Fault faults[] = {
         {"disk full at once",
-         [&](FileCalls& c) { c.write = [&](int, const void*, size_t) { return ssize_t(failWith(ENOSPC)); }; }},
+         [&](FileCalls& c) {
+             c.write = [&](int, const void*, size_t) { return ssize_t(failWith(ENOSPC)); };
+         }},
         {"disk full after a few bytes",
          [&](FileCalls& c) {
              auto written = std::make_shared<size_t>(0);
@@ -195,7 +196,9 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldFileAndTellsThePlayer) {
              };
          }},
         {"rename refused",
-         [&](FileCalls& c) { c.rename = [&](const char*, const char*) { return failWith(EACCES); }; }},
+         [&](FileCalls& c) {
+             c.rename = [&](const char*, const char*) { return failWith(EACCES); };
+         }},
     };
     const std::string before = "[start]\n; chosen by hand\nlevel=2\nabout=0\n";
     for (const Fault& fault : faults) {

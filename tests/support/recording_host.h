@@ -15,15 +15,15 @@
 namespace shashki::testing {
 
 class RecordingHost : public GameHost {
-public:
+  public:
     std::vector<std::string> events;
     std::vector<std::string> messages;
     std::vector<std::string> captions;
-    ProtocolView protocol;             // the latest refresh
+    ProtocolView protocol;                // the latest refresh
     std::vector<ProtocolView> protocols;  // every refresh, in order
     std::optional<std::string> nextFile;  // answer of the next file chooser
     std::string lastChooserDir;
-    bool answerYes = true;                // answer to every yes/no question
+    bool answerYes = true;  // answer to every yes/no question
 
     void redraw() override { events.push_back("redraw"); }
     void animateHop(const CMove& hop, const Board&, int step) override {
@@ -101,7 +101,7 @@ public:
     }
     void clear() { events.clear(), messages.clear(), captions.clear(); }
 
-private:
+  private:
     static std::string hopText(const CMove& hop) {
         CMove single;
         single.copyFrom(hop, nullptr);

@@ -13,8 +13,8 @@ using VRG::Color;
 
 namespace {
 
-MovePtr makeHop(int fc, int fr, int tc, int tr, int cc = 0, int cr = 0, int capturedCode = CELL_EMPTY,
-                bool promotion = false) {
+MovePtr makeHop(int fc, int fr, int tc, int tr, int cc = 0, int cr = 0,
+                int capturedCode = CELL_EMPTY, bool promotion = false) {
     auto hop = std::make_unique<CMove>();
     hop->fromCol = fc;
     hop->fromRow = fr;
@@ -34,12 +34,13 @@ struct Shot {
 };
 
 class Animation : public SceneTest {
-protected:
+  protected:
     // Records, per frame, the top-left corner of every piece colour shown.
     void trackPieces() {
         recorder.onFrame = [this](const VRG::Bitmap& frame) {
             Shot shot;
-            for (int code = MAN_LOWER; code <= KING_UPPER; ++code) shot.piece[code] = find(frame, pieceColour(code));
+            for (int code = MAN_LOWER; code <= KING_UPPER; ++code)
+                shot.piece[code] = find(frame, pieceColour(code));
             shots.push_back(shot);
         };
     }
@@ -52,7 +53,7 @@ TEST_F(Animation, SlideFrameCountsAndPositions) {
     const struct {
         int squares, step, frames, last;
     } cases[] = {
-        {1, 2, 33, 64},  {2, 2, 65, 128}, {1, 6, 11, 60},  {2, 6, 22, 126}, {1, 10, 7, 60},
+        {1, 2, 33, 64},   {2, 2, 65, 128}, {1, 6, 11, 60},   {2, 6, 22, 126}, {1, 10, 7, 60},
         {2, 10, 13, 120}, {1, 64, 2, 64},  {7, 10, 45, 440}, {1, 1, 65, 64},
     };
     for (const auto& c : cases) {
@@ -119,12 +120,15 @@ TEST_F(Animation, PromotionCrossFadesManIntoKing) {
     board[cellIndex(4, 7)] = CELL_EMPTY;
     const auto hop = makeHop(3, 6, 4, 7, 0, 0, CELL_EMPTY, true);
     std::vector<Color> landing;
-    recorder.onFrame = [&](const VRG::Bitmap& frame) { landing.push_back(pixel(frame, 4 * 64 + 32, 7 * 64 + 32)); };
+    recorder.onFrame = [&](const VRG::Bitmap& frame) {
+        landing.push_back(pixel(frame, 4 * 64 + 32, 7 * 64 + 32));
+    };
     animateHop(scene, *hop, board, 2);
     ASSERT_EQ(recorder.frames, 33 + 64);
     for (int i = 0; i < 64; ++i) {
         const int t = 4 * i;
-        const Color want = blend(blend(kEmptyCell, pieceColour(MAN_UPPER), 255 - t), pieceColour(KING_UPPER), t);
+        const Color want =
+            blend(blend(kEmptyCell, pieceColour(MAN_UPPER), 255 - t), pieceColour(KING_UPPER), t);
         EXPECT_EQ(landing[33 + i], want) << "t " << t;
     }
 }
@@ -142,7 +146,8 @@ TEST_F(Animation, PromotingCaptureFadesBothInTheSameFrames) {
     animateHop(scene, *hop, board, 10);
     ASSERT_EQ(recorder.frames, 13 + 13);
     const int t = 240;  // the last fade frame
-    EXPECT_EQ(landing.back(), blend(blend(kEmptyCell, pieceColour(MAN_LOWER), 255 - t), pieceColour(KING_LOWER), t));
+    EXPECT_EQ(landing.back(), blend(blend(kEmptyCell, pieceColour(MAN_LOWER), 255 - t),
+                                    pieceColour(KING_LOWER), t));
     EXPECT_EQ(captured.back(), blend(kEmptyCell, pieceColour(KING_UPPER), 255 - t));
 }
 
@@ -162,8 +167,10 @@ TEST_F(Animation, TakingBackAPromotingCaptureRunsTheFilmBackwards) {
     animateHopBack(scene, *hop, board, 2);
     ASSERT_EQ(recorder.frames, 64 + 65 + 64);
     // 1: the king turns back into a man where it stands.
-    EXPECT_EQ(landing[0], blend(blend(kEmptyCell, pieceColour(KING_LOWER), 255), pieceColour(MAN_LOWER), 0));
-    EXPECT_EQ(landing[63], blend(blend(kEmptyCell, pieceColour(KING_LOWER), 3), pieceColour(MAN_LOWER), 252));
+    EXPECT_EQ(landing[0],
+              blend(blend(kEmptyCell, pieceColour(KING_LOWER), 255), pieceColour(MAN_LOWER), 0));
+    EXPECT_EQ(landing[63],
+              blend(blend(kEmptyCell, pieceColour(KING_LOWER), 3), pieceColour(MAN_LOWER), 252));
     // 2: the man, not the king, slides from (1, 0) back to (3, 2).
     for (int i = 0; i < 65; ++i) {
         ASSERT_TRUE(shots[64 + i].piece[MAN_LOWER].has_value());

@@ -1,6 +1,8 @@
 // The pictures the generator wrote at build time: present, readable, and in
 // the sizes and layouts the drawing code relies on.
 
+#include "view/data_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +11,6 @@
 
 #include "gfx/qt/qt_image_io.h"
 #include "gfx/surface_util.h"
-#include "view/data_files.h"
 #include "view/scene.h"
 
 using namespace shashki;
@@ -31,7 +32,7 @@ int keyCount(const VRG::Bitmap& s, const VRG::Rect& r) {
 }
 
 class DataFiles : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         const char* dir = std::getenv("SHASHKI_DATA_DIR");
         ASSERT_NE(dir, nullptr) << "SHASHKI_DATA_DIR is not set";
@@ -60,8 +61,8 @@ TEST_F(DataFiles, PieceSheetsHaveSixCells) {
     for (int code = MAN_LOWER; code <= KING_UPPER; ++code) {
         const VRG::Rect cell = cellRect(code);
         // Around the piece: key colour; the piece itself: most of the cell.
-        EXPECT_TRUE(isKey(moving, cell.left, 0) && isKey(moving, cell.right - 1, 63) && isKey(moving, cell.left, 63) &&
-                    isKey(moving, cell.right - 1, 0))
+        EXPECT_TRUE(isKey(moving, cell.left, 0) && isKey(moving, cell.right - 1, 63) &&
+                    isKey(moving, cell.left, 63) && isKey(moving, cell.right - 1, 0))
             << "code " << code;
         const int keyed = keyCount(moving, cell);
         EXPECT_GT(keyed, 200) << code;
@@ -71,7 +72,8 @@ TEST_F(DataFiles, PieceSheetsHaveSixCells) {
     EXPECT_EQ(keyCount(moving, cellRect(CELL_EMPTY)), 0);
     // Kings differ from men, sides from each other, pieces from empty squares.
     auto differ = [&](int a, int b) {
-        return !(pixel(scene->figuresImage, 64 * a + 32, 32) == pixel(scene->figuresImage, 64 * b + 32, 32));
+        return !(pixel(scene->figuresImage, 64 * a + 32, 32) ==
+                 pixel(scene->figuresImage, 64 * b + 32, 32));
     };
     EXPECT_TRUE(differ(MAN_LOWER, MAN_UPPER));
     EXPECT_TRUE(differ(MAN_LOWER, CELL_EMPTY));
@@ -101,7 +103,8 @@ TEST_F(DataFiles, PointerHotSpotIsVisible) {
     EXPECT_FALSE(isKey(cursor, kCursorHotX, kCursorHotY));
     // Nothing of the picture reaches above or left of the hot spot by more
     // than a pixel or two: the tip is the point.
-    EXPECT_EQ(keyCount(cursor, VRG::Rect{0, 0, cursor.width, kCursorHotY - 2}), cursor.width * (kCursorHotY - 2));
+    EXPECT_EQ(keyCount(cursor, VRG::Rect{0, 0, cursor.width, kCursorHotY - 2}),
+              cursor.width * (kCursorHotY - 2));
 }
 
 TEST_F(DataFiles, PortraitFitsAndIsKeyed) {

@@ -44,15 +44,24 @@ TEST(IdleFrames, EveryVisibleChangeDrawsAFrame) {
     const Change changes[] = {
         {"a piece moved", [](IdleView& v) { v.board[cellIndex(2, 5)] = CELL_EMPTY; }},
         {"a piece crowned", [](IdleView& v) { v.board[cellIndex(2, 5)] = KING_LOWER; }},
-        {"the pointer moved", [](IdleView& v) { v.pointer = Point{101, 200}; }},
+        {"the pointer moved",
+         [](IdleView& v) {
+             v.pointer = Point{101, 200};
+         }},
         {"the pointer left the board", [](IdleView& v) { v.pointer.reset(); }},
         {"input was switched off", [](IdleView& v) { v.inputEnabled = false; }},
         // A selection hidden by disabled input is still a change once input
         // comes back; here the marker itself appears.
         {"a piece was selected", [](IdleView& v) { v.hasSelection = true; }},
         // A hint arrives from the Master's thread with nothing else changed.
-        {"a hint was marked", [](IdleView& v) { v.marks.hint = {{2, 5}, {3, 4}}; }},
-        {"the last move's marks were switched on", [](IdleView& v) { v.marks.lastMove = {{1, 6}, {2, 5}}; }},
+        {"a hint was marked",
+         [](IdleView& v) {
+             v.marks.hint = {{2, 5}, {3, 4}};
+         }},
+        {"the last move's marks were switched on",
+         [](IdleView& v) {
+             v.marks.lastMove = {{1, 6}, {2, 5}};
+         }},
     };
     for (const Change& c : changes) {
         IdleFrames frames;

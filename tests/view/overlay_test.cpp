@@ -23,11 +23,14 @@ struct Drawing {
     VRG::Bitmap plain;  // out as drawn, before any mark
     std::vector<MarkedSquare> pieces;
 
-    static VRG::Color grain(int x, int y) { return rgb(90 + (x * 7 + y * 3) % 23, 55 + (x + 2 * y) % 11, 30); }
+    static VRG::Color grain(int x, int y) {
+        return rgb(90 + (x * 7 + y * 3) % 23, 55 + (x + 2 * y) % 11, 30);
+    }
     bool onPiece(int x, int y) const {
         for (MarkedSquare p : pieces) {
             const double cx = (p.col + 0.5) * cell, cy = (p.row + 0.5) * cell, r = 0.4 * cell;
-            if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) return true;
+            if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r)
+                return true;
         }
         return false;
     }
@@ -37,16 +40,21 @@ struct Drawing {
     }
 
     Drawing(int cellSize, std::vector<MarkedSquare> withPieces)
-        : cell(cellSize), wood(cellSize, cellSize), out(8 * cellSize + 5, 8 * cellSize + 3), pieces(std::move(withPieces)) {
+        : cell(cellSize),
+          wood(cellSize, cellSize),
+          out(8 * cellSize + 5, 8 * cellSize + 3),
+          pieces(std::move(withPieces)) {
         for (int y = 0; y < cell; ++y)
             for (int x = 0; x < cell; ++x) setPixel(wood, x, y, grain(x, y));
         for (int y = 0; y < out.height; ++y)
             for (int x = 0; x < out.width; ++x)
-                setPixel(out, x, y, x < 8 * cell && y < 8 * cell ? expectedPlain(x, y) : rgb(1, 2, 3));
+                setPixel(out, x, y,
+                         x < 8 * cell && y < 8 * cell ? expectedPlain(x, y) : rgb(1, 2, 3));
         plain.assign(out);
     }
     bool changed(int x, int y) const {
-        const size_t at = static_cast<size_t>(out.height - 1 - y) * out.width * 3 + static_cast<size_t>(x) * 3;
+        const size_t at =
+            static_cast<size_t>(out.height - 1 - y) * out.width * 3 + static_cast<size_t>(x) * 3;
         return out.pixels[at] != plain.pixels[at] || out.pixels[at + 1] != plain.pixels[at + 1] ||
                out.pixels[at + 2] != plain.pixels[at + 2];
     }
@@ -69,7 +77,8 @@ TEST_P(OverlayAtCellSize, MarksTintWoodOnlyAndReachEveryMarkedSquare) {
     const int cell = GetParam();
     // c3 empty start, e5 and g3 landings (g3 holds the piece), d4/f4 taken,
     // a3 must capture, h6 a landing target; b8 a piece nobody marks.
-    const MarkedSquare c3{2, 5}, e5{4, 3}, g3{6, 5}, d4{3, 4}, f4{5, 4}, a3{0, 5}, h6{7, 2}, b8{1, 0};
+    const MarkedSquare c3{2, 5}, e5{4, 3}, g3{6, 5}, d4{3, 4}, f4{5, 4}, a3{0, 5}, h6{7, 2},
+        b8{1, 0};
     Drawing d(cell, {g3, a3, b8});
     BoardOverlay marks;
     marks.lastMove = {c3, e5, g3};

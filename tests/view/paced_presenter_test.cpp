@@ -14,7 +14,7 @@ namespace {
 
 // A clock that only moves when told to, or when the presenter sleeps.
 class FakeClock : public FrameClock {
-public:
+  public:
     TimePoint t{};
     std::vector<TimePoint> sleeps;
     TimePoint now() const override { return t; }
@@ -25,7 +25,7 @@ public:
 };
 
 class Pacing : public testutil::SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         VRG::setPresenter(&paced);

@@ -26,18 +26,21 @@ void copyPicture(const VRG::Bitmap& from, VRG::Bitmap& to) {
 
 // Keeps each presented frame and the area its presenter was told changed.
 class ChangeRecorder : public VRG::Presenter {
-public:
+  public:
     VRG::Bitmap shown{0, 0};
     VRG::Bitmap before{0, 0};
     std::optional<VRG::Rect> changed;  // none: a whole frame
     int frames = 0;
 
-    void present(const VRG::Bitmap& surface, int32_t, int32_t) override { take(surface, std::nullopt); }
-    void presentChanged(const VRG::Bitmap& surface, int32_t, int32_t, const VRG::Rect& area) override {
+    void present(const VRG::Bitmap& surface, int32_t, int32_t) override {
+        take(surface, std::nullopt);
+    }
+    void presentChanged(const VRG::Bitmap& surface, int32_t, int32_t,
+                        const VRG::Rect& area) override {
         take(surface, area);
     }
 
-private:
+  private:
     void take(const VRG::Bitmap& surface, std::optional<VRG::Rect> area) {
         copyPicture(shown, before);
         copyPicture(surface, shown);
@@ -59,7 +62,7 @@ struct Step {
 };
 
 class PatchedFrames : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         copyPicture(scene.figuresImage, whole.figuresImage);
@@ -85,14 +88,17 @@ protected:
         composeFrame(whole, step.board, step.hasSelection, step.inputEnabled, step.col, step.row);
         if (recorder.changed) ++patched;
         ASSERT_EQ(recorder.shown.byteCount(), whole.backBuffer.byteCount());
-        EXPECT_EQ(std::memcmp(recorder.shown.pixels.get(), whole.backBuffer.pixels.get(), whole.backBuffer.byteCount()),
+        EXPECT_EQ(std::memcmp(recorder.shown.pixels.get(), whole.backBuffer.pixels.get(),
+                              whole.backBuffer.byteCount()),
                   0);
-        if (!comparePrevious || !recorder.changed || recorder.before.byteCount() != recorder.shown.byteCount())
+        if (!comparePrevious || !recorder.changed ||
+            recorder.before.byteCount() != recorder.shown.byteCount())
             return;
         const VRG::Rect area = *recorder.changed;
         for (int y = 0; y < recorder.shown.height; ++y)
             for (int x = 0; x < recorder.shown.width; ++x) {
-                const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+                const bool inside =
+                    x >= area.left && x < area.right && y >= area.top && y < area.bottom;
                 if (!inside && pixel(recorder.shown, x, y) != pixel(recorder.before, x, y)) {
                     ADD_FAILURE() << "pixel " << x << ',' << y << " changed outside the area told";
                     return;
@@ -126,39 +132,81 @@ TEST_F(PatchedFrames, LookLikeWholeFramesWhateverChanges) {
     // wanders over it, across squares and past the board's edges.
     for (int i = 0; i < 40; ++i) {
         const Point at{(i * 37) % 540 - 10, (i * 53) % 530 - 6};
-        steps.push_back({"pulse " + std::to_string(i), start, true, true, 2, 5,
-                         i % 9 == 4 ? std::nullopt : std::optional<Point>(at), {}});
+        steps.push_back({"pulse " + std::to_string(i),
+                         start,
+                         true,
+                         true,
+                         2,
+                         5,
+                         i % 9 == 4 ? std::nullopt : std::optional<Point>(at),
+                         {}});
     }
     // A pointer standing still is left as it is, unless the marker or a
     // piece changes beneath it.
     for (int i = 0; i < 3; ++i)
-        steps.push_back({"pulse, the pointer still beside it " + std::to_string(i), start, true, true, 2, 5,
-                         Point{5 * 64 + 20, 2 * 64 + 30}, {}});
+        steps.push_back({"pulse, the pointer still beside it " + std::to_string(i),
+                         start,
+                         true,
+                         true,
+                         2,
+                         5,
+                         Point{5 * 64 + 20, 2 * 64 + 30},
+                         {}});
     for (int i = 0; i < 3; ++i)
-        steps.push_back({"pulse, the pointer still across its edge " + std::to_string(i), start, true, true, 2, 5,
-                         Point{3 * 64 - 5, 5 * 64 + 30}, {}});
-    steps.push_back({"the pointer on the marker", start, true, true, 2, 5, Point{2 * 64 + 10, 5 * 64 + 10}, {}});
-    steps.push_back({"and still there", start, true, true, 2, 5, Point{2 * 64 + 10, 5 * 64 + 10}, {}});
-    steps.push_back({"input switched off", start, true, false, 2, 5, Point{2 * 64 + 10, 5 * 64 + 10}, {}});
+        steps.push_back({"pulse, the pointer still across its edge " + std::to_string(i),
+                         start,
+                         true,
+                         true,
+                         2,
+                         5,
+                         Point{3 * 64 - 5, 5 * 64 + 30},
+                         {}});
+    steps.push_back({"the pointer on the marker",
+                     start,
+                     true,
+                     true,
+                     2,
+                     5,
+                     Point{2 * 64 + 10, 5 * 64 + 10},
+                     {}});
+    steps.push_back(
+        {"and still there", start, true, true, 2, 5, Point{2 * 64 + 10, 5 * 64 + 10}, {}});
+    steps.push_back(
+        {"input switched off", start, true, false, 2, 5, Point{2 * 64 + 10, 5 * 64 + 10}, {}});
     steps.push_back({"a piece moved", moved, true, true, 3, 4, Point{300, 300}, {}});
-    steps.push_back({"someone else presented a frame", moved, true, true, 3, 4, Point{300, 300},
-                     [](Scene& s) {
-                         s.backBuffer.row(7)[30] = 77;
-                         s.backBuffer.present(0, 0);
-                     }});
+    steps.push_back(
+        {"someone else presented a frame", moved, true, true, 3, 4, Point{300, 300}, [](Scene& s) {
+             s.backBuffer.row(7)[30] = 77;
+             s.backBuffer.present(0, 0);
+         }});
     steps.push_back({"after it", moved, true, true, 3, 4, Point{301, 300}, {}});
-    steps.push_back({"an overlay shows", moved, true, true, 3, 4, Point{301, 300},
-                     [](Scene& s) { s.overlay.lastMove = {{2, 5}, {3, 4}}; }});
+    steps.push_back({"an overlay shows", moved, true, true, 3, 4, Point{301, 300}, [](Scene& s) {
+                         s.overlay.lastMove = {{2, 5}, {3, 4}};
+                     }});
     steps.push_back({"the overlay is gone", moved, true, true, 3, 4, Point{302, 300},
                      [](Scene& s) { s.overlay = BoardOverlay{}; }});
-    steps.push_back({"the board is drawn turned", moved, true, true, 4, 3, Point{302, 300},
-                     [](Scene& s) { s.geometry = BoardGeometry(BoardGeometry::kClassicCell, true); }});
+    steps.push_back(
+        {"the board is drawn turned", moved, true, true, 4, 3, Point{302, 300},
+         [](Scene& s) { s.geometry = BoardGeometry(BoardGeometry::kClassicCell, true); }});
     steps.push_back({"and pulses turned", moved, true, true, 4, 3, Point{40, 40}, {}});
-    steps.push_back({"a king crowned", withPiece(3, 4, KING_LOWER), false, true, 0, 0, Point{40, 41}, {}});
-    steps.push_back({"crowned under a still pointer", withPiece(3, 4, KING_LOWER), false, true, 0, 0,
-                     Point{3 * 64 + 30, 4 * 64 + 30}, {}});
-    steps.push_back({"taken from under it", withPiece(6, 1, KING_LOWER), false, true, 0, 0,
-                     Point{3 * 64 + 30, 4 * 64 + 30}, {}});
+    steps.push_back(
+        {"a king crowned", withPiece(3, 4, KING_LOWER), false, true, 0, 0, Point{40, 41}, {}});
+    steps.push_back({"crowned under a still pointer",
+                     withPiece(3, 4, KING_LOWER),
+                     false,
+                     true,
+                     0,
+                     0,
+                     Point{3 * 64 + 30, 4 * 64 + 30},
+                     {}});
+    steps.push_back({"taken from under it",
+                     withPiece(6, 1, KING_LOWER),
+                     false,
+                     true,
+                     0,
+                     0,
+                     Point{3 * 64 + 30, 4 * 64 + 30},
+                     {}});
 
     bool first = true;
     for (const Step& step : steps) {

@@ -17,7 +17,7 @@ namespace {
 
 // The fixture's synthetic pictures, laid out for any square size.
 class SyntheticArt : public ArtSource {
-public:
+  public:
     int draws = 0;
     SceneArt draw(int cell, const SceneArt& classic) override {
         ++draws;
@@ -28,14 +28,17 @@ public:
             for (int y = 0; y < cell; ++y)
                 for (int x = 0; x < cell; ++x) {
                     setPixel(art.figuresImage, cell * code + x, y, boardColour(code));
-                    VRG::Color moving = code == 1 ? kEmptyCell : code == 0 ? rgb(1, 1, 1) : pieceColour(code);
+                    VRG::Color moving = code == 1   ? kEmptyCell
+                                        : code == 0 ? rgb(1, 1, 1)
+                                                    : pieceColour(code);
                     if (code >= 2 && x == cell - 1) moving = kKey;
                     setPixel(art.transFigImage, cell * code + x, y, moving);
                 }
         art.transFigImage.setKeyMode(VRG::KEY_BOTTOM_RIGHT);
         const int m = cell / 4;
         art.marker = solid(4 * m, m, rgb(0, 0, 0));
-        for (int piece = 0; piece < 4; ++piece) setPixel(art.marker, m * piece, 0, markerColour(piece));
+        for (int piece = 0; piece < 4; ++piece)
+            setPixel(art.marker, m * piece, 0, markerColour(piece));
         art.marker.key = VRG::Color{0, 0, 0, 0};
         const BoardGeometry g(cell);
         art.cursorImage = solid(g.scaled(40), g.scaled(30), kKey);
@@ -44,13 +47,14 @@ public:
         art.thinkImage = solid(g.scaled(100), g.scaled(200), kPortrait);
         setPixel(art.thinkImage, 0, 0, kKey);
         art.thinkImage.setKeyMode(VRG::KEY_TOP_LEFT);
-        art.boardFont = VRG::Font(solid(classic.boardFont.sheet.width, 8, kKey), 8, 8, 9, 1, 0, 255);
+        art.boardFont =
+            VRG::Font(solid(classic.boardFont.sheet.width, 8, kKey), 8, 8, 9, 1, 0, 255);
         return art;
     }
 };
 
 class Scaled : public SceneTest {
-protected:
+  protected:
     SyntheticArt source;
     SceneSizer sizer{&source};
 };
@@ -94,7 +98,8 @@ TEST_F(Scaled, BoardSquaresLandOnTheirScaledCorners) {
         ASSERT_TRUE(sizer.fit(scene, cell));
         drawBoard(scene, board);
         EXPECT_EQ(pixel(scene.backBuffer, 6 * cell, cell), boardColour(KING_UPPER)) << cell;
-        EXPECT_EQ(pixel(scene.backBuffer, 7 * cell - 1, 2 * cell - 1), boardColour(KING_UPPER)) << cell;
+        EXPECT_EQ(pixel(scene.backBuffer, 7 * cell - 1, 2 * cell - 1), boardColour(KING_UPPER))
+            << cell;
         EXPECT_EQ(pixel(scene.backBuffer, 7 * cell, cell), boardColour(CELL_LIGHT)) << cell;
     }
 }
@@ -106,7 +111,9 @@ TEST_F(Scaled, SlidesAndPortraitHaveTheSameFramesAtEverySize) {
         ASSERT_TRUE(sizer.fit(scene, cell));
         recorder.frames = 0;
         std::optional<Point> last;
-        recorder.onFrame = [&](const VRG::Bitmap& frame) { last = find(frame, pieceColour(MAN_LOWER)); };
+        recorder.onFrame = [&](const VRG::Bitmap& frame) {
+            last = find(frame, pieceColour(MAN_LOWER));
+        };
         CMove hop;
         setQuietHop(hop);
         animateHop(scene, hop, board, 2);
@@ -133,7 +140,8 @@ TEST_F(Scaled, MarkerAndPointerScaleWithTheSquare) {
     const int x = 2 * cell, y = 5 * cell, p = 20, m = cell / 4;
     const Color under = boardColour(CELL_EMPTY);
     EXPECT_EQ(pixel(scene.backBuffer, x + p, y + p), half(under, markerColour(0)));
-    EXPECT_EQ(pixel(scene.backBuffer, x + cell - m - p, y + cell - m - p), half(under, markerColour(1)));
+    EXPECT_EQ(pixel(scene.backBuffer, x + cell - m - p, y + cell - m - p),
+              half(under, markerColour(1)));
     pointer.at = Point{700, 300};
     drawCursor(scene);
     const auto hot = find(scene.backBuffer, half(boardColour(CELL_LIGHT), kCursorHot));
@@ -155,7 +163,10 @@ TEST(BoardGeometry, MapsSquaresAndPixelsBothWays) {
         int col, row;
         int left, top;
     } cases[] = {
-        {64, false, 2, 5, 128, 320}, {100, false, 7, 0, 700, 0}, {100, true, 7, 0, 0, 700}, {96, true, 2, 5, 480, 192},
+        {64, false, 2, 5, 128, 320},
+        {100, false, 7, 0, 700, 0},
+        {100, true, 7, 0, 0, 700},
+        {96, true, 2, 5, 480, 192},
     };
     for (const auto& c : cases) {
         const BoardGeometry g(c.cell, c.turned);

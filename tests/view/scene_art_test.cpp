@@ -4,12 +4,13 @@
 
 #include "artgen/scene_art.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "artgen/art.h"
 #include "gfx/qt/qt_image_io.h"
@@ -32,13 +33,16 @@ void needApplication() {
 }
 
 bool samePixels(const VRG::Bitmap& a, const VRG::Bitmap& b) {
-    return a.width == b.width && a.height == b.height && std::equal(a.pixels.get(), a.pixels.get() + a.byteCount(), b.pixels.get());
+    return a.width == b.width && a.height == b.height &&
+           std::equal(a.pixels.get(), a.pixels.get() + a.byteCount(), b.pixels.get());
 }
 
 TEST(SceneArt, UnchangedPicturesAreTheGeneratorsOwn) {
     artgen::GeneratedArt art(dataDir());
-    for (const char* name : {view::files::kFigures, view::files::kTransFigures, view::files::kSelect, view::files::kCursor,
-                             view::files::kThink, view::files::kFont, view::files::kComputerWins, view::files::kHumanWins})
+    for (const char* name :
+         {view::files::kFigures, view::files::kTransFigures, view::files::kSelect,
+          view::files::kCursor, view::files::kThink, view::files::kFont, view::files::kComputerWins,
+          view::files::kHumanWins})
         EXPECT_TRUE(art.generated(name)) << name;
 }
 
@@ -48,12 +52,14 @@ TEST(SceneArt, AReplacedPictureIsScaledSmoothlyAndTheRestDrawnAfresh) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QDir from(QString::fromStdString(dataDir()));
-    for (const QString& name : from.entryList(QDir::Files)) QFile::copy(from.filePath(name), folder.filePath(name));
+    for (const QString& name : from.entryList(QDir::Files))
+        QFile::copy(from.filePath(name), folder.filePath(name));
     // The player's own board: plain coloured cells.
     QImage own(384, 64, QImage::Format_RGB888);
     for (int code = 0; code < 6; ++code)
         for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) own.setPixelColor(code * 64 + x, y, QColor(40 * code, 255 - x, y * 3));
+            for (int x = 0; x < 64; ++x)
+                own.setPixelColor(code * 64 + x, y, QColor(40 * code, 255 - x, y * 3));
     QFile::remove(folder.filePath(view::files::kFigures));
     ASSERT_TRUE(own.save(folder.filePath(view::files::kFigures), "BMP"));
 
@@ -67,7 +73,8 @@ TEST(SceneArt, AReplacedPictureIsScaledSmoothlyAndTheRestDrawnAfresh) {
                               std::move(classic->cursorImage),  std::move(classic->thinkImage),
                               std::move(classic->boardFont),    std::move(classic->marker)};
     const view::SceneArt big = art.draw(128, classicArt);
-    EXPECT_TRUE(samePixels(big.figuresImage, artgen::scaledSmoothly(classicArt.figuresImage, QSize(768, 128))));
+    EXPECT_TRUE(samePixels(big.figuresImage,
+                           artgen::scaledSmoothly(classicArt.figuresImage, QSize(768, 128))));
     EXPECT_TRUE(samePixels(big.transFigImage, artgen::toBitmap(artgen::transFiguresSheet(128))));
     EXPECT_EQ(big.pcWinImage.width, 1024);
     EXPECT_EQ(big.humanWinImage.height, 1024);
@@ -75,7 +82,8 @@ TEST(SceneArt, AReplacedPictureIsScaledSmoothlyAndTheRestDrawnAfresh) {
     EXPECT_EQ(big.boardFont.advance, 18);
     EXPECT_EQ(big.marker.height, 32);
     // Keys come with the pictures as the files' pictures have them.
-    EXPECT_EQ(testutil::rgb(big.marker.key.red, big.marker.key.green, big.marker.key.blue), testutil::rgb(0, 0, 0));
+    EXPECT_EQ(testutil::rgb(big.marker.key.red, big.marker.key.green, big.marker.key.blue),
+              testutil::rgb(0, 0, 0));
     EXPECT_FALSE(big.marker.noKey());
     EXPECT_TRUE(big.pcWinImage.noKey());
 }

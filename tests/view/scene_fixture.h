@@ -26,13 +26,13 @@ inline const VRG::Color kCursorHot = rgb(1, 250, 3);
 inline const VRG::Color kPortrait = rgb(200, 180, 160);
 
 class FixedPointer : public shashki::view::PointerSource {
-public:
+  public:
     std::optional<shashki::view::Point> at;
     std::optional<shashki::view::Point> pointerPosition() const override { return at; }
 };
 
 class RecordingPresenter : public VRG::Presenter {
-public:
+  public:
     std::function<void(const VRG::Bitmap&)> onFrame;
     int frames = 0;
     bool ready = true;
@@ -49,12 +49,13 @@ inline shashki::Board emptyBoard() {
     shashki::Board board;
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 8; ++row)
-            board[shashki::cellIndex(col, row)] = shashki::isDarkSquare(col, row) ? shashki::CELL_EMPTY : shashki::CELL_LIGHT;
+            board[shashki::cellIndex(col, row)] =
+                shashki::isDarkSquare(col, row) ? shashki::CELL_EMPTY : shashki::CELL_LIGHT;
     return board;
 }
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         using VRG::Bitmap;
         scene.figuresImage = Bitmap(384, 64);
@@ -63,7 +64,9 @@ protected:
             for (int y = 0; y < 64; ++y)
                 for (int x = 0; x < 64; ++x) {
                     setPixel(scene.figuresImage, 64 * code + x, y, boardColour(code));
-                    VRG::Color moving = code == 1 ? kEmptyCell : code == 0 ? rgb(1, 1, 1) : pieceColour(code);
+                    VRG::Color moving = code == 1   ? kEmptyCell
+                                        : code == 0 ? rgb(1, 1, 1)
+                                                    : pieceColour(code);
                     if (code >= 2 && x == 63) moving = kKey;
                     setPixel(scene.transFigImage, 64 * code + x, y, moving);
                 }
@@ -72,7 +75,8 @@ protected:
         scene.marker = solid(64, 16, rgb(0, 0, 0));
         for (int piece = 0; piece < 4; ++piece)
             for (int y = 0; y < 4; ++y)
-                for (int x = 0; x < 4; ++x) setPixel(scene.marker, 16 * piece + 6 + x, 6 + y, markerColour(piece));
+                for (int x = 0; x < 4; ++x)
+                    setPixel(scene.marker, 16 * piece + 6 + x, 6 + y, markerColour(piece));
         scene.marker.key = VRG::Color{0, 0, 0, 0};
         scene.cursorImage = solid(40, 30, kKey);
         setPixel(scene.cursorImage, 28, 4, kCursorHot);
@@ -81,7 +85,8 @@ protected:
         setPixel(scene.thinkImage, 0, 0, kKey);
         scene.thinkImage.setKeyMode(VRG::KEY_TOP_LEFT);
         VRG::Bitmap sheet = solid(2040, 8, kKey);
-        for (int digit = 0; digit < 10; ++digit) setPixel(sheet, 8 * ('0' + digit), 0, rgb(digit, 99, 99));
+        for (int digit = 0; digit < 10; ++digit)
+            setPixel(sheet, 8 * ('0' + digit), 0, rgb(digit, 99, 99));
         scene.boardFont = VRG::Font(std::move(sheet), 8, 8, 9, 1, 0, 255);
         scene.pointer = &pointer;
         VRG::setPresenter(&recorder);
@@ -98,13 +103,15 @@ inline std::optional<shashki::view::Point> find(const VRG::Bitmap& surface, VRG:
     for (int y = 0; y < surface.height; ++y) {
         const uint8_t* p = surface.row(surface.height - 1 - y);
         for (int x = 0; x < surface.width; ++x, p += 3)
-            if (p[0] == colour.blue && p[1] == colour.green && p[2] == colour.red) return shashki::view::Point{x, y};
+            if (p[0] == colour.blue && p[1] == colour.green && p[2] == colour.red)
+                return shashki::view::Point{x, y};
     }
     return std::nullopt;
 }
 
 inline VRG::Color half(VRG::Color under, VRG::Color over) {
-    return rgb(under.red / 2 + over.red / 2, under.green / 2 + over.green / 2, under.blue / 2 + over.blue / 2);
+    return rgb(under.red / 2 + over.red / 2, under.green / 2 + over.green / 2,
+               under.blue / 2 + over.blue / 2);
 }
 
 inline VRG::Color blend(VRG::Color under, VRG::Color over, int w) {

@@ -33,7 +33,8 @@ TEST_F(Compose, BoardCopiesEveryCellBySquare) {
         for (int row = 0; row < 8; ++row) {
             const Color want = boardColour(board[cellIndex(col, row)]);
             EXPECT_EQ(pixel(scene.backBuffer, 64 * col, 64 * row), want) << col << ',' << row;
-            EXPECT_EQ(pixel(scene.backBuffer, 64 * col + 63, 64 * row + 63), want) << col << ',' << row;
+            EXPECT_EQ(pixel(scene.backBuffer, 64 * col + 63, 64 * row + 63), want)
+                << col << ',' << row;
         }
 }
 
@@ -69,7 +70,8 @@ TEST_F(Compose, MarkerCornersMoveInwards) {
         const int x = 64 * c.col, y = 64 * c.row;
         const Color under = boardColour(board[cellIndex(c.col, c.row)]);
         // Each corner piece's 4x4 patch sits 6 pixels into its 16x16 cell.
-        const Point corners[4] = {{x + p, y + p}, {x + 48 - p, y + 48 - p}, {x + 48 - p, y + p}, {x + p, y + 48 - p}};
+        const Point corners[4] = {
+            {x + p, y + p}, {x + 48 - p, y + 48 - p}, {x + 48 - p, y + p}, {x + p, y + 48 - p}};
         for (int piece = 0; piece < 4; ++piece) {
             EXPECT_EQ(pixel(scene.backBuffer, corners[piece].x + 6, corners[piece].y + 6),
                       half(under, markerColour(piece)))
@@ -86,9 +88,9 @@ TEST_F(Compose, PointerDrawnOnlyOverTheBoardOfTheActiveWindow) {
         std::optional<Point> at;
         bool drawn;
     } cases[] = {
-        {std::nullopt, false},  {Point{-1, 100}, false}, {Point{512, 100}, false}, {Point{100, 512}, false},
-        {Point{100, -1}, false}, {Point{0, 0}, true},    {Point{511, 511}, true},  {Point{200, 300}, true},
-        {Point{3, 2}, true},
+        {std::nullopt, false},    {Point{-1, 100}, false}, {Point{512, 100}, false},
+        {Point{100, 512}, false}, {Point{100, -1}, false}, {Point{0, 0}, true},
+        {Point{511, 511}, true},  {Point{200, 300}, true}, {Point{3, 2}, true},
     };
     for (const auto& c : cases) {
         pointer.at = c.at;

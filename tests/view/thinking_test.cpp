@@ -14,7 +14,7 @@ using VRG::Color;
 namespace {
 
 class Thinking : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         board = emptyBoard();
@@ -93,7 +93,8 @@ TEST_F(Thinking, ProgressFrameShowsTheCount) {
     ASSERT_EQ(frames.size(), 1u);
     // Digits 9, 0, 7, 1, 5, 2 at x = 9, 19, ..., 59; find() reports each
     // digit's first occurrence, which here is its only one.
-    const std::vector<std::pair<int, int>> want = {{9, 9}, {0, 19}, {7, 29}, {1, 39}, {5, 49}, {2, 59}};
+    const std::vector<std::pair<int, int>> want = {{9, 9},  {0, 19}, {7, 29},
+                                                   {1, 39}, {5, 49}, {2, 59}};
     ASSERT_EQ(frames[0].digits.size(), want.size());
     for (const auto& [digit, x] : want) {
         const auto at = find(scene.backBuffer, rgb(digit, 99, 99));
@@ -109,7 +110,8 @@ TEST_F(Thinking, ProgressPortraitOnlyAboveLevelSix) {
         bool showBrain;
         int depth;
         bool portrait;
-    } cases[] = {{true, 7, true}, {true, 8, true}, {true, 6, false}, {false, 8, false}, {true, 1, false}};
+    } cases[] = {
+        {true, 7, true}, {true, 8, true}, {true, 6, false}, {false, 8, false}, {true, 1, false}};
     for (const auto& c : cases) {
         frames.clear();
         showProgress(scene, board, c.showBrain, c.depth, 0);
@@ -133,11 +135,17 @@ TEST_F(Thinking, ResultFadeWeights) {
     const struct {
         bool showFinal;
         int step, frames, increment;
-    } cases[] = {{true, 2, 128, 2}, {true, 0, 52, 5}, {true, 10, 26, 10}, {false, 2, 0, 0}, {true, -1, 0, 0}};
+    } cases[] = {{true, 2, 128, 2},
+                 {true, 0, 52, 5},
+                 {true, 10, 26, 10},
+                 {false, 2, 0, 0},
+                 {true, -1, 0, 0}};
     for (const auto& c : cases) {
         scene.backBuffer = solid(512, 512, before);
         std::vector<Color> seen;
-        recorder.onFrame = [&](const VRG::Bitmap& frame) { seen.push_back(pixel(frame, 300, 200)); };
+        recorder.onFrame = [&](const VRG::Bitmap& frame) {
+            seen.push_back(pixel(frame, 300, 200));
+        };
         fadeResult(scene, picture, c.showFinal, c.step);
         ASSERT_EQ(seen.size(), static_cast<size_t>(c.frames)) << "step " << c.step;
         for (int i = 0; i < c.frames; ++i) {

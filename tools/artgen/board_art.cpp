@@ -43,13 +43,18 @@ QImage woodSquare(QColor base, double contrast, int seed, int size) {
             // sampled as finely as the size asks.
             const double x = px * unit, y = py * unit;
             const double warp = 9.0 * smoothNoise(x * 0.04, y * 0.025, seed);
-            const double bands = 0.5 + 0.5 * std::sin((x + warp) * 0.55 + 2.0 * smoothNoise(x * 0.2, y * 0.05, seed + 1));
+            const double bands =
+                0.5 +
+                0.5 * std::sin((x + warp) * 0.55 + 2.0 * smoothNoise(x * 0.2, y * 0.05, seed + 1));
             const double fibre = smoothNoise(x * 0.9, y * 0.08, seed + 2) - 0.5;
             double shade = 1.0 - contrast * (0.55 * bands * bands + 0.35 * fibre);
             if (x < 2 || y < 2) shade *= 1.10;
             if (x > kCell - 3 || y > kCell - 3) shade *= 0.82;
-            auto channel = [shade](int v) { return std::clamp(static_cast<int>(v * shade), 0, 255); };
-            tile.setPixelColor(px, py, QColor(channel(base.red()), channel(base.green()), channel(base.blue())));
+            auto channel = [shade](int v) {
+                return std::clamp(static_cast<int>(v * shade), 0, 255);
+            };
+            tile.setPixelColor(
+                px, py, QColor(channel(base.red()), channel(base.green()), channel(base.blue())));
         }
     }
     return tile;
@@ -61,9 +66,10 @@ struct Palette {
 
 Palette paletteOf(Side side) {
     if (side == Side::Lower)
-        return {QColor(255, 253, 244), QColor(238, 226, 196), QColor(176, 156, 120), QColor(132, 112, 82),
-                QColor(150, 128, 92)};
-    return {QColor(244, 120, 104), QColor(186, 32, 38), QColor(104, 12, 18), QColor(70, 6, 12), QColor(110, 14, 22)};
+        return {QColor(255, 253, 244), QColor(238, 226, 196), QColor(176, 156, 120),
+                QColor(132, 112, 82), QColor(150, 128, 92)};
+    return {QColor(244, 120, 104), QColor(186, 32, 38), QColor(104, 12, 18), QColor(70, 6, 12),
+            QColor(110, 14, 22)};
 }
 
 void drawCrown(QPainter& p, double cx, double cy, double size) {
@@ -82,7 +88,8 @@ void drawCrown(QPainter& p, double cx, double cy, double size) {
     gold.setColorAt(0, QColor(255, 236, 140));
     gold.setColorAt(0.5, QColor(240, 190, 50));
     gold.setColorAt(1, QColor(176, 118, 16));
-    p.setPen(QPen(QColor(92, 56, 0), std::max(1.0, size / 18), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(92, 56, 0), std::max(1.0, size / 18), Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
     p.setBrush(gold);
     p.drawPath(crown);
     // Band and jewels.
@@ -132,7 +139,8 @@ void drawPiece(QPainter& p, double cx, double cy, double r, Side side, bool king
     // Turned grooves: a dark cut with a lit lip below it.
     for (double k : {0.74, 0.46}) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(pal.groove.red(), pal.groove.green(), pal.groove.blue(), 200), std::max(1.0, r / 18)));
+        p.setPen(QPen(QColor(pal.groove.red(), pal.groove.green(), pal.groove.blue(), 200),
+                      std::max(1.0, r / 18)));
         p.drawEllipse(QPointF(cx, cy), r * k, r * k);
         p.setPen(QPen(QColor(255, 255, 255, 70), std::max(1.0, r / 25)));
         p.drawEllipse(QPointF(cx + r * 0.02, cy + r * 0.045), r * k, r * k);
@@ -184,7 +192,8 @@ QImage transFiguresSheet(int cell) {
     p.drawImage(cell, 0, dark);
     // The moving pieces keep only what covers the square; their edges are
     // blended against the dark wood they always start and end on.
-    for (int code = 2; code < 6; ++code) p.drawImage(code * cell, 0, keyedOver(pieceLayer(code, cell), dark, 72));
+    for (int code = 2; code < 6; ++code)
+        p.drawImage(code * cell, 0, keyedOver(pieceLayer(code, cell), dark, 72));
     return sheet;
 }
 

@@ -40,8 +40,10 @@ QImage keyedOver(const QImage& drawing, const QColor& matte, int threshold) {
 
 void save(const QImage& image, const QString& path, const char* format, int quality) {
     // 24 bits a pixel for BMP and JPEG; the icon keeps its alpha.
-    const QImage out = QByteArray(format) == "PNG" ? image : image.convertToFormat(QImage::Format_RGB888);
-    if (!out.save(path, format, quality)) throw std::runtime_error("cannot write " + path.toStdString());
+    const QImage out =
+        QByteArray(format) == "PNG" ? image : image.convertToFormat(QImage::Format_RGB888);
+    if (!out.save(path, format, quality))
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 }  // namespace artgen

@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
         save(aboutPicture(), dir + "/about.bmp", "BMP");
         save(windowIcon(), dir + "/icon.png", "PNG");
         // The game draws these afresh at other sizes while they are unchanged.
-        writeChecksums(dir, {"figures.bmp", "trans_fig.bmp", "select.bmp", "cursor.bmp", "mavo.bmp", "font.bmp",
-                             "pc_win.jpg", "human_win.jpg"});
+        writeChecksums(dir, {"figures.bmp", "trans_fig.bmp", "select.bmp", "cursor.bmp", "mavo.bmp",
+                             "font.bmp", "pc_win.jpg", "human_win.jpg"});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shashki_artgen: %s\n", e.what());
         return 1;

@@ -20,11 +20,12 @@ QFont titleFont(int pixels) {
 }
 
 // Text with a soft drop shadow, centred in `box`.
-void shadowedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& colour,
-                  const QColor& shadow) {
+void shadowedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
+                  const QColor& colour, const QColor& shadow) {
     p.setFont(font);
     p.setPen(shadow);
-    for (const QPointF& d : {QPointF(2, 3), QPointF(3, 3), QPointF(1, 2)}) p.drawText(box.translated(d), Qt::AlignCenter, text);
+    for (const QPointF& d : {QPointF(2, 3), QPointF(3, 3), QPointF(1, 2)})
+        p.drawText(box.translated(d), Qt::AlignCenter, text);
     p.setPen(colour);
     p.drawText(box, Qt::AlignCenter, text);
 }
@@ -64,7 +65,8 @@ QImage resultPicture(bool computerWon, int cell) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    if (cell != kCell) p.scale(static_cast<double>(cell) / kCell, static_cast<double>(cell) / kCell);
+    if (cell != kCell)
+        p.scale(static_cast<double>(cell) / kCell, static_cast<double>(cell) / kCell);
     QRadialGradient bg(QPointF(256, 230), 380);
     if (computerWon) {
         bg.setColorAt(0, QColor(120, 20, 26));
@@ -94,14 +96,18 @@ QImage resultPicture(bool computerWon, int cell) {
     drawPiece(p, 256, 252, 92, computerWon ? Side::Upper : Side::Lower, true);
 
     const QColor gold(255, 214, 80), brown(92, 40, 8);
-    shadowedText(p, QRectF(0, 28, 512, 90), computerWon ? QString::fromUtf8("Я победил!") : QString::fromUtf8("Вы победили!"),
-                 titleFont(58), computerWon ? gold : brown, computerWon ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 170));
+    shadowedText(p, QRectF(0, 28, 512, 90),
+                 computerWon ? QString::fromUtf8("Я победил!") : QString::fromUtf8("Вы победили!"),
+                 titleFont(58), computerWon ? gold : brown,
+                 computerWon ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 170));
     QFont sub = titleFont(24);
     sub.setBold(false);
     sub.setItalic(true);
     shadowedText(p, QRectF(0, 410, 512, 60),
-                 computerWon ? QString::fromUtf8("Компьютер выиграл партию") : QString::fromUtf8("Поздравляем с победой!"),
-                 sub, computerWon ? QColor(255, 232, 200) : brown, computerWon ? QColor(0, 0, 0, 180) : QColor(255, 255, 255, 150));
+                 computerWon ? QString::fromUtf8("Компьютер выиграл партию")
+                             : QString::fromUtf8("Поздравляем с победой!"),
+                 sub, computerWon ? QColor(255, 232, 200) : brown,
+                 computerWon ? QColor(0, 0, 0, 180) : QColor(255, 255, 255, 150));
     p.end();
     return image;
 }
@@ -118,8 +124,10 @@ QImage aboutPicture() {
     for (int x = 0; x < 300; x += 64)
         for (int y = 0; y < 240; y += 64) p.drawImage(x, y, light);
     // A strip of board along the bottom.
-    for (int c = 0; c < 10; ++c) p.drawImage(QRectF(c * 32 - 8, 184, 32, 32), (c % 2) ? light : dark);
-    for (int c = 0; c < 10; ++c) p.drawImage(QRectF(c * 32 - 8, 216, 32, 32), (c % 2) ? dark : light);
+    for (int c = 0; c < 10; ++c)
+        p.drawImage(QRectF(c * 32 - 8, 184, 32, 32), (c % 2) ? light : dark);
+    for (int c = 0; c < 10; ++c)
+        p.drawImage(QRectF(c * 32 - 8, 216, 32, 32), (c % 2) ? dark : light);
     QLinearGradient veil(0, 0, 0, 240);
     veil.setColorAt(0, QColor(255, 248, 230, 150));
     veil.setColorAt(0.7, QColor(255, 248, 230, 60));
@@ -130,13 +138,13 @@ QImage aboutPicture() {
     drawPiece(p, 112, 202, 22, Side::Lower, false);
     drawPiece(p, 160, 206, 18, Side::Upper, false);
 
-    shadowedText(p, QRectF(0, 40, 300, 80), QString::fromUtf8("Шашки"), titleFont(60), QColor(150, 22, 28),
-                 QColor(60, 30, 10, 110));
+    shadowedText(p, QRectF(0, 40, 300, 80), QString::fromUtf8("Шашки"), titleFont(60),
+                 QColor(150, 22, 28), QColor(60, 30, 10, 110));
     QFont sub = titleFont(15);
     sub.setBold(false);
     sub.setItalic(true);
-    shadowedText(p, QRectF(0, 116, 300, 30), QString::fromUtf8("русские шашки и поддавки"), sub, QColor(70, 40, 16),
-                 QColor(255, 255, 255, 120));
+    shadowedText(p, QRectF(0, 116, 300, 30), QString::fromUtf8("русские шашки и поддавки"), sub,
+                 QColor(70, 40, 16), QColor(255, 255, 255, 120));
     p.end();
     return image;
 }

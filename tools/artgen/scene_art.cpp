@@ -27,7 +27,8 @@ std::optional<uint64_t> fileChecksum(const QString& path) {
 
 void writeChecksums(const QString& dir, const QStringList& names) {
     QSaveFile out(dir + "/" + kChecksumFile);
-    if (!out.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write " + out.fileName().toStdString());
+    if (!out.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + out.fileName().toStdString());
     QTextStream text(&out);
     for (const QString& name : names) {
         const std::optional<uint64_t> sum = fileChecksum(dir + "/" + name);
@@ -42,21 +43,24 @@ VRG::Bitmap toBitmap(const QImage& image) {
     const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
     VRG::Bitmap surface(bgr.width(), bgr.height());
     for (int y = 0; y < bgr.height(); ++y)
-        std::memcpy(surface.row(bgr.height() - 1 - y), bgr.constScanLine(y), static_cast<size_t>(bgr.width()) * 3);
+        std::memcpy(surface.row(bgr.height() - 1 - y), bgr.constScanLine(y),
+                    static_cast<size_t>(bgr.width()) * 3);
     return surface;
 }
 
 QImage toImage(const VRG::Bitmap& surface) {
     QImage image(surface.width, surface.height, QImage::Format_BGR888);
     for (int y = 0; y < surface.height; ++y)
-        std::memcpy(image.scanLine(y), surface.row(surface.height - 1 - y), static_cast<size_t>(surface.width) * 3);
+        std::memcpy(image.scanLine(y), surface.row(surface.height - 1 - y),
+                    static_cast<size_t>(surface.width) * 3);
     return image;
 }
 
 VRG::Bitmap scaledSmoothly(const VRG::Bitmap& picture, QSize size) {
     size = size.expandedTo(QSize(1, 1));
     if (picture.noKey()) {
-        VRG::Bitmap out = toBitmap(toImage(picture).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        VRG::Bitmap out = toBitmap(
+            toImage(picture).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         out.key = picture.key;
         return out;
     }
@@ -125,27 +129,36 @@ SceneArt GeneratedArt::draw(int cell, const SceneArt& classic) {
         return scaledSmoothly(old, replacedSize);
     };
     SceneArt art;
-    art.figuresImage = make(files::kFigures, classic.figuresImage, [cell] { return figuresSheet(cell); },
-                            scaledSize(classic.figuresImage, cell));
-    art.transFigImage = make(files::kTransFigures, classic.transFigImage, [cell] { return transFiguresSheet(cell); },
-                             scaledSize(classic.transFigImage, cell));
+    art.figuresImage = make(
+        files::kFigures, classic.figuresImage, [cell] { return figuresSheet(cell); },
+        scaledSize(classic.figuresImage, cell));
+    art.transFigImage = make(
+        files::kTransFigures, classic.transFigImage, [cell] { return transFiguresSheet(cell); },
+        scaledSize(classic.transFigImage, cell));
     // The results cover the whole board whatever their file's size.
-    art.pcWinImage = make(files::kComputerWins, classic.pcWinImage, [cell] { return resultPicture(true, cell); },
-                          QSize(8 * cell, 8 * cell));
-    art.humanWinImage = make(files::kHumanWins, classic.humanWinImage, [cell] { return resultPicture(false, cell); },
-                             QSize(8 * cell, 8 * cell));
-    art.cursorImage = make(files::kCursor, classic.cursorImage, [cell] { return pointer(cell); },
-                           scaledSize(classic.cursorImage, cell));
-    art.thinkImage = make(files::kThink, classic.thinkImage, [cell] { return thinkingPortrait(cell); },
-                          scaledSize(classic.thinkImage, cell));
+    art.pcWinImage = make(
+        files::kComputerWins, classic.pcWinImage, [cell] { return resultPicture(true, cell); },
+        QSize(8 * cell, 8 * cell));
+    art.humanWinImage = make(
+        files::kHumanWins, classic.humanWinImage, [cell] { return resultPicture(false, cell); },
+        QSize(8 * cell, 8 * cell));
+    art.cursorImage = make(
+        files::kCursor, classic.cursorImage, [cell] { return pointer(cell); },
+        scaledSize(classic.cursorImage, cell));
+    art.thinkImage = make(
+        files::kThink, classic.thinkImage, [cell] { return thinkingPortrait(cell); },
+        scaledSize(classic.thinkImage, cell));
     const FontMetrics metrics = fontMetricsFor(cell);
     const VRG::Bitmap& oldSheet = classic.boardFont.sheet;
-    VRG::Bitmap sheet = make(files::kFont, oldSheet, [cell] { return fontSheet(cell); },
-                             QSize(oldSheet.width * metrics.glyph / 8, metrics.glyph));
-    art.boardFont = VRG::Font(std::move(sheet), metrics.glyph, metrics.glyph, metrics.advance, metrics.lineStep,
-                              classic.boardFont.firstCode, classic.boardFont.endCode);
-    art.marker = make(files::kSelect, classic.marker, [cell] { return selectionMarker(cell); },
-                      QSize(4 * std::max(1, scaledLength(16, cell)), std::max(1, scaledLength(16, cell))));
+    VRG::Bitmap sheet = make(
+        files::kFont, oldSheet, [cell] { return fontSheet(cell); },
+        QSize(oldSheet.width * metrics.glyph / 8, metrics.glyph));
+    art.boardFont =
+        VRG::Font(std::move(sheet), metrics.glyph, metrics.glyph, metrics.advance, metrics.lineStep,
+                  classic.boardFont.firstCode, classic.boardFont.endCode);
+    art.marker = make(
+        files::kSelect, classic.marker, [cell] { return selectionMarker(cell); },
+        QSize(4 * std::max(1, scaledLength(16, cell)), std::max(1, scaledLength(16, cell))));
     return art;
 }
 

@@ -35,14 +35,14 @@ QImage toImage(const VRG::Bitmap& surface);
 VRG::Bitmap scaledSmoothly(const VRG::Bitmap& picture, QSize size);
 
 class GeneratedArt : public shashki::view::ArtSource {
-public:
+  public:
     // Reads which pictures in `dataDir` are still the generator's own.
     explicit GeneratedArt(const std::string& dataDir);
     shashki::view::SceneArt draw(int cell, const shashki::view::SceneArt& classic) override;
     // Whether `fileName` (as in view/data_files.h) is the generator's own.
     bool generated(const char* fileName) const { return ours_.count(fileName) != 0; }
 
-private:
+  private:
     std::set<std::string> ours_;
 };
 

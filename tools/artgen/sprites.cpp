@@ -18,17 +18,19 @@ QImage selectionMarker(int cell) {
     QImage sheet(4 * piece16, piece16, QImage::Format_RGB888);
     sheet.fill(Qt::black);
     QPainter p(&sheet);
-    if (cell != kCell) p.scale(static_cast<double>(piece16) / 16, static_cast<double>(piece16) / 16);
+    if (cell != kCell)
+        p.scale(static_cast<double>(piece16) / 16, static_cast<double>(piece16) / 16);
     const QColor outer(255, 214, 40), inner(255, 250, 200);
     // Corner of each piece, in sheet order: top-left, bottom-right, top-right, bottom-left.
-    const std::array<std::pair<bool, bool>, 4> rightBottom = {{{false, false}, {true, true}, {true, false}, {false, true}}};
+    const std::array<std::pair<bool, bool>, 4> rightBottom = {
+        {{false, false}, {true, true}, {true, false}, {false, true}}};
     for (int piece = 0; piece < 4; ++piece) {
         const auto [right, bottom] = rightBottom[piece];
         const int x0 = piece * 16;
         const int barX = right ? x0 + 11 : x0;
         const int barY = bottom ? 11 : 0;
-        p.fillRect(x0, barY, 16, 5, outer);   // horizontal arm
-        p.fillRect(barX, 0, 5, 16, outer);    // vertical arm
+        p.fillRect(x0, barY, 16, 5, outer);  // horizontal arm
+        p.fillRect(barX, 0, 5, 16, outer);   // vertical arm
         p.fillRect(x0 + (right ? 0 : 1), barY + 2, 15, 1, inner);
         p.fillRect(barX + 2, right ? 0 : 1, 1, 15, inner);
     }
@@ -70,10 +72,12 @@ QImage pointer(int cell) {
 QImage thinkingPortrait(int cell) {
     // A wise owl, chin on wing, one eyebrow raised, with a thought of the
     // next move above its head.
-    QImage layer = canvas(std::max(1, scaledLength(250, cell)), std::max(1, scaledLength(230, cell)));
+    QImage layer =
+        canvas(std::max(1, scaledLength(250, cell)), std::max(1, scaledLength(230, cell)));
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
-    if (cell != kCell) p.scale(static_cast<double>(cell) / kCell, static_cast<double>(cell) / kCell);
+    if (cell != kCell)
+        p.scale(static_cast<double>(cell) / kCell, static_cast<double>(cell) / kCell);
     const QColor ink(48, 28, 12);
     const QPen outline(ink, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
@@ -205,7 +209,8 @@ QImage fontSheet(int cell) {
     auto dot = [&sheet, g](int cellLeft, int x, int y, const QColor& colour) {
         const int x0 = x * g / 8, x1 = (x + 1) * g / 8, y0 = y * g / 8, y1 = (y + 1) * g / 8;
         for (int py = y0; py < std::max(y1, y0 + 1) && py < g; ++py)
-            for (int px = x0; px < std::max(x1, x0 + 1) && px < g; ++px) sheet.setPixelColor(cellLeft + px, py, colour);
+            for (int px = x0; px < std::max(x1, x0 + 1) && px < g; ++px)
+                sheet.setPixelColor(cellLeft + px, py, colour);
     };
     // White strokes on a black shadow to the right and below: legible on the
     // light and the dark wood alike.
