@@ -14,6 +14,7 @@ using testing::OutcomeCase;
 
 TEST(Outcome, EveryEndingUnderBothRuleSetsAndVariants) {
     for (const OutcomeCase& c : testing::outcomeCases()) {
+        EXPECT_TRUE(isValidBoard(testing::boardOf(c))) << c.name;
         const Outcome got = testing::playOutcomeCase(c);
         EXPECT_EQ(endingName(got.ending()), std::string(endingName(c.ending))) << c.name;
         EXPECT_EQ(got.winner(), c.winner) << c.name;

@@ -35,7 +35,8 @@ struct OutcomeCase {
     Rules rules() const { return Rules::of(set, variant); }
 };
 
-// "c3" -> column 2, row 5 (rows count down from the top of the board).
+// "c3" -> column 2, row 5 (rows count down from the top of the board); the
+// table's pieces stand on dark squares only, so that a file can hold them.
 inline int squareAt(const std::string& name) { return cellIndex(name[0] - 'a', 8 - (name[1] - '0')); }
 
 inline Board boardOf(const OutcomeCase& c) {
@@ -81,9 +82,9 @@ namespace outcome_positions {
 using P = std::vector<std::pair<const char*, int>>;
 // c3 takes d4, the upper side's only piece.
 inline const P lastPiece{{"c3", MAN_LOWER}, {"d4", MAN_UPPER}};
-// After the king's step from h8 the upper man on a2, wedged by b1, cannot
-// move while the king can.
-inline const P wedged{{"h8", KING_LOWER}, {"b1", MAN_LOWER}, {"a2", MAN_UPPER}};
+// After the king's step from h8 the upper man on a3 cannot move: b2 stands
+// in its way and c1 behind it bars the capture. The lower side can move.
+inline const P wedged{{"h8", KING_LOWER}, {"b2", MAN_LOWER}, {"c1", MAN_LOWER}, {"a3", MAN_UPPER}};
 // Two interlocked double rows: every step and every capture is blocked.
 inline const P interlocked{{"a1", MAN_LOWER}, {"c1", MAN_LOWER}, {"e1", MAN_LOWER}, {"g1", MAN_LOWER},
                            {"b2", MAN_LOWER}, {"d2", MAN_LOWER}, {"f2", MAN_LOWER}, {"h2", MAN_LOWER},
