@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "rules/generate.h"
 #include "rules/make.h"
+#include "rules/outcome.h"
 #include "sound/sound_ids.h"
 
 namespace shashki {
@@ -186,22 +187,18 @@ void Game::makeOfficialMove(const CMove& move) {
 }
 
 bool Game::officialMoveEnds(int mover, const CMove& move) {
-    CMoves replies;
-    listMoves(board_, replies, otherSide(mover), rules_);
-    if (replies.empty()) {
-        // No pieces, or every piece blocked: that side has lost Russian
-        // draughts and won giveaway.
+    // The official rules let nobody pass: a reply side with no pieces, or
+    // with every piece blocked, has lost Russian draughts and won giveaway.
+    const Outcome outcome = outcomeOf(board_, otherSide(mover), rules_);
+    if (outcome.isWin()) {
         gameOver_ = true;
         selection_.inputEnabled = false;
-        bool moverWins = rules_.variant == GAME_STANDARD;
         if (twoPlayers_) {
-            const int winner = moverWins ? mover : otherSide(mover);
-            result_ = resultFor(winner);
-            announce(ResultPicture::HumanWon, winnerMessage(winner), false);
+            result_ = resultFor(outcome.winner());
+            announce(ResultPicture::HumanWon, winnerMessage(outcome.winner()), false);
             return true;
         }
-        bool humanWins = (mover == humanSide_) == moverWins;
-        if (humanWins)
+        if (outcome.winner() == humanSide_)
             announceHumanWin();
         else
             announceComputerWin();

@@ -8,6 +8,7 @@
 #include "record/notation.h"
 #include "rules/draws.h"
 #include "rules/make.h"
+#include "rules/outcome.h"
 
 namespace shashki::match {
 
@@ -35,11 +36,19 @@ const char* endingName(Ending ending) {
     return "?";
 }
 
+namespace {
+
+Winner winnerOf(const Outcome& outcome) {
+    if (!outcome.isWin()) return Winner::Nobody;
+    return outcome.winner() == SIDE_LOWER ? Winner::Lower : Winner::Upper;
+}
+
+}  // namespace
+
 Winner winnerWhenStuck(int side, bool hasPieces, const GameSetup& setup) {
-    if (hasPieces && !setup.rules.blockedSideLoses) return Winner::Nobody;
-    const bool stuckSideWins = setup.rules.variant == GAME_GIVEAWAY;
-    const int winner = stuckSideWins ? side : otherSide(side);
-    return winner == SIDE_LOWER ? Winner::Lower : Winner::Upper;
+    // The other side's moves decide only between a pass and a draw, and
+    // neither has a winner.
+    return winnerOf(outcomeWhenStuck(side, hasPieces, true, setup.rules));
 }
 
 const CMove* findChain(const CMoves& list, const std::vector<std::pair<int, int>>& squares) {
@@ -49,12 +58,6 @@ const CMove* findChain(const CMoves& list, const std::vector<std::pair<int, int>
 }
 
 namespace {
-
-bool hasPieces(const Board& board, int side) {
-    for (int32_t code : board)
-        if (sideOf(code) == side) return true;
-    return false;
-}
 
 // A ply that keeps the game going nowhere: no capture and no man moved.
 bool isQuiet(const Board& before, const CMove& move) {
@@ -72,7 +75,6 @@ GameRecord playGame(const Position& start, Player& lower, Player& upper, const G
     int side = start.sideToMove;
     std::map<std::pair<Board, int>, int> seen;
     int quiet = 0;
-    int passesInRow = 0;
     lower.newGame();
     upper.newGame();
     TieBreakRandom random(rng);
@@ -81,14 +83,11 @@ GameRecord playGame(const Position& start, Player& lower, Player& upper, const G
     for (;;) {
         CMoves list;
         legalMoves(board, side, setup, list);
-        const bool stuck = list.empty();
-        const bool pieces = !stuck || hasPieces(board, side);
-        if (stuck) {
-            record.winner = winnerWhenStuck(side, pieces, setup);
-            if (record.winner != Winner::Nobody) {
-                record.ending = pieces ? Ending::Blocked : Ending::NoPieces;
-                return record;
-            }
+        const Outcome outcome = list.empty() ? outcomeOf(board, side, setup.rules) : Outcome::playOn();
+        if (outcome.isWin()) {
+            record.winner = winnerOf(outcome);
+            record.ending = outcome.ending() == Outcome::Ending::NoPieces ? Ending::NoPieces : Ending::Blocked;
+            return record;
         }
         if (++seen[{board, side}] >= draws.repetitions) {
             record.ending = Ending::Repetition;
@@ -102,19 +101,19 @@ GameRecord playGame(const Position& start, Player& lower, Player& upper, const G
             record.ending = Ending::MoveCap;
             return record;
         }
+        if (outcome.isDraw()) {
+            // House rules: neither side can move.
+            record.ending = Ending::NobodyCanMove;
+            return record;
+        }
         ++record.plies;
-        if (stuck) {
+        if (outcome.mustPass()) {
             // House rules: the blocked side passes.
-            if (++passesInRow >= 2) {
-                record.ending = Ending::NobodyCanMove;
-                return record;
-            }
             record.moves.push_back("-");
             ++quiet;
             side = otherSide(side);
             continue;
         }
-        passesInRow = 0;
         Player& player = side == SIDE_LOWER ? lower : upper;
         TurnContext turn;
         turn.random = random.state();

@@ -46,7 +46,7 @@ enum class Winner { Lower, Upper, Nobody };
 enum class Ending {
     NoPieces,       // the side to move has no piece left
     Blocked,        // the side to move cannot move (official rules)
-    NobodyCanMove,  // both sides passed in a row (house rules)
+    NobodyCanMove,  // neither side can move (house rules); ends before any pass
     Repetition,
     Quiet,
     MoveCap,

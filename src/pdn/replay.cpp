@@ -5,6 +5,7 @@
 
 #include "rules/generate.h"
 #include "rules/make.h"
+#include "rules/outcome.h"
 
 namespace shashki::pdn {
 
@@ -98,11 +99,6 @@ std::string chainText(const CMove& move) {
     return text;
 }
 
-int pieceCount(const Board& board, int side) {
-    return static_cast<int>(
-        std::count_if(board.begin(), board.end(), [side](int32_t c) { return sideOf(c) == side; }));
-}
-
 std::optional<int32_t> scoreNote(const PdnMove& move) {
     for (const std::string& comment : move.comments) {
         const std::string prefix = "[%score ";
@@ -121,6 +117,16 @@ std::optional<int32_t> scoreNote(const PdnMove& move) {
 }
 
 const char* sideName(int side) { return side == SIDE_LOWER ? "White" : "Black"; }
+
+// Why nothing more can be played, for the verdicts a position alone gives.
+std::string overReason(const Outcome& outcome) {
+    switch (outcome.ending()) {
+    case Outcome::Ending::NoPieces: return std::string(sideName(outcome.side())) + " has no pieces";
+    case Outcome::Ending::Blocked: return std::string(sideName(outcome.side())) + " cannot move";
+    case Outcome::Ending::NobodyCanMove: return "neither side can move";
+    default: return endingName(outcome.ending());
+    }
+}
 
 }  // namespace
 
@@ -170,18 +176,12 @@ ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked) {
         int number = written.number > 0 ? written.number : counted;
         listLegalMoves(board, side, out->rules, list);
         if (list.empty()) {
-            // A side without pieces has lost. A blocked side passes under
-            // the house rules and has lost under the official ones.
-            if (pieceCount(board, side) == 0)
-                return fail(number, written.text,
-                            std::string("the game is over: ") + sideName(side) + " has no pieces");
-            if (out->rules.blockedSideLoses)
-                return fail(number, written.text,
-                            std::string("the game is over: ") + sideName(side) + " cannot move");
+            // Nothing more can be written once the game is over; a blocked
+            // side that passes leaves the move to the other side.
+            const Outcome outcome = outcomeOf(board, side, out->rules);
+            if (outcome.isOver()) return fail(number, written.text, "the game is over: " + overReason(outcome));
             side = otherSide(side);
             listLegalMoves(board, side, out->rules, list);
-            if (list.empty())
-                return fail(number, written.text, "the game is over: neither side can move");
         }
         auto squares = writtenSquares(written.text);
         auto found = matching(list, squares);

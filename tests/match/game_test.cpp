@@ -8,6 +8,7 @@
 #include <string>
 
 #include "record/notation.h"
+#include "support/outcome_cases.h"
 
 namespace shashki::match {
 namespace {
@@ -214,6 +215,55 @@ TEST(MatchGame, FindChainMatchesEveryLandingSquare) {
     EXPECT_EQ(findChain(list, {sq("a1"), sq("c3")}), nullptr);
     EXPECT_EQ(findChain(list, {sq("a1"), sq("c3"), sq("e5"), sq("g7")}), nullptr);
     EXPECT_EQ(findChain(list, {sq("a1")}), nullptr);
+}
+
+}  // namespace
+}  // namespace shashki::match
+
+namespace shashki::match {
+namespace {
+
+// The match's record of how a game ended, for each verdict that ends it.
+Ending matchEnding(Outcome::Ending ending) {
+    switch (ending) {
+    case Outcome::Ending::NoPieces: return Ending::NoPieces;
+    case Outcome::Ending::Blocked: return Ending::Blocked;
+    case Outcome::Ending::NobodyCanMove: return Ending::NobodyCanMove;
+    default: return Ending::RulesDraw;
+    }
+}
+
+TEST(MatchGame, EndsWhereTheRulesVerdictDoes) {
+    // Each line of the rules' table is played out by scripted players; the
+    // ply cap stops the games that go on just past the line, so that a pass
+    // that follows it shows in the record.
+    for (const testing::OutcomeCase& c : testing::outcomeCases()) {
+        if (c.reported != DrawReason::None) continue;  // the counts run too long to play here
+        size_t ply = 0;
+        auto scripted = [&c, &ply](const Board&, const CMoves& moves) {
+            return ply < c.line.size() ? testing::indexOfMove(moves, c.line[ply++]) : -1;
+        };
+        Scripted lower(scripted), upper(scripted);
+        Position start;
+        start.board = testing::boardOf(c);
+        start.sideToMove = c.sideToMove;
+        const int lineLength = static_cast<int>(c.line.size());
+        const Outcome expected = testing::expectedOutcome(c);
+        const int cap = expected.isOver() ? 1000 : lineLength + (expected.mustPass() ? 1 : 0);
+        const GameRecord r = playGame(start, lower, upper, {c.rules()}, 1, {100, 1000, cap});
+        if (expected.isOver()) {
+            EXPECT_EQ(r.ending, matchEnding(c.ending)) << c.name;
+            EXPECT_EQ(r.plies, lineLength) << c.name;
+        } else {
+            EXPECT_EQ(r.ending, Ending::MoveCap) << c.name;
+            EXPECT_EQ(r.moves.size(), static_cast<size_t>(r.plies)) << c.name;
+            EXPECT_EQ(!r.moves.empty() && r.moves.back() == "-", expected.mustPass()) << c.name;
+        }
+        const Winner winner = c.winner == SIDE_LOWER ? Winner::Lower
+                              : c.winner == SIDE_UPPER ? Winner::Upper
+                                                       : Winner::Nobody;
+        EXPECT_EQ(r.winner, winner) << c.name;
+    }
 }
 
 }  // namespace

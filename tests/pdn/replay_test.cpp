@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pdn/reader.h"
+#include "pdn/replay.h"
+#include "support/outcome_cases.h"
 
 namespace shashki::pdn {
 namespace {
@@ -184,6 +186,35 @@ TEST(PdnReplay, AScoreNoteSetsTheFirstHopsScore) {
     ASSERT_TRUE(out.game);
     EXPECT_EQ(out.game->moves[0]->score, -7);
     EXPECT_EQ(out.game->moves[1]->score, 0);
+}
+
+TEST(PdnReplay, StopsWhereTheRulesVerdictEndsTheGame) {
+    // The rules' table written out as files: each line replays, and a move
+    // written after a line that ends the game is refused with the reason the
+    // verdict gives. The official draws are the match's and the game's to
+    // call; a file may go on past them.
+    for (const testing::OutcomeCase& c : testing::outcomeCases()) {
+        const Outcome expected = testing::expectedOutcome(c);
+        std::string text = std::string("[Rules \"") + std::string(ruleSetName(c.set)) + "\"]\n[Variant \"" +
+                           (c.variant == GAME_GIVEAWAY ? "giveaway" : "russian") + "\"]\n[FEN \"" +
+                           writeFen(testing::boardOf(c), c.sideToMove) + "\"]\n";
+        for (const char* move : c.line) text += std::string(move) + " ";
+        const bool ends = expected.isOver() && expected.drawReason() == DrawReason::None;
+        if (ends) text += "a1-b2 ";
+        text += "*";
+        ReplayOutcome out = replayText(text);
+        if (!ends) {
+            EXPECT_TRUE(out.game) << c.name << ": " << (out.error ? out.error->reason : "");
+            continue;
+        }
+        ASSERT_TRUE(out.error) << c.name;
+        EXPECT_EQ(out.error->text, "a1-b2") << c.name;
+        const char* side = expected.side() == SIDE_LOWER ? "White" : "Black";
+        const std::string reason = c.ending == Outcome::Ending::NoPieces ? std::string(side) + " has no pieces"
+                                   : c.ending == Outcome::Ending::Blocked ? std::string(side) + " cannot move"
+                                                                          : "neither side can move";
+        EXPECT_EQ(out.error->reason, "the game is over: " + reason) << c.name;
+    }
 }
 
 }  // namespace
