@@ -83,10 +83,12 @@ GameRecord playGame(const Position& start, Player& lower, Player& upper, const G
     for (;;) {
         CMoves list;
         legalMoves(board, side, setup, list);
-        const Outcome outcome = list.empty() ? outcomeOf(board, side, setup.rules) : Outcome::playOn();
+        const Outcome outcome =
+            list.empty() ? outcomeOf(board, side, setup.rules) : Outcome::playOn();
         if (outcome.isWin()) {
             record.winner = winnerOf(outcome);
-            record.ending = outcome.ending() == Outcome::Ending::NoPieces ? Ending::NoPieces : Ending::Blocked;
+            record.ending =
+                outcome.ending() == Outcome::Ending::NoPieces ? Ending::NoPieces : Ending::Blocked;
             return record;
         }
         if (++seen[{board, side}] >= draws.repetitions) {

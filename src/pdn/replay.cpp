@@ -121,10 +121,14 @@ const char* sideName(int side) { return side == SIDE_LOWER ? "White" : "Black"; 
 // Why nothing more can be played, for the verdicts a position alone gives.
 std::string overReason(const Outcome& outcome) {
     switch (outcome.ending()) {
-    case Outcome::Ending::NoPieces: return std::string(sideName(outcome.side())) + " has no pieces";
-    case Outcome::Ending::Blocked: return std::string(sideName(outcome.side())) + " cannot move";
-    case Outcome::Ending::NobodyCanMove: return "neither side can move";
-    default: return endingName(outcome.ending());
+        case Outcome::Ending::NoPieces:
+            return std::string(sideName(outcome.side())) + " has no pieces";
+        case Outcome::Ending::Blocked:
+            return std::string(sideName(outcome.side())) + " cannot move";
+        case Outcome::Ending::NobodyCanMove:
+            return "neither side can move";
+        default:
+            return endingName(outcome.ending());
     }
 }
 
@@ -179,7 +183,8 @@ ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked) {
             // Nothing more can be written once the game is over; a blocked
             // side that passes leaves the move to the other side.
             const Outcome outcome = outcomeOf(board, side, out->rules);
-            if (outcome.isOver()) return fail(number, written.text, "the game is over: " + overReason(outcome));
+            if (outcome.isOver())
+                return fail(number, written.text, "the game is over: " + overReason(outcome));
             side = otherSide(side);
             listLegalMoves(board, side, out->rules, list);
         }

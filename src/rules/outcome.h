@@ -18,7 +18,7 @@
 namespace shashki {
 
 class Outcome {
-public:
+  public:
     enum class Ending {
         None,           // the game goes on: the side to move has a move
         Pass,           // house rules: blocked, while the other side can move
@@ -40,7 +40,9 @@ public:
     static constexpr Outcome blocked(int side, GameType variant) {
         return Outcome(Ending::Blocked, side, winnerWhenOut(side, variant));
     }
-    static constexpr Outcome nobodyCanMove() { return Outcome(Ending::NobodyCanMove, SIDE_NONE, SIDE_NONE); }
+    static constexpr Outcome nobodyCanMove() {
+        return Outcome(Ending::NobodyCanMove, SIDE_NONE, SIDE_NONE);
+    }
     // DrawReason::None is no draw: the game goes on.
     static Outcome draw(DrawReason reason);
 
@@ -60,8 +62,9 @@ public:
 
     constexpr bool operator==(const Outcome&) const = default;
 
-private:
-    constexpr Outcome(Ending ending, int side, int winner) : ending_(ending), side_(side), winner_(winner) {}
+  private:
+    constexpr Outcome(Ending ending, int side, int winner)
+        : ending_(ending), side_(side), winner_(winner) {}
     static constexpr int winnerWhenOut(int side, GameType variant) {
         return variant == GAME_GIVEAWAY ? side : otherSide(side);
     }

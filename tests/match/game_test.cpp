@@ -226,10 +226,14 @@ namespace {
 // The match's record of how a game ended, for each verdict that ends it.
 Ending matchEnding(Outcome::Ending ending) {
     switch (ending) {
-    case Outcome::Ending::NoPieces: return Ending::NoPieces;
-    case Outcome::Ending::Blocked: return Ending::Blocked;
-    case Outcome::Ending::NobodyCanMove: return Ending::NobodyCanMove;
-    default: return Ending::RulesDraw;
+        case Outcome::Ending::NoPieces:
+            return Ending::NoPieces;
+        case Outcome::Ending::Blocked:
+            return Ending::Blocked;
+        case Outcome::Ending::NobodyCanMove:
+            return Ending::NobodyCanMove;
+        default:
+            return Ending::RulesDraw;
     }
 }
 
@@ -259,7 +263,7 @@ TEST(MatchGame, EndsWhereTheRulesVerdictDoes) {
             EXPECT_EQ(r.moves.size(), static_cast<size_t>(r.plies)) << c.name;
             EXPECT_EQ(!r.moves.empty() && r.moves.back() == "-", expected.mustPass()) << c.name;
         }
-        const Winner winner = c.winner == SIDE_LOWER ? Winner::Lower
+        const Winner winner = c.winner == SIDE_LOWER   ? Winner::Lower
                               : c.winner == SIDE_UPPER ? Winner::Upper
                                                        : Winner::Nobody;
         EXPECT_EQ(r.winner, winner) << c.name;

@@ -195,7 +195,8 @@ TEST(PdnReplay, StopsWhereTheRulesVerdictEndsTheGame) {
     // call; a file may go on past them.
     for (const testing::OutcomeCase& c : testing::outcomeCases()) {
         const Outcome expected = testing::expectedOutcome(c);
-        std::string text = std::string("[Rules \"") + std::string(ruleSetName(c.set)) + "\"]\n[Variant \"" +
+        std::string text = std::string("[Rules \"") + std::string(ruleSetName(c.set)) +
+                           "\"]\n[Variant \"" +
                            (c.variant == GAME_GIVEAWAY ? "giveaway" : "russian") + "\"]\n[FEN \"" +
                            writeFen(testing::boardOf(c), c.sideToMove) + "\"]\n";
         for (const char* move : c.line) text += std::string(move) + " ";
@@ -210,9 +211,10 @@ TEST(PdnReplay, StopsWhereTheRulesVerdictEndsTheGame) {
         ASSERT_TRUE(out.error) << c.name;
         EXPECT_EQ(out.error->text, "a1-b2") << c.name;
         const char* side = expected.side() == SIDE_LOWER ? "White" : "Black";
-        const std::string reason = c.ending == Outcome::Ending::NoPieces ? std::string(side) + " has no pieces"
-                                   : c.ending == Outcome::Ending::Blocked ? std::string(side) + " cannot move"
-                                                                          : "neither side can move";
+        const std::string reason =
+            c.ending == Outcome::Ending::NoPieces  ? std::string(side) + " has no pieces"
+            : c.ending == Outcome::Ending::Blocked ? std::string(side) + " cannot move"
+                                                   : "neither side can move";
         EXPECT_EQ(out.error->reason, "the game is over: " + reason) << c.name;
     }
 }

@@ -19,10 +19,12 @@ TEST(Outcome, EveryEndingUnderBothRuleSetsAndVariants) {
         EXPECT_EQ(endingName(got.ending()), std::string(endingName(c.ending))) << c.name;
         EXPECT_EQ(got.winner(), c.winner) << c.name;
         EXPECT_EQ(got, testing::expectedOutcome(c)) << c.name;
-        EXPECT_EQ(got.isOver(), c.ending != Outcome::Ending::None && c.ending != Outcome::Ending::Pass) << c.name;
+        EXPECT_EQ(got.isOver(),
+                  c.ending != Outcome::Ending::None && c.ending != Outcome::Ending::Pass)
+            << c.name;
         EXPECT_EQ(got.isDraw(), got.isOver() && c.winner == SIDE_NONE) << c.name;
-        EXPECT_EQ(got.drawReason() != DrawReason::None, c.reported != DrawReason::None ||
-                                                            c.ending == Outcome::Ending::Repetition)
+        EXPECT_EQ(got.drawReason() != DrawReason::None,
+                  c.reported != DrawReason::None || c.ending == Outcome::Ending::Repetition)
             << c.name;
     }
 }
@@ -39,13 +41,14 @@ TEST(Outcome, TheTableCoversEveryEndingAndEveryRulesValue) {
     for (Outcome::Ending e : {Outcome::Ending::None, Outcome::Ending::NoPieces})
         for (RuleSet set : {RuleSet::House, RuleSet::Official})
             for (GameType variant : {GAME_STANDARD, GAME_GIVEAWAY})
-                EXPECT_TRUE(seen.count({e, {set, variant}})) << endingName(e) << ruleSetName(set) << variant;
+                EXPECT_TRUE(seen.count({e, {set, variant}}))
+                    << endingName(e) << ruleSetName(set) << variant;
 }
 
 TEST(Outcome, DrawReasonsRoundTripAndNoneIsNoDraw) {
     EXPECT_TRUE(Outcome::draw(DrawReason::None).goesOn());
-    for (DrawReason reason : {DrawReason::Repetition, DrawReason::KingMovesOnly, DrawReason::ThreeKingsAgainstOne,
-                              DrawReason::KingEnding}) {
+    for (DrawReason reason : {DrawReason::Repetition, DrawReason::KingMovesOnly,
+                              DrawReason::ThreeKingsAgainstOne, DrawReason::KingEnding}) {
         const Outcome draw = Outcome::draw(reason);
         EXPECT_TRUE(draw.isDraw());
         EXPECT_EQ(draw.drawReason(), reason);
@@ -65,11 +68,13 @@ TEST(Outcome, ABlockedSideFacingNoPiecesHasWon) {
         Rules rules;
         int winner;
     };
-    for (const Case& c : {Case{Rules::house(), SIDE_UPPER}, Case{Rules::house(GAME_GIVEAWAY), SIDE_LOWER},
-                          Case{Rules::official(), SIDE_UPPER}, Case{Rules::official(GAME_GIVEAWAY), SIDE_LOWER}})
+    for (const Case& c :
+         {Case{Rules::house(), SIDE_UPPER}, Case{Rules::house(GAME_GIVEAWAY), SIDE_LOWER},
+          Case{Rules::official(), SIDE_UPPER}, Case{Rules::official(GAME_GIVEAWAY), SIDE_LOWER}})
         for (int side : {SIDE_LOWER, SIDE_UPPER}) {
             const Outcome got = outcomeOf(board, side, c.rules);
-            EXPECT_EQ(got, Outcome::noPieces(SIDE_LOWER, c.rules.variant)) << endingName(got.ending()) << side;
+            EXPECT_EQ(got, Outcome::noPieces(SIDE_LOWER, c.rules.variant))
+                << endingName(got.ending()) << side;
             EXPECT_EQ(got.winner(), c.winner) << side;
         }
 }

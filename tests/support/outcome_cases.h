@@ -37,7 +37,9 @@ struct OutcomeCase {
 
 // "c3" -> column 2, row 5 (rows count down from the top of the board); the
 // table's pieces stand on dark squares only, so that a file can hold them.
-inline int squareAt(const std::string& name) { return cellIndex(name[0] - 'a', 8 - (name[1] - '0')); }
+inline int squareAt(const std::string& name) {
+    return cellIndex(name[0] - 'a', 8 - (name[1] - '0'));
+}
 
 inline Board boardOf(const OutcomeCase& c) {
     Board board;
@@ -53,7 +55,9 @@ inline int indexOfMove(const CMoves& list, const std::string& text) {
     for (int i = 0; i < list.count(); ++i) {
         const CMove* move = list.at(i);
         const CMove* last = move->lastHop();
-        if (cellIndex(move->fromCol, move->fromRow) == from && cellIndex(last->toCol, last->toRow) == to) return i;
+        if (cellIndex(move->fromCol, move->fromRow) == from &&
+            cellIndex(last->toCol, last->toRow) == to)
+            return i;
     }
     return -1;
 }
@@ -65,15 +69,24 @@ inline Outcome expectedOutcome(const OutcomeCase& c) {
     // The side the ending is about, found from who moves after the line.
     const int afterLine = c.line.size() % 2 == 0 ? c.sideToMove : other;
     switch (c.ending) {
-    case E::None: return Outcome::playOn();
-    case E::Pass: return Outcome::pass(afterLine);
-    case E::NoPieces: return Outcome::noPieces(afterLine, c.variant);
-    case E::Blocked: return Outcome::blocked(afterLine, c.variant);
-    case E::NobodyCanMove: return Outcome::nobodyCanMove();
-    case E::Repetition: return Outcome::draw(DrawReason::Repetition);
-    case E::KingMovesOnly: return Outcome::draw(DrawReason::KingMovesOnly);
-    case E::ThreeKingsAgainstOne: return Outcome::draw(DrawReason::ThreeKingsAgainstOne);
-    case E::KingEnding: return Outcome::draw(DrawReason::KingEnding);
+        case E::None:
+            return Outcome::playOn();
+        case E::Pass:
+            return Outcome::pass(afterLine);
+        case E::NoPieces:
+            return Outcome::noPieces(afterLine, c.variant);
+        case E::Blocked:
+            return Outcome::blocked(afterLine, c.variant);
+        case E::NobodyCanMove:
+            return Outcome::nobodyCanMove();
+        case E::Repetition:
+            return Outcome::draw(DrawReason::Repetition);
+        case E::KingMovesOnly:
+            return Outcome::draw(DrawReason::KingMovesOnly);
+        case E::ThreeKingsAgainstOne:
+            return Outcome::draw(DrawReason::ThreeKingsAgainstOne);
+        case E::KingEnding:
+            return Outcome::draw(DrawReason::KingEnding);
     }
     return Outcome::playOn();
 }
@@ -86,16 +99,18 @@ inline const P lastPiece{{"c3", MAN_LOWER}, {"d4", MAN_UPPER}};
 // in its way and c1 behind it bars the capture. The lower side can move.
 inline const P wedged{{"h8", KING_LOWER}, {"b2", MAN_LOWER}, {"c1", MAN_LOWER}, {"a3", MAN_UPPER}};
 // Two interlocked double rows: every step and every capture is blocked.
-inline const P interlocked{{"a1", MAN_LOWER}, {"c1", MAN_LOWER}, {"e1", MAN_LOWER}, {"g1", MAN_LOWER},
-                           {"b2", MAN_LOWER}, {"d2", MAN_LOWER}, {"f2", MAN_LOWER}, {"h2", MAN_LOWER},
-                           {"a3", MAN_UPPER}, {"c3", MAN_UPPER}, {"e3", MAN_UPPER}, {"g3", MAN_UPPER},
-                           {"b4", MAN_UPPER}, {"d4", MAN_UPPER}, {"f4", MAN_UPPER}, {"h4", MAN_UPPER}};
+inline const P interlocked{
+    {"a1", MAN_LOWER}, {"c1", MAN_LOWER}, {"e1", MAN_LOWER}, {"g1", MAN_LOWER},
+    {"b2", MAN_LOWER}, {"d2", MAN_LOWER}, {"f2", MAN_LOWER}, {"h2", MAN_LOWER},
+    {"a3", MAN_UPPER}, {"c3", MAN_UPPER}, {"e3", MAN_UPPER}, {"g3", MAN_UPPER},
+    {"b4", MAN_UPPER}, {"d4", MAN_UPPER}, {"f4", MAN_UPPER}, {"h4", MAN_UPPER}};
 // Lone kings in opposite corners, shuffling out and back.
 inline const P twoKings{{"h8", KING_LOWER}, {"a7", KING_UPPER}};
 inline const std::vector<const char*> shuffleTwice{"h8-g7", "a7-b8", "g7-h8", "b8-a7",
                                                    "h8-g7", "a7-b8", "g7-h8", "b8-a7"};
 // Three kings against one: the official count that the draw watch keeps.
-inline const P threeKings{{"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"h8", KING_UPPER}};
+inline const P threeKings{
+    {"a1", KING_LOWER}, {"c1", KING_LOWER}, {"e1", KING_LOWER}, {"h8", KING_UPPER}};
 }  // namespace outcome_positions
 
 inline const std::vector<OutcomeCase>& outcomeCases() {
@@ -134,10 +149,33 @@ inline const std::vector<OutcomeCase>& outcomeCases() {
         {"official giveaway repetition", O, GA, twoKings, L, shuffleTwice, none, E::Repetition, N},
         {"house russian no repetition draw", H, RU, twoKings, L, shuffleTwice, none, E::None, N},
         {"house giveaway no repetition draw", H, GA, twoKings, L, shuffleTwice, none, E::None, N},
-        {"official king moves only", O, RU, twoKings, L, {}, DrawReason::KingMovesOnly, E::KingMovesOnly, N},
-        {"official three kings", O, RU, threeKings, L, {}, DrawReason::ThreeKingsAgainstOne,
-         E::ThreeKingsAgainstOne, N},
-        {"official king ending", O, GA, threeKings, L, {}, DrawReason::KingEnding, E::KingEnding, N},
+        {"official king moves only",
+         O,
+         RU,
+         twoKings,
+         L,
+         {},
+         DrawReason::KingMovesOnly,
+         E::KingMovesOnly,
+         N},
+        {"official three kings",
+         O,
+         RU,
+         threeKings,
+         L,
+         {},
+         DrawReason::ThreeKingsAgainstOne,
+         E::ThreeKingsAgainstOne,
+         N},
+        {"official king ending",
+         O,
+         GA,
+         threeKings,
+         L,
+         {},
+         DrawReason::KingEnding,
+         E::KingEnding,
+         N},
     };
     return cases;
 }
