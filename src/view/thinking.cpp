@@ -31,6 +31,17 @@ int slidTop(const Scene& scene, int shown) {
     return bottom(scene) - scene.geometry.scaled(shown);
 }
 
+// One frame of the portrait sliding, `shown` of its classic rows on the board.
+std::function<void()> slideFrame(Scene& scene, const std::shared_ptr<const Board>& board,
+                                 int shown) {
+    return [&scene, board, shown] {
+        drawBoard(scene, *board);
+        drawPortrait(scene, slidTop(scene, shown));
+        drawCursor(scene);
+        scene.backBuffer.present(0, 0);
+    };
+}
+
 }  // namespace
 
 Frames slideInFrames(Scene& scene, const Board& position, int animStep) {
@@ -45,14 +56,8 @@ Frames slideInFrames(Scene& scene, const Board& position, int animStep) {
     // Only the top `shown` rows are on the board; the last frame stops less
     // than animStep short of rest, which the progress frames then complete.
     Frames frames;
-    for (int shown = 0; shown < classicHeight(scene); shown += animStep) {
-        frames.push_back([&scene, board, shown] {
-            drawBoard(scene, *board);
-            drawPortrait(scene, slidTop(scene, shown));
-            drawCursor(scene);
-            scene.backBuffer.present(0, 0);
-        });
-    }
+    for (int shown = 0; shown < classicHeight(scene); shown += animStep)
+        frames.push_back(slideFrame(scene, board, shown));
     return frames;
 }
 
@@ -65,14 +70,8 @@ Frames slideOutFrames(Scene& scene, const Board& position, int animStep) {
         }};
     }
     Frames frames;
-    for (int shown = classicHeight(scene); shown >= 0; shown -= animStep) {
-        frames.push_back([&scene, board, shown] {
-            drawBoard(scene, *board);
-            drawPortrait(scene, slidTop(scene, shown));
-            drawCursor(scene);
-            scene.backBuffer.present(0, 0);
-        });
-    }
+    for (int shown = classicHeight(scene); shown >= 0; shown -= animStep)
+        frames.push_back(slideFrame(scene, board, shown));
     return frames;
 }
 
