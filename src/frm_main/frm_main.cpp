@@ -333,7 +333,7 @@ void TfrmMain::formActivate() {
         if (settings.about != 0) mnHelpClick();
         redraw();
         setVariant(settings.type == 1);
-        setRules(settings.rules == 1 ? RuleSet::Official : RuleSet::House);
+        setRules(ruleSetOfNumber(settings.rules).value_or(RuleSet::House));
         checkLevelItem(game_.searchDepth);
         if (settings.master != 0) {
             game_.masterSeconds = settings.master;
@@ -384,10 +384,9 @@ void TfrmMain::formClose() {
     if (!activated_) return;
     // The configuration folder may not exist before the first close.
     QDir().mkpath(QString::fromStdString(game_.workDir));
-    const ClosingOptions options{musicChecked(),     menu_.mnSoundWav->isChecked(),
-                                 checkedAnimIndex(), game_.searchDepth,
-                                 game_.gameType(),   game_.rules() == RuleSet::Official ? 1 : 0,
-                                 game_.notation,     game_.masterSeconds};
+    const ClosingOptions options{
+        musicChecked(),   menu_.mnSoundWav->isChecked(), checkedAnimIndex(), game_.searchDepth,
+        game_.gameType(), ruleSetNumber(game_.rules()),  game_.notation,     game_.masterSeconds};
     const bool written = writeSettings(
         game_.workDir, options, [this](const std::string& text, const std::string& caption) {
             dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));

@@ -215,7 +215,7 @@ void TfrmMain::setVariant(bool standard) {
 
 void TfrmMain::setRules(RuleSet rules) {
     game_.setRules(rules);
-    (game_.rules() == RuleSet::Official ? menu_.mnRulesOfficial : menu_.mnRulesHouse)
+    (game_.rulesInForce().isOfficial() ? menu_.mnRulesOfficial : menu_.mnRulesHouse)
         ->setChecked(true);
 }
 
