@@ -111,8 +111,10 @@ class Searcher {
 };
 
 void Searcher::call() {
-    if (state_->stop && state_->stop->load(std::memory_order_relaxed)) stopped_ = true;
     if (++tick_ == 1000) {
+        // Asked only at the progress mark: once a thousand positions, not on
+        // every one of them.
+        if (state_->stop && state_->stop->load(std::memory_order_relaxed)) stopped_ = true;
         state_->nodeCount = static_cast<int32_t>(nodes_);
         state_->tickCount = 1000;
         if (state_->onProgress) state_->onProgress(state_->nodeCount);
