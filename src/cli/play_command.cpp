@@ -142,8 +142,8 @@ int runPlay(const Words& words, std::ostream& out) {
         std::cerr << "error: cannot write " << args.get(flag, "") << '\n';
         return false;
     };
-    if (!written("--pdn", [&](const std::string& path) { return game.exportPdn(path); }) ||
-        !written("--save", [&](const std::string& path) { return game.saveGame(path); }))
+    if (!written("--pdn", [&](const std::string& path) { return game.files().exportPdn(path); }) ||
+        !written("--save", [&](const std::string& path) { return game.files().saveGame(path); }))
         return 2;
     return 0;
 }

@@ -355,7 +355,7 @@ void TfrmMain::formActivate() {
         if (musicChecked()) openMelody();
         process();
         if (!startFile_.isEmpty()) {
-            game_.loadGame(startFile_.toStdString());
+            game_.files().loadGame(startFile_.toStdString());
             process();
         }
     }

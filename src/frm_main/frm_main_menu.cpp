@@ -144,10 +144,10 @@ void TfrmMain::connectMenu() {
     };
     on(m.mnFirst, [this] { game_.newGameHumanFirst(); });
     on(m.mnSecond, [this] { game_.newGameComputerFirst(); });
-    on(m.mnSave, [this] { game_.saveToChosenFile(); });
+    on(m.mnSave, [this] { game_.files().saveToChosenFile(); });
     // A loaded game brings its rule set along; the items follow it.
     on(m.mnLoad, [this] {
-        game_.loadFromChosenFile();
+        game_.files().loadFromChosenFile();
         setRules(game_.rules());
     });
     on(m.mnPlayIvory, [this] { game_.newGameAs(SIDE_LOWER); });

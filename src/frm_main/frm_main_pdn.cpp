@@ -68,15 +68,15 @@ void TfrmMain::connectPdnItems() {
     auto on = [this](QAction* action, std::function<void()> body) {
         connect(action, &QAction::triggered, this, [this, body] { handle(body); });
     };
-    on(m.mnExportPdn, [this] { game_.exportPdnToChosenFile(); });
+    on(m.mnExportPdn, [this] { game_.files().exportPdnToChosenFile(); });
     // An imported game brings its rule set along; the items follow it.
     on(m.mnImportPdn, [this] {
-        game_.importPdnFromChosenFile();
+        game_.files().importPdnFromChosenFile();
         setRules(game_.rules());
     });
-    on(m.mnCopyPdn, [this] { game_.copyPdn(); });
+    on(m.mnCopyPdn, [this] { game_.files().copyPdn(); });
     on(m.mnPastePdn, [this] {
-        game_.pastePdn();
+        game_.files().pastePdn();
         setRules(game_.rules());
     });
     on(m.mnNotation, [this] { setNotation(menu_.mnNotation->isChecked()); });

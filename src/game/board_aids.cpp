@@ -94,7 +94,9 @@ bool Game::boardTurned() const {
     return (humanSide_ == SIDE_UPPER) != flipBoard;
 }
 
-bool Game::gameInProgress() const { return moveList_.count() > 0 && !finished_ && !isOver(); }
+bool Game::gameInProgress() const {
+    return moveList_.count() > 0 && phase_ != Phase::Decided && !isOver();
+}
 
 bool Game::mayAbandonGame() {
     if (!confirmAbandon || !gameInProgress()) return true;
@@ -108,7 +110,7 @@ std::string Game::statusText(double thinkingSeconds) const {
         std::snprintf(seconds, sizeof seconds, "%.1f", thinkingSeconds);
         std::replace(seconds, seconds + sizeof seconds, '.', ',');  // the Russian decimal comma
         turn = std::string("Компьютер думает… ") + seconds + " с";
-    } else if (finished_ || isOver()) {
+    } else if (phase_ == Phase::Decided || isOver()) {
         turn = "Партия окончена";
     } else if (twoPlayers_) {
         turn = sideToMove_ == SIDE_LOWER ? "Ход белых" : "Ход красных";

@@ -85,7 +85,7 @@ bool Game::computerMoveOnce(int side) {
             progress = [this](uint64_t nodes) {
                 host_.showProgress(static_cast<int32_t>(static_cast<uint32_t>(nodes)));
             };
-        thinking_ = Thinking::Move;
+        phase_ = Phase::ComputerThinking;
         thinker_.start(
             computerPlayer(), turnPosition(), turn,
             [this](const Thinker::Answer& answer) { computerAnswered(answer); }, progress);
@@ -106,7 +106,7 @@ bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
         playComputerMove(list.take(move));
     } else if (rules_.blockedSideLoses) {
         // The computer cannot move at all (a loaded or edited position).
-        gameOver_ = true;
+        phase_ = Phase::Over;
         selection_.inputEnabled = false;
         if (rules_.variant == GAME_STANDARD)
             announceHumanWin();
@@ -191,7 +191,7 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
     // with every piece blocked, has lost Russian draughts and won giveaway.
     const Outcome outcome = outcomeOf(board_, otherSide(mover), rules_);
     if (outcome.isWin()) {
-        gameOver_ = true;
+        phase_ = Phase::Over;
         selection_.inputEnabled = false;
         if (twoPlayers_) {
             result_ = resultFor(outcome.winner());
@@ -206,7 +206,7 @@ bool Game::officialMoveEnds(int mover, const CMove& move) {
     }
     DrawReason draw = draws_.afterMove(move, mover, board_);
     if (draw == DrawReason::None) return false;
-    gameOver_ = true;
+    phase_ = Phase::Over;
     result_ = "1/2-1/2";
     selection_.inputEnabled = false;
     host_.redraw();
@@ -224,9 +224,8 @@ void Game::reportComputerBlocked() {
 }
 
 void Game::endWithNoWinner(const std::string& message) {
-    noWinner_ = true;
+    phase_ = Phase::Over;
     result_ = "1/2-1/2";
-    finished_ = true;
     selection_.inputEnabled = false;
     selection_.hasSelection = false;
     selection_.canStartMove = false;
@@ -249,7 +248,8 @@ void Game::announce(ResultPicture picture, const std::string& message, bool take
     if (!twoPlayers_)
         result_ =
             resultFor(picture == ResultPicture::HumanWon ? humanSide_ : otherSide(humanSide_));
-    finished_ = true;
+    // A win under the official rules has already ended the game.
+    if (!isOver()) phase_ = Phase::Decided;
     resultShowing_ = true;
     host_.redraw();
     host_.stopMelody();

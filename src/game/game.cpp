@@ -57,13 +57,11 @@ void Game::startComputerFirst() {
 void Game::startNewGame() {
     abandonThinking();
     reselect_.reset();
-    setupMode_ = false;
+    phase_ = Phase::HumanToMove;
     moveList_.truncate(0);
     setStartPosition(board_);
     result_ = kOpenResult;
-    noWinner_ = false;
     blockedStreak_ = 0;
-    finished_ = false;
     mustCaptureShown_ = false;
 }
 
@@ -90,7 +88,7 @@ void Game::setRules(RuleSet rules) {
 }
 
 void Game::startWatching() {
-    gameOver_ = false;
+    if (isOver()) phase_ = Phase::HumanToMove;
     pendingMove_.reset();
     draws_.reset(board_, sideToMove_);
 }

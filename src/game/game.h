@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "ai/search.h"
+#include "game/board_input.h"
+#include "game/game_files.h"
+#include "game/game_options.h"
 #include "game/host.h"
 #include "game/overlay.h"
 #include "pdn/pdn.h"
@@ -18,32 +21,27 @@
 #include "players/thinker.h"
 #include "record/move_list.h"
 #include "record/notation.h"
+#include "record/saved_players.h"
 #include "rules/board.h"
 #include "rules/draws.h"
 #include "rules/rules.h"
 
 namespace shashki {
 
-// Selection marker and input state of the board.
-struct Select {
-    bool canStartMove = false;  // a new move may be started
-    bool hasSelection = false;  // (col, row) is selected and the marker shows
-    bool inputEnabled = false;  // clicks on the board are handled
-    int col = 0;
-    int row = 0;
+// Where a game stands. Thinking for a hint is not a phase: the human's turn
+// goes on meanwhile.
+enum class Phase {
+    HumanToMove,       // a person at the board (either, between two) is to move
+    ComputerThinking,  // a computer player looks for its move on the thinking thread
+    Setup,             // the position editor is open
+    // A win has been announced under the house rules, which take the
+    // winner's last move back (the human's win) or let play go on after it.
+    Decided,
+    Over,  // no move can follow until a new game, a load or the editor
 };
 
-// Pixels per animation frame for the four animation menu items.
-constexpr int animSteps[4] = {0, 2, 6, 10};
-
-// The caption of the square under the pointer: "A:1" .. "H:8" for a dark
-// square of the board, "-" for a light one or none.
-std::string squareCaption(std::optional<Square> square);
-
-// What a click on the board did.
-enum class ClickResult { Ignored, Refused, Selected, Hopped };
-
-class Game {
+// The options the front ends set directly are GameOptions' fields.
+class Game : public GameOptions {
   public:
     explicit Game(GameHost& host);
 
@@ -62,9 +60,11 @@ class Game {
     // The whole rules value the game lists, scores and checks moves by:
     // rule set, variant and scoring coefficients.
     const Rules& rulesInForce() const { return rules_; }
+    // Where the game stands; see Phase.
+    Phase phase() const { return phase_; }
     // The game is over (a win or a draw under the official rules, or nobody
     // able to move) until a new game starts or one is loaded.
-    bool isOver() const { return noWinner_ || gameOver_; }
+    bool isOver() const { return phase_ == Phase::Over; }
     const SearchState& search() const { return search_; }
     // Starts the tie-break generator the computer's choices draw from at
     // `state` (a new Game starts at RANDOM_START_STATE): for replaying games
@@ -72,20 +72,6 @@ class Game {
     void setRandomState(uint32_t state) { search_.random.set(state); }
     // The main window's caption, also the caption of every message box.
     std::string caption() const;
-
-    int searchDepth = 4;  // level of play 1..8
-    // "Мастер": seconds per move (1, 3 or 10) while it plays instead of the
-    // eight levels, else 0. searchDepth keeps the last of the eight.
-    int masterSeconds = 0;
-    // When above 0, the Master searches to this depth instead of for its
-    // time: a fixed, reproducible opponent for tests and transcripts.
-    int masterDepth = 0;
-    int animStep = 1;     // pixels per animation frame, 0 = none
-    int showFinal = 1;    // fade in the result picture
-    int showBrain = 0;    // slide in the thinking portrait above level 6
-    std::string workDir;  // where the settings file lives
-    // Where the save and load choosers open; workDir + "/games" when empty.
-    std::string gamesDir;
 
     // --- the board
     // A click on one of the board's own squares (column 0 left, row 0 top
@@ -102,10 +88,23 @@ class Game {
     // --- menu "Игра"
     void newGameHumanFirst();
     void newGameComputerFirst();
-    void saveToChosenFile();
-    void loadFromChosenFile();
-    bool saveGame(const std::string& path);
-    bool loadGame(const std::string& path);
+
+    // --- saved games and PDN (files and the clipboard)
+    GameFiles& files() { return files_; }
+    const GameFiles& files() const { return files_; }
+    // The position before the first entry and the side that moves first.
+    Board startBoard() const;
+    int startSide() const;
+    // The human is in the middle of a multiple capture.
+    bool captureInProgress() const {
+        return phase_ != Phase::Setup && !selection_.canStartMove && selection_.inputEnabled;
+    }
+    // Puts a history read from outside in place of the game's and plays on
+    // from its end (`end`, the position after its last entry): under
+    // `rules`' variant (a change is reported to the host) and rule set, with
+    // `players` (kept when none), showing `result`.
+    void replaceHistory(const Board& end, CMoveList moves, const Rules& rules,
+                        std::optional<SavedPlayers> players, const std::string& result);
 
     // --- menu "Тип игры" and "Опции"
     // Russian draughts or giveaway; asks first when a game is in progress.
@@ -136,11 +135,11 @@ class Game {
     // --- computer players think on a thread of their own; their answer
     // reaches the game through GameHost::post.
     // The computer is looking for its move (any level, or the Master).
-    bool computerThinking() const { return thinking_ == Thinking::Move; }
+    bool computerThinking() const { return phase_ == Phase::ComputerThinking; }
     // The Master is looking for the computer's move.
     bool masterMovePending() const { return computerThinking() && thinkingMaster_; }
     // A hint is being looked for.
-    bool hintThinking() const { return thinking_ == Thinking::Hint; }
+    bool hintThinking() const { return hintThinking_; }
     // Positions searched so far by the running search.
     uint64_t thinkingNodes() const { return thinker_.nodes(); }
     // The squares of the hinted move (cell indices: its start, then every
@@ -152,28 +151,11 @@ class Game {
     // that line stands for, reached as the navigation commands reach it.
     void goToLine(int line);
 
-    // --- games in PDN
-    int notation = NOTATION_GAME;                // how the protocol writes moves
-    static constexpr int NOTATION_GAME = 0;      // "C3:D4", "C3+E5", a number line per pair
-    static constexpr int NOTATION_STANDARD = 1;  // "1. c3-d4 f6-e5", ':' for captures
-    // The whole history with its tags (players, date, variant, rules, result).
-    pdn::PdnGame pdnGame() const;
-    std::string pdnText() const;
-    // Reads PDN text, lets the player pick when it holds several games, and
-    // makes the game's history of the chosen one; false (with a message,
-    // the game unchanged) when nothing was taken.
-    bool importPdnText(const std::string& text);
-    bool importPdnGame(const pdn::PdnGame& game, int number = 1);
-    bool exportPdn(const std::string& path);
-    void exportPdnToChosenFile();
-    void importPdnFromChosenFile();
-    void copyPdn();
-    void pastePdn();
     // --- the position editor ("Игра → Расстановка"). While it is open a
     // click on a dark square cycles its piece: empty, white man, white king,
     // black man, black king, empty. White (ivory) is the lower side; the
     // human plays whichever side was chosen to start the game.
-    bool setupMode() const { return setupMode_; }
+    bool setupMode() const { return phase_ == Phase::Setup; }
     void toggleSetup();  // opens the editor, or closes it to play from the position
     void setupClear();
     void setupStartPosition();
@@ -193,10 +175,6 @@ class Game {
     static std::string resultFor(int winner) { return winner == SIDE_LOWER ? "1-0" : "0-1"; }
 
     // --- board aids, colours and players (see board_aids.cpp, players.cpp)
-    bool showLastMove = false;   // mark the last move's squares
-    bool showHints = false;      // mark must-capture pieces and landing squares
-    bool confirmAbandon = true;  // ask before a command drops a game in progress
-    bool flipBoard = false;      // turn the board (two players: for the side to move)
     BoardOverlay overlay() const;
     // The board is drawn turned half a circle, red at the bottom.
     bool boardTurned() const;
@@ -254,16 +232,9 @@ class Game {
     // Makes `target` (-1 .. count - 1) the current entry, hop by hop; a
     // step backwards is refused during a multiple capture.
     void navigateTo(int target, bool backward);
-    // The human is in the middle of a multiple capture.
-    bool captureInProgress() const {
-        return !setupMode_ && !selection_.canStartMove && selection_.inputEnabled;
-    }
     // The protocol's lines in the chosen notation, with the entry each
     // stands for.
     ProtocolView protocolLines() const;
-    // The position before the first entry and the side that moves first.
-    Board startBoard() const;
-    int startSide() const;
     void endWithNoWinner(const std::string& message);
     void showMessage(const std::string& text);
     void startNewGame();
@@ -301,25 +272,22 @@ class Game {
     // Consecutive "cannot move" messages; two in a row (one for each side)
     // means neither side can ever move again.
     int blockedStreak_ = 0;
-    bool noWinner_ = false;
     // The human's move in progress could not be recorded (full history), so
     // there is no entry to take back if it ends the game.
     bool humanMoveUnrecorded_ = false;
     int humanSide_ = SIDE_LOWER;
     bool twoPlayers_ = false;
-    bool finished_ = false;       // the game has been decided
-    bool resultShowing_ = false;  // the result picture is up: no marks
+    Phase phase_ = Phase::HumanToMove;
+    bool resultShowing_ = false;  // the result picture is being shown: no marks
     bool mustCaptureShown_ = false;
     // The result of a game still going on.
     static inline const std::string kOpenResult = "*";
     std::string result_ = kOpenResult;
-    bool setupMode_ = false;
     int setupSide_ = SIDE_LOWER;
     ClickResult setupClick(std::optional<Square> square);
 
-    // What a player on the thinking thread is working on.
-    enum class Thinking { None, Move, Hint };
-    Thinking thinking_ = Thinking::None;
+    // A hint is looked for on the thinking thread (during the human's turn).
+    bool hintThinking_ = false;
     bool thinkingMaster_ = false;    // the computer's move comes from the Master
     bool thinkingPortrait_ = false;  // the portrait slid in for this search
     // The players outlive the thinker, which may be using one of them.
@@ -336,9 +304,9 @@ class Game {
     // and the same side's piece stands there.
     std::optional<Square> reselect_;
     std::vector<int> hint_;
+    GameFiles files_{*this, host_};
     // Changed only through useRules, which keeps the search's copy in step.
     Rules rules_;
-    bool gameOver_ = false;
     DrawWatch draws_;
     // The human's official move in progress: the position it started from
     // and the hops made so far (taken pieces still stand on the board).

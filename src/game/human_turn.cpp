@@ -9,7 +9,7 @@
 namespace shashki {
 
 ClickResult Game::clickSquare(std::optional<Square> square) {
-    if (setupMode_) return setupClick(square);
+    if (setupMode()) return setupClick(square);
     if (!selection_.inputEnabled) return ClickResult::Ignored;
     if (!square || !onBoard(*square) || !isDarkSquare(square->col, square->row)) {
         host_.playSound(SND_ERROR);
@@ -68,7 +68,8 @@ void Game::recordHumanHop(const CMove& hop) {
     if (selection_.canStartMove) humanMoveUnrecorded_ = false;
     result_ = kOpenResult;
     mustCaptureShown_ = false;
-    finished_ = false;
+    // Play going on after a win announced under the house rules.
+    if (phase_ == Phase::Decided) phase_ = Phase::HumanToMove;
     auto copy = std::make_unique<CMove>();
     copy->copyFrom(hop, nullptr);
     if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;

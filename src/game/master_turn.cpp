@@ -48,7 +48,7 @@ Player& Game::hintPlayer() {
 }
 
 void Game::computerAnswered(const Thinker::Answer& answer) {
-    thinking_ = Thinking::None;
+    phase_ = Phase::HumanToMove;
     // The generator and the ticker go on from where the player left them.
     setRandomState(answer.turn.random);
     search_.tickCount = answer.turn.tickCount;
@@ -93,11 +93,11 @@ void Game::settleAfterComputerTurn() {
 
 void Game::abandonThinking() {
     hint_.clear();
-    if (thinking_ == Thinking::None) return;
+    if (!computerThinking() && !hintThinking_) return;
     thinker_.abandon();
-    const bool wasMove = thinking_ == Thinking::Move;
-    thinking_ = Thinking::None;
-    if (!wasMove) return;
+    hintThinking_ = false;
+    if (!computerThinking()) return;
+    phase_ = Phase::HumanToMove;
     // The computer's turn is given up: the human is to move again.
     thinkingPortrait_ = false;
     sideToMove_ = otherSide(sideToMove_);
@@ -108,19 +108,19 @@ void Game::abandonThinking() {
 }
 
 void Game::moveNow() {
-    if (thinking_ != Thinking::None) thinker_.moveNow();
+    if (computerThinking() || hintThinking_) thinker_.moveNow();
 }
 
 void Game::askHint() {
-    if (thinking_ != Thinking::None || isOver() || !selection_.inputEnabled ||
+    if (computerThinking() || hintThinking_ || isOver() || !selection_.inputEnabled ||
         !selection_.canStartMove)
         return;
     if (sideHasNoMoves(sideToMove_)) return;
     hint_.clear();
-    thinking_ = Thinking::Hint;
+    hintThinking_ = true;
     thinker_.start(hintPlayer(), turnPosition(), TurnContext{},
                    [this](const Thinker::Answer& answer) {
-                       thinking_ = Thinking::None;
+                       hintThinking_ = false;
                        const CMoves& list = *answer.moves;
                        if (answer.index < 0 || answer.index >= list.count()) return;
                        const CMove* move = list.at(answer.index);

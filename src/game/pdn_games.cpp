@@ -1,5 +1,4 @@
-// Games in PDN: export, import (from a file or the clipboard), and the
-// protocol in the notation of draughts literature.
+// Games in PDN: export and import, from a file or the clipboard.
 
 #include <algorithm>
 #include <ctime>
@@ -61,51 +60,50 @@ std::string GameHost::today() {
     return text;
 }
 
-Board Game::startBoard() const {
-    Board board = board_;
-    for (int i = moveList_.current(); i >= 0; --i) undoMove(board, *moveList_.entry(i));
-    return board;
-}
-
-int Game::startSide() const {
-    if (setupMode_) return setupSide_;
-    if (moveList_.count() == 0) return sideToMove_;
-    const CMove& first = *moveList_.entry(0);
-    int side = sideOf(startBoard()[cellIndex(first.fromCol, first.fromRow)]);
-    return side == SIDE_NONE ? SIDE_LOWER : side;
-}
-
-pdn::PdnGame Game::pdnGame() const {
+pdn::PdnGame GameFiles::pdnGame() const {
     pdn::Position start;
-    start.board = startBoard();
-    start.sideToMove = startSide();
+    start.board = game_.startBoard();
+    start.sideToMove = game_.startSide();
+    const CMoveList& history = game_.moveList();
     std::vector<const CMove*> moves;
-    for (int i = 0; i < moveList_.count(); ++i) moves.push_back(moveList_.entry(i));
+    for (int i = 0; i < history.count(); ++i) moves.push_back(history.entry(i));
     // The human's side is the player; the computer goes by its level.
     std::string white = "Игрок";
-    std::string black = masterSeconds > 0 ? "Мастер, " + std::to_string(masterSeconds) + " с"
-                                          : kLevelNames[std::clamp(searchDepth, 1, 8) - 1];
-    if (twoPlayers_)
+    std::string black = game_.masterSeconds > 0
+                            ? "Мастер, " + std::to_string(game_.masterSeconds) + " с"
+                            : kLevelNames[std::clamp(game_.searchDepth, 1, 8) - 1];
+    if (game_.twoPlayers())
         black = "Игрок";
-    else if (humanSide_ == SIDE_UPPER)
+    else if (game_.humanSide() == SIDE_UPPER)
         std::swap(white, black);
     pdn::GameInfo info;
-    info.tags = {{"Event", caption()}, {"Date", host_.today()}, {"White", white}, {"Black", black}};
-    info.rules = rules_;
-    info.result = result_;
+    info.tags = {
+        {"Event", game_.caption()}, {"Date", host_.today()}, {"White", white}, {"Black", black}};
+    info.rules = game_.rulesInForce();
+    info.result = game_.result();
     return pdn::gameFromHistory(start, moves, info);
 }
 
-std::string Game::pdnText() const { return pdn::writeGame(pdnGame()); }
+std::string GameFiles::pdnText() const { return pdn::writeGame(pdnGame()); }
 
-bool Game::exportPdn(const std::string& path) {
+void GameFiles::showMessage(const std::string& text) const {
+    host_.showMessage(text, game_.caption());
+}
+
+bool GameFiles::refusedMidCapture() const {
+    if (!game_.captureInProgress()) return false;
+    host_.playSound(SND_ERROR);
+    return true;
+}
+
+bool GameFiles::exportPdn(const std::string& path) {
     std::string text = pdnText();
     if (writeFileAtomically(path, Bytes(text.begin(), text.end()))) return true;
     showMessage("Не удалось записать партию в файл «" + path + "».");
     return false;
 }
 
-bool Game::importPdnText(const std::string& text) {
+bool GameFiles::importPdnText(const std::string& text) {
     auto games = pdn::readPdn(text);
     if (games.empty()) {
         showMessage("В тексте нет ни одной партии в формате PDN.");
@@ -128,46 +126,33 @@ bool Game::importPdnText(const std::string& text) {
     return importPdnGame(games[index].game, number);
 }
 
-bool Game::importPdnGame(const pdn::PdnGame& game, int number) {
+bool GameFiles::importPdnGame(const pdn::PdnGame& game, int number) {
     // A file that names no rules is read under the official ones, with the
     // game's own coefficients.
-    pdn::ReplayOutcome out = pdn::replayGame(game, rules_.withSet(RuleSet::Official));
+    pdn::ReplayOutcome out = pdn::replayGame(game, game_.rulesInForce().withSet(RuleSet::Official));
     if (!out.game) {
         showMessage(errorText(number, *out.error));
         return false;
     }
     pdn::ReplayedGame& replayed = *out.game;
-    if (replayed.moves.size() > static_cast<size_t>(moveList_.capacity())) {
+    CMoveList history;
+    if (replayed.moves.size() > static_cast<size_t>(history.capacity())) {
         showMessage("Партия " + std::to_string(number) + " не загружена: в ней больше " +
-                    std::to_string(moveList_.capacity()) + " ходов.");
+                    std::to_string(history.capacity()) + " ходов.");
         return false;
     }
-    abandonThinking();
-    setupMode_ = false;
-    moveList_.truncate(0);
-    for (MovePtr& move : replayed.moves) moveList_.addMove(std::move(move));
-    board_ = replayed.end;
-    if (replayed.rules.variant != rules_.variant) {
-        // The game in progress has already been given up for this one.
-        useRules(rules_.withVariant(replayed.rules.variant));
-        host_.variantChanged(rules_.variant);
-    }
-    result_ = pdn::isResult(replayed.result) ? replayed.result : "*";
-    setRules(replayed.rules.set);
-    continueFromHistory();
+    for (MovePtr& move : replayed.moves) history.addMove(std::move(move));
+    game_.replaceHistory(replayed.end, std::move(history), replayed.rules, std::nullopt,
+                         pdn::isResult(replayed.result) ? replayed.result : "*");
     return true;
 }
 
-void Game::exportPdnToChosenFile() {
-    // Half a capture is no move yet: it cannot be written.
-    if (captureInProgress()) {
-        host_.playSound(SND_ERROR);
-        return;
+void GameFiles::exportPdnToChosenFile() {
+    if (refusedMidCapture()) return;
+    if (game_.setupMode()) {
+        if (auto problem = Game::setupProblem(game_.board())) return showMessage(*problem);
     }
-    if (setupMode_) {
-        if (auto problem = setupProblem(board_)) return showMessage(*problem);
-    }
-    auto chosen = host_.choosePdnFile(true, workDir + "/games");
+    auto chosen = host_.choosePdnFile(true, game_.workDir + "/games");
     if (!chosen) return;
     std::string path = *chosen;
     std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : "";
@@ -177,13 +162,9 @@ void Game::exportPdnToChosenFile() {
     exportPdn(path);
 }
 
-void Game::importPdnFromChosenFile() {
-    if (captureInProgress()) {
-        host_.playSound(SND_ERROR);
-        return;
-    }
-    if (!mayAbandonGame()) return;
-    auto chosen = host_.choosePdnFile(false, workDir + "/games");
+void GameFiles::importPdnFromChosenFile() {
+    if (refusedMidCapture() || !game_.mayAbandonGame()) return;
+    auto chosen = host_.choosePdnFile(false, game_.workDir + "/games");
     if (!chosen) return;
     std::ifstream in(*chosen, std::ios::binary);
     std::string text;
@@ -199,57 +180,19 @@ void Game::importPdnFromChosenFile() {
     importPdnText(text);
 }
 
-void Game::copyPdn() {
-    if (captureInProgress()) {
-        host_.playSound(SND_ERROR);
-        return;
-    }
-    if (setupMode_) {
-        if (auto problem = setupProblem(board_)) return showMessage(*problem);
+void GameFiles::copyPdn() {
+    if (refusedMidCapture()) return;
+    if (game_.setupMode()) {
+        if (auto problem = Game::setupProblem(game_.board())) return showMessage(*problem);
     }
     host_.setClipboardText(pdnText());
 }
 
-void Game::pastePdn() {
-    if (captureInProgress()) {
-        host_.playSound(SND_ERROR);
-        return;
-    }
-    if (!mayAbandonGame()) return;
+void GameFiles::pastePdn() {
+    if (refusedMidCapture() || !game_.mayAbandonGame()) return;
     std::string text = host_.clipboardText();
     if (text.size() > kMaxPdnBytes) text.clear();
     importPdnText(text);
-}
-
-ProtocolView Game::protocolLines() const {
-    ProtocolView view;
-    if (notation != NOTATION_STANDARD) {
-        for (int i = 0; i < moveList_.count(); ++i) {
-            if (i % 2 == 0) {
-                view.lines.push_back(std::to_string(i + 1));
-                view.lineEntries.push_back(i - 1);
-            }
-            view.lines.push_back(moveNotation(*moveList_.entry(i)));
-            view.lineEntries.push_back(i);
-        }
-        return view;
-    }
-    // One line per full move, "12. c3-d4 f6-e5"; a line opened by Black
-    // reads "12... f6-e5".
-    pdn::PdnGame game = pdnGame();
-    for (size_t i = 0; i < game.moves.size(); ++i) {
-        const pdn::PdnMove& move = game.moves[i];
-        bool opens = i == 0 || move.ellipsis || move.number != game.moves[i - 1].number;
-        if (opens) {
-            view.lines.push_back(std::to_string(move.number) + (move.ellipsis ? "... " : ". ") +
-                                 move.text);
-            view.lineEntries.push_back(static_cast<int>(i));
-        } else {
-            view.lines.back() += " " + move.text;
-            view.lineEntries.back() = static_cast<int>(i);
-        }
-    }
-    return view;
 }
 
 }  // namespace shashki

@@ -2,77 +2,54 @@
 // checked in full before anything of the game changes.
 
 #include "game/game.h"
+#include "game/game_files.h"
 #include "record/save_file.h"
 #include "record/saved_players.h"
 
 namespace shashki {
 
-namespace {
-
-std::string gamesFolder(const Game& game) {
-    return game.gamesDir.empty() ? game.workDir + "/games" : game.gamesDir;
+std::string GameFiles::gamesFolder() const {
+    return game_.gamesDir.empty() ? game_.workDir + "/games" : game_.gamesDir;
 }
 
-}  // namespace
-
-void Game::saveToChosenFile() {
-    auto chosen = host_.chooseGameFile(true, gamesFolder(*this));
+void GameFiles::saveToChosenFile() {
+    auto chosen = host_.chooseGameFile(true, gamesFolder());
     if (!chosen) return;
     saveGame(withSaveExtension(*chosen));
 }
 
-void Game::loadFromChosenFile() {
-    if (!mayAbandonGame()) return;
-    auto chosen = host_.chooseGameFile(false, gamesFolder(*this));
+void GameFiles::loadFromChosenFile() {
+    if (!game_.mayAbandonGame()) return;
+    auto chosen = host_.chooseGameFile(false, gamesFolder());
     if (!chosen) return;
     loadGame(*chosen);
 }
 
-bool Game::saveGame(const std::string& path) {
-    Bytes bytes = saveGameBytes(board_, moveList_, rules_.set);
-    appendSavedPlayers(bytes, SavedPlayers{humanSide_, twoPlayers_});
+bool GameFiles::saveGame(const std::string& path) {
+    Bytes bytes = saveGameBytes(game_.board(), game_.moveList(), game_.rules());
+    appendSavedPlayers(bytes, SavedPlayers{game_.humanSide(), game_.twoPlayers()});
     if (writeFileAtomically(path, bytes)) return true;
     showMessage("Не удалось сохранить партию в файл «" + path + "».");
     return false;
 }
 
-bool Game::loadGame(const std::string& path) {
+bool GameFiles::loadGame(const std::string& path) {
     constexpr size_t limit = SAVE_HEADER_BYTES +
                              static_cast<size_t>(SAVE_MAX_HOPS) * SAVE_HOP_BYTES +
                              SAVE_PLAYERS_BYTES;
     auto bytes = readFileLimited(path, limit);
     const SavedPlayers players = bytes ? takeSavedPlayers(*bytes) : SavedPlayers{};
-    auto loaded = bytes ? loadSavedGame(*bytes, rules_) : nullptr;
+    Rules rules = game_.rulesInForce();
+    auto loaded = bytes ? loadSavedGame(*bytes, rules) : nullptr;
     if (!loaded) {
         showMessage("Не удалось загрузить партию из файла «" + path +
                     "»: файл не читается или не является сохранённой партией.");
         return false;
     }
-    abandonThinking();
-    setupMode_ = false;
-    board_ = loaded->board;
-    moveList_ = std::move(loaded->list);
-    if (loaded->rules) useRules(rules_.withSet(*loaded->rules));
-    humanSide_ = players.humanSide;
-    twoPlayers_ = players.twoPlayers;
-    result_ = kOpenResult;
-    continueFromHistory();
+    // A file from before the rule sets plays on under the rules in force.
+    if (loaded->rules) rules = rules.withSet(*loaded->rules);
+    game_.replaceHistory(loaded->board, std::move(loaded->list), rules, players, "*");
     return true;
-}
-
-void Game::continueFromHistory() {
-    // Against the computer the human moves next; two players go on with the
-    // side whose turn it is.
-    sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
-    finished_ = false;
-    mustCaptureShown_ = false;
-    refreshProtocol();
-    selection_.hasSelection = false;
-    selection_.inputEnabled = true;
-    selection_.canStartMove = true;
-    noWinner_ = false;
-    blockedStreak_ = 0;
-    startWatching();
 }
 
 }  // namespace shashki

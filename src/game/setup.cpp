@@ -30,7 +30,7 @@ int nextPiece(int code) {
 }  // namespace
 
 void Game::toggleSetup() {
-    if (setupMode_) {
+    if (setupMode()) {
         finishSetup();
         return;
     }
@@ -42,13 +42,11 @@ void Game::toggleSetup() {
     // longer lead to it, so it goes.
     if (!mayAbandonGame()) return;
     abandonThinking();
-    setupMode_ = true;
+    phase_ = Phase::Setup;
     setupSide_ = SIDE_LOWER;
     moveList_.truncate(0);
     result_ = kOpenResult;
-    finished_ = false;
     mustCaptureShown_ = false;
-    noWinner_ = false;
     blockedStreak_ = 0;
     selection_.hasSelection = false;
     selection_.canStartMove = false;
@@ -71,20 +69,20 @@ ClickResult Game::setupClick(std::optional<Square> square) {
 }
 
 void Game::setupClear() {
-    if (!setupMode_) return;
+    if (!setupMode()) return;
     clearBoard(board_);
     host_.redraw();
 }
 
 void Game::setupStartPosition() {
-    if (!setupMode_) return;
+    if (!setupMode()) return;
     setStartPosition(board_);
     setupSide_ = SIDE_LOWER;
     host_.redraw();
 }
 
 void Game::setupSideToMove(int side) {
-    if (setupMode_ && (side == SIDE_LOWER || side == SIDE_UPPER)) setupSide_ = side;
+    if (setupMode() && (side == SIDE_LOWER || side == SIDE_UPPER)) setupSide_ = side;
 }
 
 std::optional<std::string> Game::setupProblem(const Board& board) {
@@ -114,12 +112,12 @@ std::optional<std::string> Game::setupProblem(const Board& board) {
 }
 
 bool Game::finishSetup() {
-    if (!setupMode_) return false;
+    if (!setupMode()) return false;
     if (auto problem = setupProblem(board_)) {
         showMessage(*problem);
         return false;
     }
-    setupMode_ = false;
+    phase_ = Phase::HumanToMove;
     selection_.hasSelection = false;
     sideToMove_ = setupSide_;
     startWatching();

@@ -100,7 +100,7 @@ TEST_F(UserFoldersTest, StartFileIsLoadedAfterTheFirstGameIsSetUp) {
     open();
     play("C3:D4");
     const QString saved = folder.filePath("opened.dv");
-    ASSERT_TRUE(window->game().saveGame(saved.toStdString()));
+    ASSERT_TRUE(window->game().files().saveGame(saved.toStdString()));
     const int entriesSaved = window->game().moveList().count();
     ASSERT_GT(entriesSaved, 0);
     const Board board = window->game().board();

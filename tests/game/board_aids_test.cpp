@@ -99,11 +99,11 @@ TEST_F(BoardAids, LastMoveFollowsNavigationAndLoading) {
     EXPECT_EQ(game.overlay().lastMove, replySquares);
 
     const std::string file = ::testing::TempDir() + "/shashki-aids-load.dv";
-    ASSERT_TRUE(game.saveGame(file));
+    ASSERT_TRUE(game.files().saveGame(file));
     game.newGameHumanFirst();
     settle();
     EXPECT_TRUE(game.overlay().lastMove.empty());
-    ASSERT_TRUE(game.loadGame(file));
+    ASSERT_TRUE(game.files().loadGame(file));
     settle();
     EXPECT_EQ(game.overlay().lastMove, replySquares);
     std::remove(file.c_str());

@@ -51,7 +51,7 @@ TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
                 computerFirst ? game.newGameComputerFirst() : game.newGameHumanFirst();
                 settle();
                 playOut(40, seed);
-                std::string text = game.pdnText();
+                std::string text = game.files().pdnText();
                 Bytes before = dv();
                 withCaptures += captures() > 0;
 
@@ -61,7 +61,7 @@ TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
                 other.searchDepth = game.searchDepth;  // the level names Black
                 giveaway ? other.setVariant(GAME_STANDARD) : other.setVariant(GAME_GIVEAWAY);
                 other.newGameHumanFirst();
-                ASSERT_TRUE(other.importPdnText(text))
+                ASSERT_TRUE(other.files().importPdnText(text))
                     << (otherHost.messages.empty() ? "" : otherHost.messages[0]) << "\n"
                     << text;
                 EXPECT_EQ(other.gameType(), giveaway ? GAME_GIVEAWAY : GAME_STANDARD);
@@ -70,7 +70,7 @@ TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
                 EXPECT_EQ(saveGameBytes(other.board(), other.moveList()), before) << text;
                 EXPECT_EQ(other.result(), game.result());
                 EXPECT_EQ(otherHost.protocol.lines, host.protocol.lines);
-                EXPECT_EQ(other.pdnText(), text);
+                EXPECT_EQ(other.files().pdnText(), text);
                 ++compared;
             }
     EXPECT_EQ(compared, 12);
@@ -80,7 +80,7 @@ TEST_F(PdnGames, PlayedGamesComeBackAsTheSameHistoryBoardAndSavedBytes) {
 TEST_F(PdnGames, ExportedTagsNameThePlayersTheLevelAndTheResult) {
     game.searchDepth = 5;
     play({"c3", "d4"});
-    pdn::PdnGame g = game.pdnGame();
+    pdn::PdnGame g = game.files().pdnGame();
     EXPECT_EQ(*g.tag("Event"), "Шашки");
     EXPECT_EQ(*g.tag("Date"), "2024.03.05");
     EXPECT_EQ(*g.tag("White"), "Игрок");
@@ -93,7 +93,7 @@ TEST_F(PdnGames, ExportedTagsNameThePlayersTheLevelAndTheResult) {
     // The computer opened: the standard position with Black to move.
     game.newGameComputerFirst();
     settle();
-    g = game.pdnGame();
+    g = game.files().pdnGame();
     EXPECT_EQ(*g.tag("FEN"), pdn::writeFen(pdn::startPosition().board, SIDE_UPPER));
     EXPECT_TRUE(g.moves[0].ellipsis);
 }
@@ -115,7 +115,7 @@ TEST_F(PdnGames, ExportedPlayerNamesFollowTheHumansColourAndTheOpponent) {
         Game g(h);
         g.searchDepth = 6;
         c.setUp(g);
-        pdn::PdnGame exported = g.pdnGame();
+        pdn::PdnGame exported = g.files().pdnGame();
         EXPECT_EQ(*exported.tag("White"), c.white) << c.name;
         EXPECT_EQ(*exported.tag("Black"), c.black) << c.name;
     }
@@ -130,7 +130,7 @@ TEST_F(PdnGames, TheEndOfAGameGivesTheResult) {
     position(board);
     play({"c3", "e5"});
     EXPECT_EQ(game.result(), "1-0");
-    EXPECT_EQ(*game.pdnGame().tag("Result"), "1-0");
+    EXPECT_EQ(*game.files().pdnGame().tag("Result"), "1-0");
     game.newGameHumanFirst();
     settle();
     EXPECT_EQ(game.result(), "*");
@@ -142,7 +142,7 @@ TEST_F(PdnGames, SeveralGamesOfferAListAndTheChoiceIsImported) {
         "[White \"Иванов\"]\n\n1. a3-b4 b6-a5 2. b4-c5 d6:b4 3. a5:c3 0-1\n";
     host.nextGameChoice = std::nullopt;
     Bytes before = dv();
-    EXPECT_FALSE(game.importPdnText(text));
+    EXPECT_FALSE(game.files().importPdnText(text));
     settle();
     EXPECT_EQ(host.gameDescriptions,
               (std::vector<std::string>{"1. Петров — Сидоров, 2001.01.01, *: c3-d4 f6-e5",
@@ -150,7 +150,7 @@ TEST_F(PdnGames, SeveralGamesOfferAListAndTheChoiceIsImported) {
     EXPECT_EQ(dv(), before);
 
     host.nextGameChoice = 0;
-    ASSERT_TRUE(game.importPdnText(text));
+    ASSERT_TRUE(game.files().importPdnText(text));
     settle();
     EXPECT_EQ(history(), (std::vector<std::string>{"C3:D4", "F6:E5"}));
     EXPECT_EQ(game.moveList().current(), 1);
@@ -173,7 +173,7 @@ TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
           Case{"[FEN \"W:W1-13:B32\"]\n1. c3-d4 *", "— bad FEN: more than 12 white pieces"},
           Case{"", "В тексте нет ни одной партии"}}) {
         host.clear();
-        EXPECT_FALSE(game.importPdnText(c.text)) << c.text;
+        EXPECT_FALSE(game.files().importPdnText(c.text)) << c.text;
         settle();
         ASSERT_EQ(host.messages.size(), 1u) << c.text;
         EXPECT_NE(host.messages[0].find(c.message), std::string::npos) << host.messages[0];
@@ -183,7 +183,7 @@ TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
 }
 
 TEST_F(PdnGames, AnImportedGameCanBePlayedOnFromAnEarlierPoint) {
-    ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 *"));
+    ASSERT_TRUE(game.files().importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 *"));
     settle();
     game.goToStart();
     settle();
@@ -195,25 +195,25 @@ TEST_F(PdnGames, AnImportedGameCanBePlayedOnFromAnEarlierPoint) {
 
 TEST_F(PdnGames, ExportImportAndClipboardCommands) {
     play({"c3", "d4"});
-    std::string text = game.pdnText();
-    game.copyPdn();
+    std::string text = game.files().pdnText();
+    game.files().copyPdn();
     EXPECT_EQ(host.clipboard, text);
 
     std::string path = ::testing::TempDir() + "pdn_export_test";
     host.nextPdnFile = path;
-    game.exportPdnToChosenFile();
+    game.files().exportPdnToChosenFile();
     EXPECT_EQ(host.lastChooserDir, game.workDir + "/games");
     Bytes before = dv();
     game.newGameHumanFirst();
     settle();
     host.nextPdnFile = path + ".pdn";  // the extension was added
-    game.importPdnFromChosenFile();
+    game.files().importPdnFromChosenFile();
     settle();
     EXPECT_EQ(dv(), before);
 
     game.newGameHumanFirst();
     settle();
-    game.pastePdn();
+    game.files().pastePdn();
     settle();
     EXPECT_EQ(dv(), before);
     std::remove((path + ".pdn").c_str());
@@ -232,11 +232,11 @@ TEST_F(PdnGames, CommandsAreRefusedInTheMiddleOfACapture) {
     ASSERT_FALSE(game.selection().canStartMove);
     host.clear();
     host.nextPdnFile = ::testing::TempDir() + "never";
-    game.exportPdnToChosenFile();
-    game.importPdnFromChosenFile();
+    game.files().exportPdnToChosenFile();
+    game.files().importPdnFromChosenFile();
     settle();
-    game.copyPdn();
-    game.pastePdn();
+    game.files().copyPdn();
+    game.files().pastePdn();
     settle();
     EXPECT_EQ(host.sounds(),
               (std::vector<std::string>{"SND_ERROR", "SND_ERROR", "SND_ERROR", "SND_ERROR"}));
@@ -245,7 +245,7 @@ TEST_F(PdnGames, CommandsAreRefusedInTheMiddleOfACapture) {
 
 TEST_F(PdnGames, StandardNotationListsFullMoves) {
     game.notation = Game::NOTATION_STANDARD;
-    ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
+    ASSERT_TRUE(game.files().importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
     settle();
     EXPECT_EQ(host.protocol.lines,
               (std::vector<std::string>{"1. c3-d4 f6-e5", "2. d4:f6 g7:e5", "3. b2-c3"}));
@@ -258,7 +258,7 @@ TEST_F(PdnGames, StandardNotationListsFullMoves) {
 }
 
 TEST_F(PdnGames, AClickOnALineJumpsThereAnimated) {
-    ASSERT_TRUE(game.importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
+    ASSERT_TRUE(game.files().importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
     settle();
     Board end = game.board();
     game.animStep = 6;
@@ -303,11 +303,11 @@ TEST_F(PdnGames, PastingAsksBeforeDroppingTheGameInProgress) {
     const std::vector<std::string> before = history();
     host.clipboard = "1. a3-b4 f6-e5 *";
     host.answerYes = false;
-    game.pastePdn();
+    game.files().pastePdn();
     settle();
     EXPECT_EQ(history(), before);
     host.answerYes = true;
-    game.pastePdn();
+    game.files().pastePdn();
     settle();
     EXPECT_EQ(history(), (std::vector<std::string>{"A3:B4", "F6:E5"}));
 }
@@ -318,19 +318,19 @@ TEST_F(PdnGames, AnImportedGameGoesOnWithTheChosenSides) {
     const char* text = "1. c3-d4 *";
     game.newGameAs(SIDE_UPPER);
     settle();
-    ASSERT_TRUE(game.importPdnText(text));
+    ASSERT_TRUE(game.files().importPdnText(text));
     settle();
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     EXPECT_FALSE(game.twoPlayers());
     game.newTwoPlayerGame();
     settle();
-    ASSERT_TRUE(game.importPdnText(text));
+    ASSERT_TRUE(game.files().importPdnText(text));
     settle();
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     EXPECT_TRUE(game.twoPlayers());
     game.newGameAs(SIDE_LOWER);
     settle();
-    ASSERT_TRUE(game.importPdnText(text));
+    ASSERT_TRUE(game.files().importPdnText(text));
     settle();
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
 }

@@ -230,7 +230,7 @@ class Confirm : public GameTest {
         GameTest::SetUp();
         file = ::testing::TempDir() + "/shashki-confirm-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dv";
-        ASSERT_TRUE(game.saveGame(file));  // a fresh game, for "Загрузить"
+        ASSERT_TRUE(game.files().saveGame(file));  // a fresh game, for "Загрузить"
         host.nextFile = file;
     }
     void TearDown() override { std::remove(file.c_str()); }
@@ -240,7 +240,7 @@ class Confirm : public GameTest {
                 {"Играть красными", [](Game& g) { g.newGameAs(SIDE_UPPER); }},
                 {"Играть белыми", [](Game& g) { g.newGameAs(SIDE_LOWER); }},
                 {"Два игрока", [](Game& g) { g.newTwoPlayerGame(); }},
-                {"Загрузить", [](Game& g) { g.loadFromChosenFile(); }},
+                {"Загрузить", [](Game& g) { g.files().loadFromChosenFile(); }},
                 {"Поддавки", [](Game& g) { g.setVariant(GAME_GIVEAWAY); }}};
     }
     int asked() const {
@@ -357,7 +357,7 @@ TEST_F(SavedPlayersGame, WhoPlaysWhichColourSurvivesSavingAndLoading) {
         if (game.humanSide() == SIDE_LOWER || game.twoPlayers()) play({"c3", "d4"});
         const Strings moves = history();
         const Board board = game.board();
-        ASSERT_TRUE(game.saveGame(file)) << c.name;
+        ASSERT_TRUE(game.files().saveGame(file)) << c.name;
         Bytes bytes = *readFileLimited(file, 1 << 20);
         const Bytes plain = saveGameBytes(game.board(), game.moveList());
         if (c.plainFile) {
@@ -371,7 +371,7 @@ TEST_F(SavedPlayersGame, WhoPlaysWhichColourSurvivesSavingAndLoading) {
         else
             game.newGameAs(SIDE_LOWER);
         settle();
-        ASSERT_TRUE(game.loadGame(file)) << c.name;
+        ASSERT_TRUE(game.files().loadGame(file)) << c.name;
         settle();
         EXPECT_EQ(history(), moves) << c.name;
         EXPECT_EQ(game.board(), board) << c.name;

@@ -45,14 +45,14 @@ class SavedGames : public testing::GameTest {
 
 TEST_F(SavedGames, NewGameSavesAsABareBoardAndLoadsBack) {
     host.nextFile = path("empty");
-    game.saveToChosenFile();
+    game.files().saveToChosenFile();
     EXPECT_EQ(host.lastChooserDir, dir.string() + "/games");
     Bytes bytes = bytesOf(path("empty.dv"));
     ASSERT_EQ(bytes.size(), 264u);
     EXPECT_EQ(bytes[256], 0);  // no hops
     EXPECT_EQ((Bytes{bytes.begin() + 260, bytes.end()}), (Bytes{0xff, 0xff, 0xff, 0xff}));  // -1
     play({"c3", "d4"});
-    ASSERT_TRUE(game.loadGame(path("empty.dv")));
+    ASSERT_TRUE(game.files().loadGame(path("empty.dv")));
     settle();
     Board start;
     setStartPosition(start);
@@ -66,11 +66,11 @@ TEST_F(SavedGames, ChoosersOpenInTheGamesFolderWhenOneIsSet) {
     game.gamesDir = path("Шашки");
     host.nextFile = path("Шашки/first");
     fs::create_directories(game.gamesDir);
-    game.saveToChosenFile();
+    game.files().saveToChosenFile();
     EXPECT_EQ(host.lastChooserDir, game.gamesDir);
     EXPECT_TRUE(fs::exists(path("Шашки/first.dv")));
     host.lastChooserDir.clear();
-    game.loadFromChosenFile();
+    game.files().loadFromChosenFile();
     settle();
     EXPECT_EQ(host.lastChooserDir, game.gamesDir);
 }
@@ -86,7 +86,7 @@ TEST_F(SavedGames, DoubleCaptureRoundTripsAsOneEntry) {
     Strings before = history();
     Board board = game.board();
     int current = game.moveList().current();
-    ASSERT_TRUE(game.saveGame(path("capture.dv")));
+    ASSERT_TRUE(game.files().saveGame(path("capture.dv")));
     Bytes bytes = bytesOf(path("capture.dv"));
     int hops = 0;
     for (int i = 0; i < game.moveList().count(); ++i) hops += game.moveList().entry(i)->hopCount();
@@ -99,7 +99,7 @@ TEST_F(SavedGames, DoubleCaptureRoundTripsAsOneEntry) {
     settle();
     host.nextFile = path("capture.dv");
     host.clear();
-    game.loadFromChosenFile();
+    game.files().loadFromChosenFile();
     settle();
     EXPECT_EQ(history(), before);
     EXPECT_EQ(game.board(), board);
@@ -116,10 +116,10 @@ TEST_F(SavedGames, SteppedBackGameReplaysForwardAfterLoading) {
     game.stepBack();
     settle();
     Board shown = game.board();
-    ASSERT_TRUE(game.saveGame(path("back.dv")));
+    ASSERT_TRUE(game.files().saveGame(path("back.dv")));
     game.newGameHumanFirst();
     settle();
-    ASSERT_TRUE(game.loadGame(path("back.dv")));
+    ASSERT_TRUE(game.files().loadGame(path("back.dv")));
     settle();
     EXPECT_EQ(game.board(), shown);
     EXPECT_EQ(game.moveList().current(), 1);
@@ -132,8 +132,8 @@ TEST_F(SavedGames, CancelledChoosersChangeNothing) {
     play({"c3", "d4"});
     Board board = game.board();
     host.nextFile.reset();
-    game.saveToChosenFile();
-    game.loadFromChosenFile();
+    game.files().saveToChosenFile();
+    game.files().loadFromChosenFile();
     settle();
     EXPECT_TRUE(fs::is_empty(dir));
     EXPECT_EQ(game.board(), board);
@@ -141,7 +141,7 @@ TEST_F(SavedGames, CancelledChoosersChangeNothing) {
 }
 
 TEST_F(SavedGames, UnwritableTargetIsReportedAndLeavesNoFile) {
-    EXPECT_FALSE(game.saveGame(path("missing-folder/x.dv")));
+    EXPECT_FALSE(game.files().saveGame(path("missing-folder/x.dv")));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].find("Не удалось сохранить"), std::string::npos);
     EXPECT_EQ(host.captions[0], "Шашки");
@@ -151,7 +151,7 @@ TEST_F(SavedGames, UnwritableTargetIsReportedAndLeavesNoFile) {
 // Every malformed file is rejected with a message and the game untouched.
 TEST_F(SavedGames, MalformedFilesAreRejected) {
     play({"c3", "d4"});
-    ASSERT_TRUE(game.saveGame(path("good.dv")));
+    ASSERT_TRUE(game.files().saveGame(path("good.dv")));
     const Bytes good = bytesOf(path("good.dv"));
     auto setInt = [](Bytes b, size_t at, int32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -203,17 +203,17 @@ TEST_F(SavedGames, MalformedFilesAreRejected) {
     for (const Case& c : cases) {
         write(path("bad.dv"), c.bytes);
         host.clear();
-        EXPECT_FALSE(game.loadGame(path("bad.dv"))) << c.name;
+        EXPECT_FALSE(game.files().loadGame(path("bad.dv"))) << c.name;
         settle();
         EXPECT_EQ(host.messages.size(), 1u) << c.name;
         EXPECT_EQ(game.board(), board) << c.name;
         EXPECT_EQ(history(), record) << c.name;
     }
     host.clear();
-    EXPECT_FALSE(game.loadGame(path("no-such-file.dv")));
+    EXPECT_FALSE(game.files().loadGame(path("no-such-file.dv")));
     settle();
     EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(game.loadGame(path("good.dv")));
+    EXPECT_TRUE(game.files().loadGame(path("good.dv")));
     settle();
 }
 
@@ -326,7 +326,7 @@ TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
         ASSERT_NE(c.record, nullptr) << c.name;
         write(path("bad.dv"), saveGameBytes(c.record->board, c.record->list));
         host.clear();
-        EXPECT_FALSE(game.loadGame(path("bad.dv"))) << c.name;
+        EXPECT_FALSE(game.files().loadGame(path("bad.dv"))) << c.name;
         settle();
         EXPECT_EQ(host.messages.size(), 1u) << c.name;
         EXPECT_EQ(game.board(), board) << c.name;
@@ -352,12 +352,12 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
                 return std::string{static_cast<char>('a' + col), static_cast<char>('8' - row)};
             };
             auto roundTrip = [&](const std::string& name) {
-                ASSERT_TRUE(game.saveGame(path(name)));
+                ASSERT_TRUE(game.files().saveGame(path(name)));
                 testing::RecordingHost otherHost;
                 Game other(otherHost);
                 giveaway ? other.setVariant(GAME_GIVEAWAY) : other.setVariant(GAME_STANDARD);
                 other.setRules(rules);
-                ASSERT_TRUE(other.loadGame(path(name))) << name;
+                ASSERT_TRUE(other.files().loadGame(path(name))) << name;
                 EXPECT_EQ(other.board(), game.board());
                 EXPECT_EQ(other.moveList().current(), game.moveList().current());
                 ASSERT_EQ(other.moveList().count(), game.moveList().count());
@@ -414,11 +414,11 @@ TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
                             {"h8", MAN_UPPER}}));
         play({"c3", "e5"});
         ASSERT_FALSE(game.selection().canStartMove);  // the capture goes on
-        ASSERT_TRUE(game.saveGame(path("half.dv")));
+        ASSERT_TRUE(game.files().saveGame(path("half.dv")));
         testing::RecordingHost otherHost;
         Game other(otherHost);
         other.setRules(rules);
-        ASSERT_TRUE(other.loadGame(path("half.dv")));
+        ASSERT_TRUE(other.files().loadGame(path("half.dv")));
         EXPECT_EQ(other.board(), game.board());
         EXPECT_EQ(other.moveList().count(), game.moveList().count());
     }
@@ -435,7 +435,7 @@ TEST_F(SavedGames, NonRegularFilesAreRefusedWithoutReading) {
     for (const std::string& name : {path("pipe.dv"), path("folder.dv"), std::string("/dev/zero")}) {
         SCOPED_TRACE(name);
         host.clear();
-        auto loading = std::async(std::launch::async, [&] { return game.loadGame(name); });
+        auto loading = std::async(std::launch::async, [&] { return game.files().loadGame(name); });
         settle();
         if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
             ADD_FAILURE() << "loading blocked";
@@ -460,7 +460,7 @@ TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
     setStartPosition(board);
     for (int i = 0; i < list.count(); ++i) doMove(board, *list.entry(i));
     write(path("example.dv"), saveGameBytes(board, list));
-    ASSERT_TRUE(game.loadGame(path("example.dv")));
+    ASSERT_TRUE(game.files().loadGame(path("example.dv")));
     settle();
     EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3:D4", "F6:E5", "3", "D4+F6"}));
     EXPECT_EQ(host.protocol.currentText, "3");
@@ -476,14 +476,14 @@ TEST_F(SavedGames, RuleSetIsMarkedInTheHopsAndRestoredOnLoading) {
         settle();
         game.setRules(rules);
         play({"c3", "d4"});
-        ASSERT_TRUE(game.saveGame(path("rules.dv")));
+        ASSERT_TRUE(game.files().saveGame(path("rules.dv")));
         Bytes bytes = bytesOf(path("rules.dv"));
         ASSERT_GE(bytes.size(), static_cast<size_t>(SAVE_HEADER_BYTES + 2 * SAVE_HOP_BYTES));
         for (int hop = 0; hop < 2; ++hop)
             EXPECT_EQ(bytes[SAVE_HEADER_BYTES + hop * SAVE_HOP_BYTES + 34],
                       rules == RuleSet::Official ? 1 : 0);
         game.setRules(rules == RuleSet::Official ? RuleSet::House : RuleSet::Official);
-        ASSERT_TRUE(game.loadGame(path("rules.dv")));
+        ASSERT_TRUE(game.files().loadGame(path("rules.dv")));
         settle();
         EXPECT_EQ(game.rules(), rules);
     }
@@ -501,11 +501,11 @@ TEST_F(SavedGames, OfficialCaptureLoadsOnlyUnderItsMark) {
     game.setRules(RuleSet::Official);
     play({"a1", "e5", "h2"});
     const Board saved = game.board();
-    ASSERT_TRUE(game.saveGame(path("long.dv")));
+    ASSERT_TRUE(game.files().saveGame(path("long.dv")));
     game.newGameHumanFirst();
     settle();
     game.setRules(RuleSet::House);
-    ASSERT_TRUE(game.loadGame(path("long.dv")));
+    ASSERT_TRUE(game.files().loadGame(path("long.dv")));
     settle();
     EXPECT_EQ(game.rules(), RuleSet::Official);
     EXPECT_EQ(game.board(), saved);
@@ -513,7 +513,7 @@ TEST_F(SavedGames, OfficialCaptureLoadsOnlyUnderItsMark) {
     Bytes bytes = bytesOf(path("long.dv"));
     for (size_t at = SAVE_HEADER_BYTES + 34; at < bytes.size(); at += SAVE_HOP_BYTES) bytes[at] = 0;
     write(path("house.dv"), bytes);
-    EXPECT_FALSE(game.loadGame(path("house.dv")));
+    EXPECT_FALSE(game.files().loadGame(path("house.dv")));
     settle();
 }
 
@@ -546,7 +546,7 @@ class FullHistory : public SavedGames {
             ASSERT_EQ(list.addMove(std::move(hop)), nullptr);
         }
         write(path("full.dv"), saveGameBytes(board, list));
-        ASSERT_TRUE(game.loadGame(path("full.dv")));
+        ASSERT_TRUE(game.files().loadGame(path("full.dv")));
         settle();
         ASSERT_EQ(game.moveList().count(), CMoveList::CAPACITY);
         ASSERT_EQ(game.board(), board);

@@ -127,12 +127,12 @@ TEST_F(Setup, ThePositionIsExportedAsAFen) {
     place("d4", KING_LOWER);
     place("f6", MAN_UPPER);
     game.setupSideToMove(SIDE_UPPER);
-    game.copyPdn();
+    game.files().copyPdn();
     EXPECT_NE(host.clipboard.find("[FEN \"B:Wc3,Kd4:Bf6\"]"), std::string::npos) << host.clipboard;
     // An impossible position is not exported.
     place("f6", CELL_EMPTY);
     host.clipboard.clear();
-    game.copyPdn();
+    game.files().copyPdn();
     EXPECT_TRUE(host.clipboard.empty());
     EXPECT_EQ(host.messages.back(), "У чёрных нет ни одной шашки.");
 }

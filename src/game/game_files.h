@@ -1,0 +1,51 @@
+#pragma once
+// The game's files: saved games (".dv") and PDN, from files and the
+// clipboard. It works on the game through its public face: it reads the
+// history and hands a history read from outside to Game::replaceHistory,
+// so a file that does not read leaves the game as it was.
+
+#include <string>
+
+#include "pdn/pdn.h"
+
+namespace shashki {
+
+class Game;
+class GameHost;
+
+class GameFiles {
+  public:
+    GameFiles(Game& game, GameHost& host) : game_(game), host_(host) {}
+
+    // --- "Сохранить" and "Загрузить"
+    void saveToChosenFile();
+    void loadFromChosenFile();
+    bool saveGame(const std::string& path);
+    bool loadGame(const std::string& path);
+
+    // --- games in PDN
+    // The whole history with its tags (players, date, variant, rules, result).
+    pdn::PdnGame pdnGame() const;
+    std::string pdnText() const;
+    // Reads PDN text, lets the player pick when it holds several games, and
+    // makes the game's history of the chosen one; false (with a message,
+    // the game unchanged) when nothing was taken.
+    bool importPdnText(const std::string& text);
+    bool importPdnGame(const pdn::PdnGame& game, int number = 1);
+    bool exportPdn(const std::string& path);
+    void exportPdnToChosenFile();
+    void importPdnFromChosenFile();
+    void copyPdn();
+    void pastePdn();
+
+  private:
+    void showMessage(const std::string& text) const;
+    // Half a capture is no move yet: it can be neither written nor dropped.
+    bool refusedMidCapture() const;
+    std::string gamesFolder() const;
+
+    Game& game_;
+    GameHost& host_;
+};
+
+}  // namespace shashki

@@ -1,0 +1,87 @@
+// The history as a whole: where it starts, its lines in the protocol, and
+// a history read from a file put in its place.
+
+#include "game/game.h"
+#include "rules/make.h"
+
+namespace shashki {
+
+Board Game::startBoard() const {
+    Board board = board_;
+    for (int i = moveList_.current(); i >= 0; --i) undoMove(board, *moveList_.entry(i));
+    return board;
+}
+
+int Game::startSide() const {
+    if (setupMode()) return setupSide_;
+    if (moveList_.count() == 0) return sideToMove_;
+    const CMove& first = *moveList_.entry(0);
+    int side = sideOf(startBoard()[cellIndex(first.fromCol, first.fromRow)]);
+    return side == SIDE_NONE ? SIDE_LOWER : side;
+}
+
+ProtocolView Game::protocolLines() const {
+    ProtocolView view;
+    if (notation != NOTATION_STANDARD) {
+        for (int i = 0; i < moveList_.count(); ++i) {
+            if (i % 2 == 0) {
+                view.lines.push_back(std::to_string(i + 1));
+                view.lineEntries.push_back(i - 1);
+            }
+            view.lines.push_back(moveNotation(*moveList_.entry(i)));
+            view.lineEntries.push_back(i);
+        }
+        return view;
+    }
+    // One line per full move, "12. c3-d4 f6-e5"; a line opened by Black
+    // reads "12... f6-e5".
+    pdn::PdnGame game = files_.pdnGame();
+    for (size_t i = 0; i < game.moves.size(); ++i) {
+        const pdn::PdnMove& move = game.moves[i];
+        bool opens = i == 0 || move.ellipsis || move.number != game.moves[i - 1].number;
+        if (opens) {
+            view.lines.push_back(std::to_string(move.number) + (move.ellipsis ? "... " : ". ") +
+                                 move.text);
+            view.lineEntries.push_back(static_cast<int>(i));
+        } else {
+            view.lines.back() += " " + move.text;
+            view.lineEntries.back() = static_cast<int>(i);
+        }
+    }
+    return view;
+}
+
+void Game::replaceHistory(const Board& end, CMoveList moves, const Rules& rules,
+                          std::optional<SavedPlayers> players, const std::string& result) {
+    abandonThinking();
+    phase_ = Phase::HumanToMove;
+    moveList_ = std::move(moves);
+    board_ = end;
+    if (rules.variant != rules_.variant) {
+        // The game in progress has already been given up for this one.
+        useRules(rules_.withVariant(rules.variant));
+        host_.variantChanged(rules_.variant);
+    }
+    useRules(rules_.withSet(rules.set));
+    if (players) {
+        humanSide_ = players->humanSide;
+        twoPlayers_ = players->twoPlayers;
+    }
+    result_ = result;
+    continueFromHistory();
+}
+
+void Game::continueFromHistory() {
+    // Against the computer the human moves next; two players go on with the
+    // side whose turn it is.
+    sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
+    mustCaptureShown_ = false;
+    refreshProtocol();
+    selection_.hasSelection = false;
+    selection_.inputEnabled = true;
+    selection_.canStartMove = true;
+    blockedStreak_ = 0;
+    startWatching();
+}
+
+}  // namespace shashki
