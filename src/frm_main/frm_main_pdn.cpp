@@ -87,10 +87,10 @@ void TfrmMain::connectPdnItems() {
         });
     };
     setup(m.mnSetup, [this] { game_.toggleSetup(); });
-    setup(m.mnSetupClear, [this] { game_.setupClear(); });
-    setup(m.mnSetupStart, [this] { game_.setupStartPosition(); });
-    setup(m.mnSetupWhite, [this] { game_.setupSideToMove(SIDE_LOWER); });
-    setup(m.mnSetupBlack, [this] { game_.setupSideToMove(SIDE_UPPER); });
+    setup(m.mnSetupClear, [this] { game_.editor().clear(); });
+    setup(m.mnSetupStart, [this] { game_.editor().startPosition(); });
+    setup(m.mnSetupWhite, [this] { game_.editor().setSideToMove(SIDE_LOWER); });
+    setup(m.mnSetupBlack, [this] { game_.editor().setSideToMove(SIDE_UPPER); });
     setup(m.mnSetupPlay, [this] { game_.finishSetup(); });
 }
 

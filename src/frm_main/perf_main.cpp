@@ -73,7 +73,7 @@ void measureSearchLatency(TfrmMain& window) {
     const shashki::BenchPosition& kings = shashki::benchPositions()[3];
     game.toggleSetup();
     game.setBoard(kings.board);
-    game.setupSideToMove(shashki::SIDE_UPPER);
+    game.editor().setSideToMove(shashki::SIDE_UPPER);
     QElapsedTimer search, sinceLast;
     search.start();
     sinceLast.start();

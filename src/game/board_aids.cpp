@@ -94,10 +94,6 @@ bool Game::boardTurned() const {
     return (humanSide_ == SIDE_UPPER) != flipBoard;
 }
 
-bool Game::gameInProgress() const {
-    return moveList_.count() > 0 && phase_ != Phase::Decided && !isOver();
-}
-
 bool Game::mayAbandonGame() {
     if (!confirmAbandon || !gameInProgress()) return true;
     return host_.askYesNo("Прервать текущую партию?", caption());

@@ -19,17 +19,12 @@ const char* const kNobodyCanMove =
     "Ходов нет ни у кого: партия окончена вничью. Начните новую игру или загрузите сохранённую.";
 }  // namespace
 
-bool Game::sideHasNoMoves(int side) const {
-    CMoves list;
-    generateForSide(board_, list, side, rules_);
-    return list.empty();
-}
-
 void Game::computerTurn(int side) {
     blockedBoards_.clear();
     keepComputerMoving(computerMoveOnce(side));
 }
 
+// While the human cannot move, the computer moves again (bounded).
 void Game::keepComputerMoving(bool humanBlocked) {
     // While the human cannot move, the computer moves again, for as long as
     // that lasts: a blocked human is often freed or beaten many moves later.
@@ -50,6 +45,8 @@ void Game::keepComputerMoving(bool humanBlocked) {
     }
 }
 
+// The computer always opens a Russian game with F6:E5, or playing ivory
+// with C3:D4 (null otherwise).
 CMove* Game::openingMove(const CMoves& list, int side) const {
     // Should that step not exist (a loaded position without history), the
     // searched move stands rather than the computer claiming it cannot move.
@@ -57,6 +54,8 @@ CMove* Game::openingMove(const CMoves& list, int side) const {
     return side == SIDE_UPPER ? list.find(5, 2, 4, 3) : list.find(2, 5, 3, 4);
 }
 
+// One move of the computer and what follows it; true when the human
+// cannot move (and has been told so) and the computer moves again.
 bool Game::computerMoveOnce(int side) {
     search_.nodeCount = 0;
     search_.searchDepth = searchDepth;
@@ -86,8 +85,8 @@ bool Game::computerMoveOnce(int side) {
                 host_.showProgress(static_cast<int32_t>(static_cast<uint32_t>(nodes)));
             };
         phase_ = Phase::ComputerThinking;
-        thinker_.start(
-            computerPlayer(), turnPosition(), turn,
+        players_.thinker().start(
+            players_.forMove(*this), turnPosition(), turn,
             [this](const Thinker::Answer& answer) { computerAnswered(answer); }, progress);
         return false;
     }
@@ -98,6 +97,7 @@ bool Game::computerMoveOnce(int side) {
     return completeComputerMove(list, move, false);
 }
 
+// The rest of computerMoveOnce once the move is chosen (null: none).
 bool Game::completeComputerMove(CMoves& list, CMove* move, bool portrait) {
     hint_.clear();
     if (move) {
@@ -186,6 +186,9 @@ void Game::makeOfficialMove(const CMove& move) {
     removeCaptured(board_, move);
 }
 
+// After a complete move of `mover` under the official rules: a side left
+// without a move loses (wins, in giveaway), or a draw rule ends the game.
+// True when the game is over.
 bool Game::officialMoveEnds(int mover, const CMove& move) {
     // The official rules let nobody pass: a reply side with no pieces, or
     // with every piece blocked, has lost Russian draughts and won giveaway.

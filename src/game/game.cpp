@@ -10,11 +10,9 @@
 namespace shashki {
 
 Game::Game(GameHost& host)
-    : host_(host), thinker_([this](Thinker::Task task) { host_.post(std::move(task)); }) {
+    : host_(host), players_([this](Thinker::Task task) { host_.post(std::move(task)); }) {
     search_.onProgress = [this](int32_t nodes) { host_.showProgress(nodes); };
 }
-
-std::string Game::caption() const { return rules_.variant == GAME_STANDARD ? "Шашки" : "Поддавки"; }
 
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 

@@ -6,20 +6,8 @@
 
 namespace shashki {
 
-Board Game::startBoard() const {
-    Board board = board_;
-    for (int i = moveList_.current(); i >= 0; --i) undoMove(board, *moveList_.entry(i));
-    return board;
-}
-
-int Game::startSide() const {
-    if (setupMode()) return setupSide_;
-    if (moveList_.count() == 0) return sideToMove_;
-    const CMove& first = *moveList_.entry(0);
-    int side = sideOf(startBoard()[cellIndex(first.fromCol, first.fromRow)]);
-    return side == SIDE_NONE ? SIDE_LOWER : side;
-}
-
+// The protocol's lines in the chosen notation, with the entry each stands
+// for.
 ProtocolView Game::protocolLines() const {
     ProtocolView view;
     if (notation != NOTATION_STANDARD) {
@@ -71,6 +59,8 @@ void Game::replaceHistory(const Board& end, CMoveList moves, const Rules& rules,
     continueFromHistory();
 }
 
+// A history just put in place (loaded or imported) is played on from its
+// end.
 void Game::continueFromHistory() {
     // Against the computer the human moves next; two players go on with the
     // side whose turn it is.

@@ -9,7 +9,7 @@
 namespace shashki {
 
 ClickResult Game::clickSquare(std::optional<Square> square) {
-    if (setupMode()) return setupClick(square);
+    if (setupMode()) return editor_.click(square);
     if (!selection_.inputEnabled) return ClickResult::Ignored;
     if (!square || !onBoard(*square) || !isDarkSquare(square->col, square->row)) {
         host_.playSound(SND_ERROR);

@@ -15,6 +15,7 @@ void Game::setMasterSeconds(int seconds) {
     host_.playSound(SND_6_8);
 }
 
+// The position the side to move thinks about.
 TurnPosition Game::turnPosition() const {
     TurnPosition pos;
     pos.board = board_;
@@ -23,30 +24,7 @@ TurnPosition Game::turnPosition() const {
     return pos;
 }
 
-Player& Game::computerPlayer() {
-    // A fixed depth (tests, transcripts) makes the Master reproducible.
-    const std::tuple<int, int, int> level{searchDepth, masterSeconds, masterDepth};
-    if (!computer_ || level != computerLevel_) {
-        thinker_.abandon();
-        if (masterSeconds > 0)
-            computer_ =
-                makeMasterPlayer(MasterBudget{masterDepth, static_cast<double>(masterSeconds)});
-        else
-            computer_ = makeLevelPlayer(searchDepth);
-        computerLevel_ = level;
-    }
-    return *computer_;
-}
-
-Player& Game::hintPlayer() {
-    if (!hinter_ || hinterDepth_ != masterDepth) {
-        thinker_.abandon();
-        hinter_ = makeMasterPlayer(MasterBudget{masterDepth, 1});
-        hinterDepth_ = masterDepth;
-    }
-    return *hinter_;
-}
-
+// The computer's player has answered its turn.
 void Game::computerAnswered(const Thinker::Answer& answer) {
     phase_ = Phase::HumanToMove;
     // The generator and the ticker go on from where the player left them.
@@ -72,6 +50,7 @@ void Game::computerAnswered(const Thinker::Answer& answer) {
     if (!computerThinking()) settleAfterComputerTurn();
 }
 
+// Input state once the computer's turn is over and the human moves.
 void Game::settleAfterComputerTurn() {
     selection_.hasSelection = false;
     if (isOver()) {
@@ -91,10 +70,12 @@ void Game::settleAfterComputerTurn() {
     reselect_.reset();
 }
 
+// Ends any thinking and forgets it; a computer's turn given up this way
+// hands the move back to the human.
 void Game::abandonThinking() {
     hint_.clear();
     if (!computerThinking() && !hintThinking_) return;
-    thinker_.abandon();
+    players_.thinker().abandon();
     hintThinking_ = false;
     if (!computerThinking()) return;
     phase_ = Phase::HumanToMove;
@@ -108,7 +89,7 @@ void Game::abandonThinking() {
 }
 
 void Game::moveNow() {
-    if (computerThinking() || hintThinking_) thinker_.moveNow();
+    if (computerThinking() || hintThinking_) players_.thinker().moveNow();
 }
 
 void Game::askHint() {
@@ -118,16 +99,16 @@ void Game::askHint() {
     if (sideHasNoMoves(sideToMove_)) return;
     hint_.clear();
     hintThinking_ = true;
-    thinker_.start(hintPlayer(), turnPosition(), TurnContext{},
-                   [this](const Thinker::Answer& answer) {
-                       hintThinking_ = false;
-                       const CMoves& list = *answer.moves;
-                       if (answer.index < 0 || answer.index >= list.count()) return;
-                       const CMove* move = list.at(answer.index);
-                       hint_.push_back(cellIndex(move->fromCol, move->fromRow));
-                       for (const CMove* hop = move; hop; hop = hop->next.get())
-                           hint_.push_back(cellIndex(hop->toCol, hop->toRow));
-                   });
+    players_.thinker().start(players_.forHint(masterDepth), turnPosition(), TurnContext{},
+                             [this](const Thinker::Answer& answer) {
+                                 hintThinking_ = false;
+                                 const CMoves& list = *answer.moves;
+                                 if (answer.index < 0 || answer.index >= list.count()) return;
+                                 const CMove* move = list.at(answer.index);
+                                 hint_.push_back(cellIndex(move->fromCol, move->fromRow));
+                                 for (const CMove* hop = move; hop; hop = hop->next.get())
+                                     hint_.push_back(cellIndex(hop->toCol, hop->toRow));
+                             });
 }
 
 }  // namespace shashki

@@ -26,6 +26,8 @@ void Game::goToLine(int line) {
     navigateTo(target, target < moveList_.current());
 }
 
+// Makes `target` (-1 .. count - 1) the current entry, hop by hop; a step
+// backwards is refused during a multiple capture.
 void Game::navigateTo(int target, bool backward) {
     abandonThinking();
     int current = moveList_.current();

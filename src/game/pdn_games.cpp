@@ -150,7 +150,7 @@ bool GameFiles::importPdnGame(const pdn::PdnGame& game, int number) {
 void GameFiles::exportPdnToChosenFile() {
     if (refusedMidCapture()) return;
     if (game_.setupMode()) {
-        if (auto problem = Game::setupProblem(game_.board())) return showMessage(*problem);
+        if (auto problem = PositionEditor::problem(game_.board())) return showMessage(*problem);
     }
     auto chosen = host_.choosePdnFile(true, game_.workDir + "/games");
     if (!chosen) return;
@@ -183,7 +183,7 @@ void GameFiles::importPdnFromChosenFile() {
 void GameFiles::copyPdn() {
     if (refusedMidCapture()) return;
     if (game_.setupMode()) {
-        if (auto problem = Game::setupProblem(game_.board())) return showMessage(*problem);
+        if (auto problem = PositionEditor::problem(game_.board())) return showMessage(*problem);
     }
     host_.setClipboardText(pdnText());
 }

@@ -67,24 +67,10 @@ void Game::finishTwoPlayerMove() {
     selection_.inputEnabled = true;
 }
 
+// The end-of-game message between two people: "Победили белые." or
+// "Победили красные."
 std::string Game::winnerMessage(int winner) {
     return std::string("Победили ") + colourName(winner) + ".";
-}
-
-int Game::sideToMoveInHistory() const {
-    int side = SIDE_LOWER;
-    const int current = moveList_.current();
-    if (current >= 0) {
-        const CMove* last = moveList_.entry(current)->lastHop();
-        side = otherSide(sideOf(board_[cellIndex(last->toCol, last->toRow)]));
-    } else if (moveList_.count() > 0) {
-        const CMove* first = moveList_.entry(0);
-        const int code = board_[cellIndex(first->fromCol, first->fromRow)];
-        if (sideOf(code) != SIDE_NONE) side = sideOf(code);
-    }
-    // A side that cannot move has passed its turn back.
-    if (sideHasNoMoves(side) && !sideHasNoMoves(otherSide(side))) side = otherSide(side);
-    return side;
 }
 
 }  // namespace shashki

@@ -38,7 +38,7 @@ TEST_F(Closing, WhileLevelEightSearchesAKingEnding) {
     ASSERT_EQ(kings.name, "kings");
     game.toggleSetup();
     game.setBoard(kings.board);
-    game.setupSideToMove(SIDE_UPPER);
+    game.editor().setSideToMove(SIDE_UPPER);
     ASSERT_TRUE(game.finishSetup());
     ASSERT_TRUE(game.computerThinking());
     QTest::qWait(50);

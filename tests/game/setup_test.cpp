@@ -15,7 +15,7 @@ class Setup : public GameTest {
     void openEditor() {
         game.toggleSetup();
         ASSERT_TRUE(game.setupMode());
-        game.setupClear();
+        game.editor().clear();
     }
     // Puts `code` on the square with as many clicks as the cycle needs.
     void place(const std::string& square, int code) {
@@ -43,7 +43,7 @@ TEST_F(Setup, OpeningTheEditorKeepsThePositionAndDropsTheHistory) {
     game.toggleSetup();
     EXPECT_EQ(game.board(), shown);
     EXPECT_EQ(game.moveList().count(), 0);
-    game.setupStartPosition();
+    game.editor().startPosition();
     Board start;
     setStartPosition(start);
     EXPECT_EQ(game.board(), start);
@@ -71,7 +71,7 @@ TEST_F(Setup, ImpossiblePositionsAreRefusedWithTheReason) {
         EXPECT_TRUE(game.setupMode());
     }
     // Thirteen white pieces: the start position and one more.
-    game.setupStartPosition();
+    game.editor().startPosition();
     place("c5", MAN_LOWER);
     host.clear();
     EXPECT_FALSE(game.finishSetup());
@@ -93,7 +93,7 @@ TEST_F(Setup, BlackToMoveLetsTheComputerOpen) {
     openEditor();
     place("c3", MAN_LOWER);
     place("h6", MAN_UPPER);
-    game.setupSideToMove(SIDE_UPPER);
+    game.editor().setSideToMove(SIDE_UPPER);
     ASSERT_TRUE(game.finishSetup());
     settle();
     ASSERT_EQ(game.moveList().count(), 1);
@@ -107,7 +107,7 @@ TEST_F(Setup, WithTheMasterTheHumanWaitsForItsOpeningMove) {
     openEditor();
     place("c3", MAN_LOWER);
     place("b6", MAN_UPPER);  // two moves, neither the fixed opening F6:E5
-    game.setupSideToMove(SIDE_UPPER);
+    game.editor().setSideToMove(SIDE_UPPER);
     ASSERT_TRUE(game.finishSetup());
     // The Master thinks on its own thread; meanwhile the board takes no move.
     EXPECT_TRUE(game.masterMovePending());
@@ -126,7 +126,7 @@ TEST_F(Setup, ThePositionIsExportedAsAFen) {
     place("c3", MAN_LOWER);
     place("d4", KING_LOWER);
     place("f6", MAN_UPPER);
-    game.setupSideToMove(SIDE_UPPER);
+    game.editor().setSideToMove(SIDE_UPPER);
     game.files().copyPdn();
     EXPECT_NE(host.clipboard.find("[FEN \"B:Wc3,Kd4:Bf6\"]"), std::string::npos) << host.clipboard;
     // An impossible position is not exported.
@@ -170,7 +170,7 @@ TEST_F(Setup, TheComputerOpensOnlyWhenItsOwnSideIsToMove) {
         board[cellIndex(2, 5)] = MAN_LOWER;  // c3
         board[cellIndex(7, 2)] = MAN_UPPER;  // h6
         game.setBoard(board);
-        game.setupSideToMove(c.toMove);
+        game.editor().setSideToMove(c.toMove);
         ASSERT_TRUE(game.finishSetup());
         settle();
         EXPECT_EQ(game.moveList().count(), c.computerMoves) << c.toMove;
