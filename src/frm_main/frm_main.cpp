@@ -62,9 +62,6 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     buildPanel(client_);
     setCentralWidget(client_);
     buildMenu();
-    connectMenu();
-    connectViewMenu();
-    addKeyboardAccess();
     buildWindowActions();
     board_->installEventFilter(this);
     client_->installEventFilter(this);

@@ -20,6 +20,7 @@
 #include "frm_main/board_view.h"
 #include "frm_main/dialogs.h"
 #include "frm_main/main_menu.h"
+#include "frm_main/menu_table.h"
 #include "frm_main/show_queue.h"
 #include "frm_main/start_up.h"
 #include "game/game.h"
@@ -97,17 +98,16 @@ class TfrmMain : public QMainWindow, private GameHost {
     struct Audio;
 
     void buildPanel(QWidget* client);
+    // The menu bar's table (items, commands, keys) and the bar made from it.
+    std::vector<MenuRow> menuRows();
     void buildMenu();
-    void connectMenu();
-    // Games in PDN: the items of "Игра" and the notation switch.
-    void buildPdnItems(QMenu* menuIgra);
-    void connectPdnItems();
+    void exitAsked();
+    void musicClicked();
     void setNotation(bool standard);
     // The editor's items follow whether it is open.
     void syncSetupItems();
     // A press on the protocol list: the line under it, if any.
     void memoListPressed(const QPoint& at);
-    void addKeyboardAccess();
     Dialogs platformDialogs();
 
     view::IdleView idleView() const;
@@ -139,8 +139,6 @@ class TfrmMain : public QMainWindow, private GameHost {
     void setRules(RuleSet rules);
     void setProtocolShown(bool shown);
     void buildWindowActions();
-    void buildViewMenu();
-    void connectViewMenu();
     // Places the board, its coordinate frame, the panel and the status bar
     // for the client area's size and the options in force.
     void layoutClient();

@@ -1,206 +1,357 @@
-// The menu bar of the main window and the commands behind it.
+// The menu bar of the main window, as one table of its items and the
+// commands behind them.
 
 #include <QAction>
-#include <QActionGroup>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
+#include <string>
 
-#include "frm_about/frm_about.h"
 #include "frm_main/frm_main.h"
 #include "frm_main/look.h"
+#include "frm_main/menu_table.h"
 #include "sound/sound_ids.h"
 
 namespace shashki::ui {
 
 namespace {
 
-QAction* radio(QMenu* menu, QActionGroup* group, const char* name, const QString& caption,
-               int tag) {
-    QAction* action = namedItem(menu, name, caption);
-    action->setCheckable(true);
-    action->setData(tag);
-    group->addAction(action);
-    return action;
+using Kind = MenuRow::Kind;
+using Mark = MenuRow::Mark;
+using Runs = MenuRow::Runs;
+
+MenuRow menu(const char* parent, const char* name, const char* caption, const char* mnemonic = "") {
+    MenuRow row;
+    row.kind = Kind::Menu;
+    row.parent = parent;
+    row.name = name;
+    row.caption = QString::fromUtf8(caption);
+    row.mnemonic = mnemonic;
+    return row;
 }
+
+MenuRow separator(const char* parent) {
+    MenuRow row;
+    row.kind = Kind::Separator;
+    row.parent = parent;
+    return row;
+}
+
+MenuRow item(const char* parent, const char* name, const char* caption, const char* mnemonic,
+             std::function<void()> command, QList<QKeySequence> keys = {}) {
+    MenuRow row;
+    row.parent = parent;
+    row.name = name;
+    row.caption = QString::fromUtf8(caption);
+    row.mnemonic = mnemonic;
+    row.command = std::move(command);
+    row.keys = std::move(keys);
+    return row;
+}
+
+MenuRow checked(MenuRow row, bool on = false) {
+    row.mark = Mark::Check;
+    row.checked = on;
+    return row;
+}
+
+MenuRow radio(MenuRow row, const char* group, int data, bool on = false) {
+    row.mark = Mark::Radio;
+    row.group = group;
+    row.data = data;
+    row.checked = on;
+    return row;
+}
+
+MenuRow hidden(MenuRow row) {
+    row.kind = Kind::HiddenMenu;
+    return row;
+}
+
+// Keys that work only as the menu's own (no window keys).
+MenuRow menuKey(MenuRow row) {
+    row.windowKeys = false;
+    return row;
+}
+
+MenuRow directly(MenuRow row) {
+    row.runs = Runs::Directly;
+    return row;
+}
+
+QKeySequence key(QKeyCombination combination) { return QKeySequence(combination); }
+
+// The items the window reads or changes after building the bar.
+const std::pair<const char*, QAction * MainMenuItems::*> kItemSlots[] = {
+    {"mnFirst", &MainMenuItems::mnFirst},
+    {"mnSecond", &MainMenuItems::mnSecond},
+    {"mnPlayIvory", &MainMenuItems::mnPlayIvory},
+    {"mnPlayRed", &MainMenuItems::mnPlayRed},
+    {"mnTwoPlayers", &MainMenuItems::mnTwoPlayers},
+    {"mnSave", &MainMenuItems::mnSave},
+    {"mnLoad", &MainMenuItems::mnLoad},
+    {"mnExportPdn", &MainMenuItems::mnExportPdn},
+    {"mnImportPdn", &MainMenuItems::mnImportPdn},
+    {"mnCopyPdn", &MainMenuItems::mnCopyPdn},
+    {"mnPastePdn", &MainMenuItems::mnPastePdn},
+    {"mnSetup", &MainMenuItems::mnSetup},
+    {"mnSetupClear", &MainMenuItems::mnSetupClear},
+    {"mnSetupStart", &MainMenuItems::mnSetupStart},
+    {"mnSetupWhite", &MainMenuItems::mnSetupWhite},
+    {"mnSetupBlack", &MainMenuItems::mnSetupBlack},
+    {"mnSetupPlay", &MainMenuItems::mnSetupPlay},
+    {"mnExit", &MainMenuItems::mnExit},
+    {"mnDamvar", &MainMenuItems::mnDamvar},
+    {"mnPoddavky", &MainMenuItems::mnPoddavky},
+    {"mnRulesHouse", &MainMenuItems::mnRulesHouse},
+    {"mnRulesOfficial", &MainMenuItems::mnRulesOfficial},
+    {"mnSoundMidi", &MainMenuItems::mnSoundMidi},
+    {"mnSoundWav", &MainMenuItems::mnSoundWav},
+    {"mnProtocol", &MainMenuItems::mnProtocol},
+    {"mnNotation", &MainMenuItems::mnNotation},
+    {"mnLastMove", &MainMenuItems::mnLastMove},
+    {"mnHints", &MainMenuItems::mnHints},
+    {"mnCoords", &MainMenuItems::mnCoords},
+    {"mnStatus", &MainMenuItems::mnStatus},
+    {"mnFlip", &MainMenuItems::mnFlip},
+    {"mnConfirm", &MainMenuItems::mnConfirm},
+    {"mnMoveBack", &MainMenuItems::mnMoveBack},
+    {"mnMoveNext", &MainMenuItems::mnMoveNext},
+    {"mnToBegin", &MainMenuItems::mnToBegin},
+    {"mnToEnd", &MainMenuItems::mnToEnd},
+    {"mnMoveNow", &MainMenuItems::mnMoveNow},
+    {"mnHint", &MainMenuItems::mnHint},
+    {"mnHelp", &MainMenuItems::mnHelp},
+    {"mnSetKoefEatShashka", &MainMenuItems::mnSetKoefEatShashka},
+    {"mnSetKoefEatDamka", &MainMenuItems::mnSetKoefEatDamka},
+    {"mnSetKoefBecomeDamka", &MainMenuItems::mnSetKoefBecomeDamka},
+};
 
 }  // namespace
 
-void TfrmMain::buildMenu() {
-    QMenuBar* bar = menuBar();
-    MainMenuItems& m = menu_;
+std::vector<MenuRow> TfrmMain::menuRows() {
+    const ViewOptions defaults;
+    auto setup = [this](std::function<void()> body) {
+        return [this, body] {
+            body();
+            syncSetupItems();
+        };
+    };
+    // A loaded or imported game brings its rule set along; the items follow.
+    auto thenRules = [this](std::function<void()> body) {
+        return [this, body] {
+            body();
+            setRules(game_.rules());
+        };
+    };
+    // The view switches act at once and need no handler of their own: the
+    // next frame shows them.
+    auto viewSwitch = [this](const char* name, const char* caption, bool on) {
+        MenuRow row = checked(
+            item("menuView", name, caption, "", [this] { applyViewOptions(viewOptions()); }), on);
+        row.runs = Runs::OnToggle;
+        return row;
+    };
+    std::vector<MenuRow> rows = {
+        menu("", "menuIgra", "Игра", "И"),
+        menu("menuIgra", "menuBegin", "Начать", "Н"),
+        item("menuBegin", "mnFirst", "Первым", "П", [this] { game_.newGameHumanFirst(); },
+             {key(Qt::CTRL | Qt::Key_N)}),
+        item("menuBegin", "mnSecond", "Вторым", "В", [this] { game_.newGameComputerFirst(); },
+             {key(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}),
+        separator("menuBegin"),
+        // Check marks show the game being played; refreshPlayerItems sets
+        // all three after every command, also when the player kept the game.
+        checked(item("menuBegin", "mnPlayIvory", "Играть &белыми", "",
+                     [this] { game_.newGameAs(SIDE_LOWER); }),
+                true),
+        checked(item("menuBegin", "mnPlayRed", "Играть &красными", "",
+                     [this] { game_.newGameAs(SIDE_UPPER); })),
+        checked(item("menuBegin", "mnTwoPlayers", "&Два игрока", "",
+                     [this] { game_.newTwoPlayerGame(); })),
+        item("menuIgra", "mnSave", "Сохранить", "С", [this] { game_.files().saveToChosenFile(); },
+             {key(Qt::CTRL | Qt::Key_S)}),
+        item("menuIgra", "mnLoad", "Загрузить", "З",
+             thenRules([this] { game_.files().loadFromChosenFile(); }),
+             {key(Qt::CTRL | Qt::Key_O)}),
+        item("menuIgra", "mnExportPdn", "&Экспорт в PDN…", "",
+             [this] { game_.files().exportPdnToChosenFile(); }),
+        item("menuIgra", "mnImportPdn", "&Импорт из PDN…", "",
+             thenRules([this] { game_.files().importPdnFromChosenFile(); })),
+        item("menuIgra", "mnCopyPdn", "&Копировать партию", "",
+             [this] { game_.files().copyPdn(); }),
+        item("menuIgra", "mnPastePdn", "Вст&авить партию", "",
+             thenRules([this] { game_.files().pastePdn(); })),
+        menu("menuIgra", "menuSetup", "&Расстановка"),
+        checked(item("menuSetup", "mnSetup", "&Расставить фигуры", "",
+                     setup([this] { game_.toggleSetup(); }))),
+        item("menuSetup", "mnSetupClear", "&Очистить доску", "",
+             setup([this] { game_.editor().clear(); })),
+        item("menuSetup", "mnSetupStart", "&Начальная позиция", "",
+             setup([this] { game_.editor().startPosition(); })),
+        radio(item("menuSetup", "mnSetupWhite", "Ход &белых", "",
+                   setup([this] { game_.editor().setSideToMove(SIDE_LOWER); })),
+              "setupSide", 0, true),
+        radio(item("menuSetup", "mnSetupBlack", "Ход &чёрных", "",
+                   setup([this] { game_.editor().setSideToMove(SIDE_UPPER); })),
+              "setupSide", 1),
+        item("menuSetup", "mnSetupPlay", "&Играть с этой позиции", "",
+             setup([this] { game_.finishSetup(); })),
+        directly(item("menuIgra", "mnExit", "Выход", "ы", [this] { exitAsked(); },
+                      {key(Qt::CTRL | Qt::Key_Q)})),
 
-    QMenu* menuIgra = bar->addMenu("Игра");
-    menuIgra->setObjectName("menuIgra");
-    QMenu* menuBegin = menuIgra->addMenu("Начать");
-    menuBegin->setObjectName("menuBegin");
-    m.mnFirst = namedItem(menuBegin, "mnFirst", "Первым");
-    m.mnFirst->setIcon(ballIcon(QColor(40, 80, 230)));
-    m.mnSecond = namedItem(menuBegin, "mnSecond", "Вторым");
-    m.mnSecond->setIcon(ballIcon(QColor(220, 40, 40)));
-    menuBegin->addSeparator();
-    // Check marks show the game being played; refreshPlayerItems sets all
-    // three after every command, also when the player kept the old game.
-    m.mnPlayIvory = namedItem(menuBegin, "mnPlayIvory", "Играть &белыми");
-    m.mnPlayRed = namedItem(menuBegin, "mnPlayRed", "Играть &красными");
-    m.mnTwoPlayers = namedItem(menuBegin, "mnTwoPlayers", "&Два игрока");
-    for (QAction* player : {m.mnPlayIvory, m.mnPlayRed, m.mnTwoPlayers}) player->setCheckable(true);
-    m.mnPlayIvory->setChecked(true);
-    m.mnSave = namedItem(menuIgra, "mnSave", "Сохранить");
-    m.mnLoad = namedItem(menuIgra, "mnLoad", "Загрузить");
-    buildPdnItems(menuIgra);
-    m.mnExit = namedItem(menuIgra, "mnExit", "Выход");
+        menu("", "mnGameType", "Тип игры", "Т"),
+        radio(item("mnGameType", "mnDamvar", "Шашки", "Ш", [this] { setVariant(true); }), "variant",
+              1, true),
+        radio(item("mnGameType", "mnPoddavky", "Поддавки", "П", [this] { setVariant(false); }),
+              "variant", 0),
+        menu("mnGameType", "mnRules", "П&равила"),
+        radio(
+            item("mnRules", "mnRulesHouse", "&Домашние", "", [this] { setRules(RuleSet::House); }),
+            "rules", 0, true),
+        radio(item("mnRules", "mnRulesOfficial", "&Официальные", "",
+                   [this] { setRules(RuleSet::Official); }),
+              "rules", 1),
 
-    QMenu* mnGameType = bar->addMenu("Тип игры");
-    mnGameType->setObjectName("mnGameType");
-    auto* variants = new QActionGroup(this);
-    m.mnDamvar = radio(mnGameType, variants, "mnDamvar", "Шашки", 1);
-    m.mnPoddavky = radio(mnGameType, variants, "mnPoddavky", "Поддавки", 0);
-    m.mnDamvar->setChecked(true);
-    QMenu* mnRules = mnGameType->addMenu("П&равила");
-    mnRules->setObjectName("mnRules");
-    auto* ruleSets = new QActionGroup(this);
-    m.mnRulesHouse = radio(mnRules, ruleSets, "mnRulesHouse", "&Домашние", 0);
-    m.mnRulesOfficial = radio(mnRules, ruleSets, "mnRulesOfficial", "&Официальные", 1);
-    m.mnRulesHouse->setChecked(true);
-
-    QMenu* menuOption = bar->addMenu("Опции");
-    menuOption->setObjectName("menuOption");
-    QMenu* menuDifficult = menuOption->addMenu("Сложность");
-    menuDifficult->setObjectName("menuDifficult");
-    auto* levels = new QActionGroup(this);
+        menu("", "menuOption", "Опции", "О"),
+        menu("menuOption", "menuDifficult", "Сложность", "С"),
+    };
+    // Level 8 first; the Master's times share the levels' radio group.
     static const char* const levelNames[8] = {"mnLevel8", "mnLevel7", "mnLevel6", "mnLevel5",
                                               "mnLevel4", "mnLevel3", "mnLevel2", "mnLevel1"};
     static const char* const levelCaptions[8] = {"Суперум",    "Мастер",      "Кандидат",
                                                  "Любитель",   "Начинающий",  "Лошок",
                                                  "Полный лох", "Ну я не знаю"};
-    for (int i = 0; i < 8; ++i)
-        m.levels[i] = radio(menuDifficult, levels, levelNames[i], levelCaptions[i], 8 - i);
-    m.menuMaster = menuDifficult->addMenu("М&астер");
-    m.menuMaster->setObjectName("menuMaster");
+    static const char* const levelLetters[8] = {"С", "М", "К", "Л", "Н", "о", "П", "я"};
+    for (int i = 0; i < 8; ++i) {
+        const int level = 8 - i;
+        rows.push_back(radio(item("menuDifficult", levelNames[i], levelCaptions[i], levelLetters[i],
+                                  [this, level] {
+                                      game_.setLevel(level);
+                                      checkLevelItem(level);
+                                  }),
+                             "level", level));
+    }
+    rows.push_back(menu("menuDifficult", "menuMaster", "М&астер"));
     static const char* const masterNames[3] = {"mnMaster1", "mnMaster3", "mnMaster10"};
     static const char* const masterCaptions[3] = {"&1 секунда на ход", "&3 секунды на ход",
                                                   "1&0 секунд на ход"};
     static const int masterSeconds[3] = {1, 3, 10};
-    for (int i = 0; i < 3; ++i)
-        m.masterTimes[i] =
-            radio(m.menuMaster, levels, masterNames[i], masterCaptions[i], masterSeconds[i]);
-    QMenu* menuAnime = menuOption->addMenu("Анимация");
-    menuAnime->setObjectName("menuAnime");
-    auto* anims = new QActionGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        const int seconds = masterSeconds[i];
+        rows.push_back(radio(item("menuMaster", masterNames[i], masterCaptions[i], "",
+                                  [this, seconds] {
+                                      game_.setMasterSeconds(seconds);
+                                      checkMasterItem(seconds);
+                                  }),
+                             "level", seconds));
+    }
+    rows.push_back(menu("menuOption", "menuAnime", "Анимация", "А"));
     static const char* const animNames[4] = {"mnAnime0", "mnAnime1", "mnAnime2", "mnAnime3"};
     static const char* const animCaptions[4] = {"Выключена", "Плавная", "Средняя", "Утрированая"};
+    static const char* const animLetters[4] = {"В", "П", "С", "У"};
     for (int i = 0; i < 4; ++i)
-        m.anims[i] = radio(menuAnime, anims, animNames[i], animCaptions[i], i);
-    QMenu* mnSound = menuOption->addMenu("Звук");
-    mnSound->setObjectName("mnSound");
-    m.mnSoundMidi = namedItem(mnSound, "mnSoundMidi", "Музыка");
-    m.mnSoundWav = namedItem(mnSound, "mnSoundWav", "Звуки");
-    for (QAction* sw : {m.mnSoundMidi, m.mnSoundWav}) {
-        sw->setCheckable(true);
-        sw->setChecked(true);
-    }
-    m.mnProtocol = namedItem(menuOption, "mnProtocol", "Протокол игры");
-    m.mnProtocol->setCheckable(true);
-    m.mnNotation = namedItem(menuOption, "mnNotation", "Стандартная &нотация");
-    m.mnNotation->setCheckable(true);
+        rows.push_back(radio(item("menuAnime", animNames[i], animCaptions[i], animLetters[i],
+                                  [this, i] {
+                                      game_.setAnimation(i);
+                                      checkAnimItem(i);
+                                  }),
+                             "anim", i));
+    const std::vector<MenuRow> rest = {
+        menu("menuOption", "mnSound", "Звук", "З"),
+        checked(item("mnSound", "mnSoundMidi", "Музыка", "М", [this] { musicClicked(); }), true),
+        checked(item("mnSound", "mnSoundWav", "Звуки", "З",
+                     [this] { sounds().enabled = menu_.mnSoundWav->isChecked(); }),
+                true),
+        checked(item("menuOption", "mnProtocol", "Протокол игры", "П",
+                     [this] { setProtocolShown(menu_.mnProtocol->isChecked()); },
+                     {key(Qt::Key_F4)})),
+        checked(item("menuOption", "mnNotation", "Стандартная &нотация", "",
+                     [this] { setNotation(menu_.mnNotation->isChecked()); })),
 
-    buildViewMenu();
+        menu("", "menuView", "&Вид"),
+        viewSwitch("mnLastMove", "&Последний ход", defaults.lastmove != 0),
+        viewSwitch("mnHints", "По&дсказки", defaults.hints != 0),
+        viewSwitch("mnCoords", "&Координаты", defaults.coords != 0),
+        viewSwitch("mnStatus", "&Строка состояния", defaults.status != 0),
+        viewSwitch("mnFlip", "П&еревернуть доску", defaults.flip != 0),
+        separator("menuView"),
+        viewSwitch("mnConfirm", "Спр&ашивать, прежде чем прервать партию", defaults.confirm != 0),
 
-    QMenu* menuMoves = bar->addMenu("Ходы");
-    menuMoves->setObjectName("menuMoves");
-    m.mnMoveBack = namedItem(menuMoves, "mnMoveBack", "Ход назад");
-    m.mnMoveNext = namedItem(menuMoves, "mnMoveNext", "Ход вперед");
-    m.mnToBegin = namedItem(menuMoves, "mnToBegin", "В начало партии");
-    m.mnToEnd = namedItem(menuMoves, "mnToEnd", "В конец партии");
-    menuMoves->addSeparator();
-    m.mnMoveNow = namedItem(menuMoves, "mnMoveNow", "&Ходи!");
-    m.mnMoveNow->setShortcut(QKeySequence(Qt::Key_Space));
-    m.mnHint = namedItem(menuMoves, "mnHint", "&Подсказка");
-    m.mnHint->setShortcut(QKeySequence(Qt::Key_H));
+        menu("", "menuMoves", "Ходы", "Х"),
+        item("menuMoves", "mnMoveBack", "Ход назад", "н", [this] { game_.stepBack(); },
+             {key(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Left)}),
+        item("menuMoves", "mnMoveNext", "Ход вперед", "в", [this] { game_.stepForward(); },
+             {key(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::Key_Right)}),
+        item("menuMoves", "mnToBegin", "В начало партии", "ч", [this] { game_.goToStart(); },
+             {key(Qt::Key_Home)}),
+        item("menuMoves", "mnToEnd", "В конец партии", "к", [this] { game_.goToEnd(); },
+             {key(Qt::Key_End)}),
+        separator("menuMoves"),
+        menuKey(item("menuMoves", "mnMoveNow", "&Ходи!", "", [this] { game_.moveNow(); },
+                     {QKeySequence(Qt::Key_Space)})),
+        menuKey(item("menuMoves", "mnHint", "&Подсказка", "", [this] { game_.askHint(); },
+                     {QKeySequence(Qt::Key_H)})),
 
-    QMenu* menuAbout = bar->addMenu("Помощь");
-    menuAbout->setObjectName("menuAbout");
-    m.mnHelp = namedItem(menuAbout, "mnHelp", "О программе");
+        menu("", "menuAbout", "Помощь", "П"),
+        item("menuAbout", "mnHelp", "О программе", "О", [this] { mnHelpClick(); },
+             {key(Qt::Key_F1)}),
 
-    // A debugging menu that stays in the bar but is never shown.
-    m.menuDebug = bar->addMenu("Отладка");
-    m.menuDebug->setObjectName("menuDebug");
-    m.menuDebug->menuAction()->setVisible(false);
-    m.mnSetKoefEatShashka = namedItem(m.menuDebug, "mnSetKoefEatShashka", "\"Жру шашку\"");
-    m.mnSetKoefEatDamka = namedItem(m.menuDebug, "mnSetKoefEatDamka", "\"Жру дамку\"");
-    m.mnSetKoefBecomeDamka = namedItem(m.menuDebug, "mnSetKoefBecomeDamka", "\"Шашка->Дамка\"");
+        hidden(menu("", "menuDebug", "Отладка")),
+        item("menuDebug", "mnSetKoefEatShashka", "\"Жру шашку\"", "",
+             [this] {
+                 const QString text = dialogs_.inputBox("Отладка", "Коэф. жру шашку", "1");
+                 game_.setCaptureScore(text.toStdString());
+             }),
+        item("menuDebug", "mnSetKoefEatDamka", "\"Жру дамку\"", "", nullptr),
+        item("menuDebug", "mnSetKoefBecomeDamka", "\"Шашка->Дамка\"", "", nullptr),
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return rows;
 }
 
-void TfrmMain::connectMenu() {
+void TfrmMain::buildMenu() {
+    buildMenuBar(menuBar(), this, menuRows(), [this](const MenuRow& row, QAction* action) {
+        if (!row.command) return;
+        switch (row.runs) {
+            case Runs::Handled:
+                connect(action, &QAction::triggered, this,
+                        [this, command = row.command] { handle(command); });
+                break;
+            case Runs::OnToggle:
+                connect(action, &QAction::toggled, this, [command = row.command] { command(); });
+                break;
+            case Runs::Directly:
+                connect(action, &QAction::triggered, this, [command = row.command] { command(); });
+                break;
+        }
+    });
     MainMenuItems& m = menu_;
-    auto on = [this](QAction* action, std::function<void()> body) {
-        connect(action, &QAction::triggered, this, [this, body] { handle(body); });
-    };
-    on(m.mnFirst, [this] { game_.newGameHumanFirst(); });
-    on(m.mnSecond, [this] { game_.newGameComputerFirst(); });
-    on(m.mnSave, [this] { game_.files().saveToChosenFile(); });
-    // A loaded game brings its rule set along; the items follow it.
-    on(m.mnLoad, [this] {
-        game_.files().loadFromChosenFile();
-        setRules(game_.rules());
-    });
-    on(m.mnPlayIvory, [this] { game_.newGameAs(SIDE_LOWER); });
-    on(m.mnPlayRed, [this] { game_.newGameAs(SIDE_UPPER); });
-    on(m.mnTwoPlayers, [this] { game_.newTwoPlayerGame(); });
-    connect(m.mnExit, &QAction::triggered, this, [this] {
-        bool leave = false;
-        handle([this, &leave] { leave = game_.mayAbandonGame(); });
-        if (leave) mnExitClick();
-    });
-    on(m.mnDamvar, [this] { setVariant(true); });
-    on(m.mnPoddavky, [this] { setVariant(false); });
-    on(m.mnRulesHouse, [this] { setRules(RuleSet::House); });
-    on(m.mnRulesOfficial, [this] { setRules(RuleSet::Official); });
-    for (QAction* level : m.levels) {
-        on(level, [this, level] {
-            game_.setLevel(level->data().toInt());
-            level->setChecked(true);
-        });
-    }
-    for (QAction* time : m.masterTimes) {
-        on(time, [this, time] {
-            game_.setMasterSeconds(time->data().toInt());
-            time->setChecked(true);
-        });
-    }
-    for (QAction* anim : m.anims) {
-        on(anim, [this, anim] {
-            game_.setAnimation(anim->data().toInt());
-            anim->setChecked(true);
-        });
-    }
-    on(m.mnSoundMidi, [this] {
-        // The item has already flipped its own mark; the melody rule wants
-        // the state from before the click.
-        const bool wasChecked = !menu_.mnSoundMidi->isChecked();
-        openMelody();
-        menu_.mnSoundMidi->setChecked(mnSoundMidiClick(melody(), wasChecked));
-    });
-    on(m.mnSoundWav, [this] { sounds().enabled = menu_.mnSoundWav->isChecked(); });
-    on(m.mnProtocol, [this] { setProtocolShown(menu_.mnProtocol->isChecked()); });
-    on(m.mnMoveBack, [this] { game_.stepBack(); });
-    on(m.mnMoveNext, [this] { game_.stepForward(); });
-    on(m.mnToBegin, [this] { game_.goToStart(); });
-    on(m.mnToEnd, [this] { game_.goToEnd(); });
-    on(m.mnMoveNow, [this] { game_.moveNow(); });
-    on(m.mnHint, [this] { game_.askHint(); });
-    on(m.mnHelp, [this] { mnHelpClick(); });
-    connectPdnItems();
-    on(m.mnSetKoefEatShashka, [this] {
-        const QString text = dialogs_.inputBox("Отладка", "Коэф. жру шашку", "1");
-        game_.setCaptureScore(text.toStdString());
-    });
+    auto find = [this](const char* name) { return findChild<QAction*>(name); };
+    m = MainMenuItems{};
+    for (const auto& [name, slot] : kItemSlots) m.*slot = find(name);
+    for (int i = 0; i < 8; ++i) m.levels[i] = find(("mnLevel" + std::to_string(8 - i)).c_str());
+    m.masterTimes = {find("mnMaster1"), find("mnMaster3"), find("mnMaster10")};
+    for (int i = 0; i < 4; ++i) m.anims[i] = find(("mnAnime" + std::to_string(i)).c_str());
+    m.menuMaster = findChild<QMenu*>("menuMaster");
+    m.menuDebug = findChild<QMenu*>("menuDebug");
+    m.mnFirst->setIcon(ballIcon(QColor(40, 80, 230)));
+    m.mnSecond->setIcon(ballIcon(QColor(220, 40, 40)));
+    syncSetupItems();
+}
+
+void TfrmMain::exitAsked() {
+    bool leave = false;
+    handle([this, &leave] { leave = game_.mayAbandonGame(); });
+    if (leave) mnExitClick();
+}
+
+void TfrmMain::musicClicked() {
+    // The item has already flipped its own mark; the melody rule wants the
+    // state from before the click.
+    const bool wasChecked = !menu_.mnSoundMidi->isChecked();
+    openMelody();
+    menu_.mnSoundMidi->setChecked(mnSoundMidiClick(melody(), wasChecked));
 }
 
 void TfrmMain::setVariant(bool standard) {
@@ -239,54 +390,5 @@ int TfrmMain::checkedAnimIndex() const {
 }
 
 bool TfrmMain::musicChecked() const { return menu_.mnSoundMidi->isChecked(); }
-
-void TfrmMain::mnHelpClick() {
-    sounds().playSound(SND_START);
-    TfrmAbout about(data_.aboutPicture, this);
-    about.exec();
-}
-
-Dialogs TfrmMain::platformDialogs() {
-    Dialogs d;
-    d.message = [this](const QString& text, const QString& caption) {
-        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
-        box.exec();
-    };
-    d.chooseGameFile = [this](bool forSaving, const QString& initialDir) -> std::optional<QString> {
-        QFileDialog chooser(this);
-        chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        chooser.setWindowTitle(forSaving ? "Сохранить партию" : "Загрузить партию");
-        chooser.setDefaultSuffix("dv");
-        chooser.setNameFilters({"Сохранённые партии (*.dv)", "Все файлы (*)"});
-        chooser.setDirectory(initialDir);
-        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-            return std::nullopt;
-        return chooser.selectedFiles().first();
-    };
-    d.inputBox = [this](const QString& caption, const QString& prompt, const QString& text) {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, text, &ok);
-        // Cancelling gives the default text, as the box always answers.
-        return ok ? answer : text;
-    };
-    d.terminate = [] { QCoreApplication::exit(0); };
-    d.ask = [this](const QString& text, const QString& caption) {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                        this);
-        box.button(QMessageBox::Yes)->setText("Да");
-        box.button(QMessageBox::No)->setText("Нет");
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
-    };
-    return d;
-}
-
-QAction* namedItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
 
 }  // namespace shashki::ui

@@ -1,6 +1,5 @@
-// The window's side of games in PDN: the menu items, the dialogs, the
-// clipboard, the notation switch, clicks on the protocol list, and the
-// items of the position editor.
+// The window's side of games in PDN: the clipboard, the notation switch,
+// clicks on the protocol list, and the state of the position editor's items.
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,83 +15,6 @@
 #include "frm_main/frm_main.h"
 
 namespace shashki::ui {
-
-void TfrmMain::buildPdnItems(QMenu* menuIgra) {
-    MainMenuItems& m = menu_;
-    m.mnExportPdn = namedItem(menuIgra, "mnExportPdn", "&Экспорт в PDN…");
-    m.mnImportPdn = namedItem(menuIgra, "mnImportPdn", "&Импорт из PDN…");
-    m.mnCopyPdn = namedItem(menuIgra, "mnCopyPdn", "&Копировать партию");
-    m.mnPastePdn = namedItem(menuIgra, "mnPastePdn", "Вст&авить партию");
-
-    QMenu* menuSetup = menuIgra->addMenu("&Расстановка");
-    menuSetup->setObjectName("menuSetup");
-    m.mnSetup = namedItem(menuSetup, "mnSetup", "&Расставить фигуры");
-    m.mnSetup->setCheckable(true);
-    m.mnSetupClear = namedItem(menuSetup, "mnSetupClear", "&Очистить доску");
-    m.mnSetupStart = namedItem(menuSetup, "mnSetupStart", "&Начальная позиция");
-    auto* sides = new QActionGroup(this);
-    m.mnSetupWhite = namedItem(menuSetup, "mnSetupWhite", "Ход &белых");
-    m.mnSetupBlack = namedItem(menuSetup, "mnSetupBlack", "Ход &чёрных");
-    for (QAction* side : {m.mnSetupWhite, m.mnSetupBlack}) {
-        side->setCheckable(true);
-        sides->addAction(side);
-    }
-    m.mnSetupWhite->setChecked(true);
-    m.mnSetupPlay = namedItem(menuSetup, "mnSetupPlay", "&Играть с этой позиции");
-    syncSetupItems();
-
-    dialogs_.choosePdnFile = [this](bool forSaving,
-                                    const QString& initialDir) -> std::optional<QString> {
-        QFileDialog chooser(this);
-        chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        chooser.setDefaultSuffix("pdn");
-        chooser.setNameFilters({"Партии PDN (*.pdn *.PDN)", "Все файлы (*)"});
-        chooser.setDirectory(initialDir);
-        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-            return std::nullopt;
-        return chooser.selectedFiles().first();
-    };
-    dialogs_.chooseGame = [this](const QStringList& descriptions) -> std::optional<int> {
-        bool ok = false;
-        const QString chosen = QInputDialog::getItem(
-            this, windowTitle(), "Партии в файле:", descriptions, 0, false, &ok);
-        if (!ok) return std::nullopt;
-        const int index = static_cast<int>(descriptions.indexOf(chosen));
-        return index >= 0 ? std::optional<int>(index) : std::nullopt;
-    };
-}
-
-void TfrmMain::connectPdnItems() {
-    MainMenuItems& m = menu_;
-    auto on = [this](QAction* action, std::function<void()> body) {
-        connect(action, &QAction::triggered, this, [this, body] { handle(body); });
-    };
-    on(m.mnExportPdn, [this] { game_.files().exportPdnToChosenFile(); });
-    // An imported game brings its rule set along; the items follow it.
-    on(m.mnImportPdn, [this] {
-        game_.files().importPdnFromChosenFile();
-        setRules(game_.rules());
-    });
-    on(m.mnCopyPdn, [this] { game_.files().copyPdn(); });
-    on(m.mnPastePdn, [this] {
-        game_.files().pastePdn();
-        setRules(game_.rules());
-    });
-    on(m.mnNotation, [this] { setNotation(menu_.mnNotation->isChecked()); });
-    auto setup = [this, on](QAction* action, std::function<void()> body) {
-        on(action, [this, body] {
-            body();
-            syncSetupItems();
-        });
-    };
-    setup(m.mnSetup, [this] { game_.toggleSetup(); });
-    setup(m.mnSetupClear, [this] { game_.editor().clear(); });
-    setup(m.mnSetupStart, [this] { game_.editor().startPosition(); });
-    setup(m.mnSetupWhite, [this] { game_.editor().setSideToMove(SIDE_LOWER); });
-    setup(m.mnSetupBlack, [this] { game_.editor().setSideToMove(SIDE_UPPER); });
-    setup(m.mnSetupPlay, [this] { game_.finishSetup(); });
-}
 
 void TfrmMain::syncSetupItems() {
     MainMenuItems& m = menu_;

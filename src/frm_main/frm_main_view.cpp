@@ -1,4 +1,4 @@
-// The menu "Вид" and what it switches: the board aids, the coordinates
+// What the menu "Вид" switches: the board aids, the coordinates
 // frame, the status line, the board's turn; and the player items of
 // "Начать", whose check mark follows the game being played.
 
@@ -11,41 +11,6 @@
 #include "frm_main/frm_main.h"
 
 namespace shashki::ui {
-
-namespace {
-
-QAction* toggle(QMenu* menu, const char* name, const QString& caption, bool checked) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
-}
-
-}  // namespace
-
-void TfrmMain::buildViewMenu() {
-    MainMenuItems& m = menu_;
-    const ViewOptions defaults;
-    QMenu* menuView = menuBar()->addMenu("&Вид");
-    menuView->setObjectName("menuView");
-    m.mnLastMove = toggle(menuView, "mnLastMove", "&Последний ход", defaults.lastmove != 0);
-    m.mnHints = toggle(menuView, "mnHints", "По&дсказки", defaults.hints != 0);
-    m.mnCoords = toggle(menuView, "mnCoords", "&Координаты", defaults.coords != 0);
-    m.mnStatus = toggle(menuView, "mnStatus", "&Строка состояния", defaults.status != 0);
-    m.mnFlip = toggle(menuView, "mnFlip", "П&еревернуть доску", defaults.flip != 0);
-    menuView->addSeparator();
-    m.mnConfirm = toggle(menuView, "mnConfirm", "Спр&ашивать, прежде чем прервать партию",
-                         defaults.confirm != 0);
-}
-
-void TfrmMain::connectViewMenu() {
-    // Switches act at once and need no handler of their own: the next
-    // frame shows them.
-    for (QAction* item : {menu_.mnLastMove, menu_.mnHints, menu_.mnCoords, menu_.mnStatus,
-                          menu_.mnFlip, menu_.mnConfirm})
-        connect(item, &QAction::toggled, this, [this] { applyViewOptions(viewOptions()); });
-}
 
 ViewOptions TfrmMain::viewOptions() const {
     ViewOptions o;

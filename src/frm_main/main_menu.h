@@ -1,7 +1,7 @@
 #pragma once
 // The items of the main window's menu bar that the window reads or changes
-// after building it. Every item also carries its name as objectName, so a
-// test can find it ("mnLevel3").
+// after building it from its table (frm_main_menu.cpp). Every item also carries its name as
+// objectName, so a test can find it ("mnLevel3").
 
 #include <array>
 
@@ -68,9 +68,5 @@ struct MainMenuItems {
     QAction* mnSetKoefEatDamka = nullptr;
     QAction* mnSetKoefBecomeDamka = nullptr;
 };
-
-// A menu item with its object name, by which tests and the keyboard table
-// find it.
-QAction* namedItem(QMenu* menu, const char* name, const QString& caption);
 
 }  // namespace shashki::ui

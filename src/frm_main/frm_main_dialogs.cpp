@@ -1,0 +1,79 @@
+// The window's boxes: the about box, messages, questions, the file
+// choosers and the list of games in a PDN file. Tests replace them through
+// dialogs().
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "frm_about/frm_about.h"
+#include "frm_main/frm_main.h"
+#include "sound/sound_ids.h"
+
+namespace shashki::ui {
+
+void TfrmMain::mnHelpClick() {
+    sounds().playSound(SND_START);
+    TfrmAbout about(data_.aboutPicture, this);
+    about.exec();
+}
+
+Dialogs TfrmMain::platformDialogs() {
+    Dialogs d;
+    d.message = [this](const QString& text, const QString& caption) {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    d.chooseGameFile = [this](bool forSaving, const QString& initialDir) -> std::optional<QString> {
+        QFileDialog chooser(this);
+        chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        chooser.setWindowTitle(forSaving ? "Сохранить партию" : "Загрузить партию");
+        chooser.setDefaultSuffix("dv");
+        chooser.setNameFilters({"Сохранённые партии (*.dv)", "Все файлы (*)"});
+        chooser.setDirectory(initialDir);
+        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+            return std::nullopt;
+        return chooser.selectedFiles().first();
+    };
+    d.inputBox = [this](const QString& caption, const QString& prompt, const QString& text) {
+        bool ok = false;
+        const QString answer =
+            QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, text, &ok);
+        // Cancelling gives the default text, as the box always answers.
+        return ok ? answer : text;
+    };
+    d.choosePdnFile = [this](bool forSaving, const QString& initialDir) -> std::optional<QString> {
+        QFileDialog chooser(this);
+        chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        chooser.setDefaultSuffix("pdn");
+        chooser.setNameFilters({"Партии PDN (*.pdn *.PDN)", "Все файлы (*)"});
+        chooser.setDirectory(initialDir);
+        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+            return std::nullopt;
+        return chooser.selectedFiles().first();
+    };
+    d.chooseGame = [this](const QStringList& descriptions) -> std::optional<int> {
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(
+            this, windowTitle(), "Партии в файле:", descriptions, 0, false, &ok);
+        if (!ok) return std::nullopt;
+        const int index = static_cast<int>(descriptions.indexOf(chosen));
+        return index >= 0 ? std::optional<int>(index) : std::nullopt;
+    };
+    d.terminate = [] { QCoreApplication::exit(0); };
+    d.ask = [this](const QString& text, const QString& caption) {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                        this);
+        box.button(QMessageBox::Yes)->setText("Да");
+        box.button(QMessageBox::No)->setText("Нет");
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
+    return d;
+}
+
+}  // namespace shashki::ui
