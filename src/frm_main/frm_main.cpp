@@ -171,6 +171,8 @@ void TfrmMain::run(const std::function<void()>& body) {
     try {
         body();
         refreshPlayerItems();
+        refreshCommandItems();
+        syncSetupItems();
         refreshStatus();
     } catch (const std::exception& e) {
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());

@@ -153,6 +153,8 @@ class TfrmMain : public QMainWindow, private GameHost {
     std::optional<Square> boardSquare(QObject* watched, QPointF at) const;
     void refreshStatus();
     void refreshPlayerItems();
+    // The commands that only make sense at some moments, enabled then.
+    void refreshCommandItems();
     void checkLevelItem(int level);
     void checkMasterItem(int seconds);
     void checkAnimItem(int index);

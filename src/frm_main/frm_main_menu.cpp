@@ -74,6 +74,11 @@ MenuRow menuKey(MenuRow row) {
     return row;
 }
 
+MenuRow tip(MenuRow row, const char* text) {
+    row.tip = QString::fromUtf8(text);
+    return row;
+}
+
 MenuRow directly(MenuRow row) {
     row.runs = Runs::Directly;
     return row;
@@ -288,8 +293,9 @@ std::vector<MenuRow> TfrmMain::menuRows() {
         item("menuMoves", "mnToEnd", "В конец партии", "к", [this] { game_.goToEnd(); },
              {key(Qt::Key_End)}),
         separator("menuMoves"),
-        menuKey(item("menuMoves", "mnMoveNow", "&Ходи!", "", [this] { game_.moveNow(); },
-                     {QKeySequence(Qt::Key_Space)})),
+        tip(menuKey(item("menuMoves", "mnMoveNow", "&Ходи!", "", [this] { game_.moveNow(); },
+                         {QKeySequence(Qt::Key_Space)})),
+            "Компьютер сразу делает лучший ход из найденных (пока он думает)"),
         menuKey(item("menuMoves", "mnHint", "&Подсказка", "", [this] { game_.askHint(); },
                      {QKeySequence(Qt::Key_H)})),
 
@@ -338,6 +344,7 @@ void TfrmMain::buildMenu() {
     m.mnFirst->setIcon(ballIcon(QColor(40, 80, 230)));
     m.mnSecond->setIcon(ballIcon(QColor(220, 40, 40)));
     syncSetupItems();
+    refreshCommandItems();
 }
 
 void TfrmMain::exitAsked() {

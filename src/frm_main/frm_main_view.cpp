@@ -75,4 +75,10 @@ void TfrmMain::refreshPlayerItems() {
     menu_.mnPlayIvory->setChecked(!two && game_.humanSide() == SIDE_LOWER);
 }
 
+void TfrmMain::refreshCommandItems() {
+    // "Ходи!" hurries a player that is thinking; on anyone's own turn there
+    // is nothing to hurry.
+    menu_.mnMoveNow->setEnabled(game_.computerThinking() || game_.hintThinking());
+}
+
 }  // namespace shashki::ui

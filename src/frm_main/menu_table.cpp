@@ -65,6 +65,7 @@ void buildMenuBar(QMenuBar* bar, QWidget* window, const std::vector<MenuRow>& ro
                     action->setData(row.data);
                 }
                 if (row.checked) action->setChecked(true);
+                if (!row.tip.isEmpty()) action->setStatusTip(row.tip);
                 if (!row.keys.isEmpty()) {
                     action->setShortcuts(row.keys);
                     if (row.windowKeys) window->addAction(action);

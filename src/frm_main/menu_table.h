@@ -45,6 +45,8 @@ struct MenuRow {
     int data = 0;            // the radio item's tag (level, seconds, index)
     std::function<void()> command;
     Runs runs = Runs::Handled;
+    // What the item does, shown in the status line while it is pointed at.
+    QString tip;
 };
 
 // A menu item with its object name, by which tests and the keyboard table

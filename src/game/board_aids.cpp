@@ -108,6 +108,7 @@ std::string Game::statusText(double thinkingSeconds) const {
         turn = std::string("Компьютер думает… ") + seconds + " с";
     } else if (phase_ == Phase::Decided || isOver()) {
         turn = "Партия окончена";
+        if (result_ != kOpenResult) turn += " (" + result_ + ")";
     } else if (twoPlayers_) {
         turn = sideToMove_ == SIDE_LOWER ? "Ход белых" : "Ход красных";
     } else {

@@ -17,11 +17,17 @@ Game::Game(GameHost& host)
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 
 void Game::newGameHumanFirst() {
-    if (mayAbandonGame()) startHumanFirst();
+    if (!mayAbandonGame()) return;
+    // White always opens under the official rules: moving first is playing
+    // White. The house rules let either colour open.
+    if (rules_.isOfficial()) humanSide_ = SIDE_LOWER;
+    startHumanFirst();
 }
 
 void Game::newGameComputerFirst() {
-    if (mayAbandonGame()) startComputerFirst();
+    if (!mayAbandonGame()) return;
+    if (rules_.isOfficial()) humanSide_ = SIDE_UPPER;
+    startComputerFirst();
 }
 
 void Game::startHumanFirst() {
@@ -64,7 +70,16 @@ void Game::startNewGame() {
 }
 
 void Game::setVariant(GameType variant) {
-    if (rules_.variant != variant && !mayAbandonGame()) return;
+    // The game in progress goes on under the other variant, so that is what
+    // the player is asked. The command always puts the scores' signs right
+    // for the variant, even when it stays.
+    if (rules_.variant != variant && confirmAbandon && gameInProgress()) {
+        const std::string name = variant == GAME_STANDARD ? "шашек" : "поддавков";
+        if (!host_.askYesNo(
+                "Сменить тип игры? Текущая партия продолжится по правилам " + name + ".",
+                caption()))
+            return;
+    }
     useRules(rules_.withVariant(variant));
 }
 

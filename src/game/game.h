@@ -65,7 +65,8 @@ class Game : public GameModel, public GameOptions {
     // Puts a history read from outside in place of the game's and plays on
     // from its end (`end`, the position after its last entry): under
     // `rules`' variant (a change is reported to the host) and rule set, with
-    // `players` (kept when none), showing `result`.
+    // `players` (a saved game's; none from PDN, which keeps the players and
+    // lets whoever is to move play), showing `result`.
     void replaceHistory(const Board& end, CMoveList moves, const Rules& rules,
                         std::optional<SavedPlayers> players, const std::string& result);
     // Opens the editor on the position shown, or closes it as finishSetup.
@@ -145,7 +146,12 @@ class Game : public GameModel, public GameOptions {
     void startHumanFirst();
     void startComputerFirst();
     void startWatching();
-    void continueFromHistory();
+    // A history just put in place is played on from its end; `savedGame`
+    // for a saved game (".dv"), which keeps the human to move.
+    void continueFromHistory(bool savedGame);
+    // The game goes on from the position shown: the computer moves at once
+    // when its side is to move.
+    void playOn();
     void useRules(const Rules& rules);
     void navigate(bool backward, bool toEnd);
     void navigateTo(int target, bool backward);

@@ -34,6 +34,13 @@ bool GameModel::sideHasNoMoves(int side) const {
 }
 
 int GameModel::sideToMoveInHistory() const {
+    int side = sideAfterHistory();
+    // A side that cannot move has passed its turn back.
+    if (sideHasNoMoves(side) && !sideHasNoMoves(otherSide(side))) side = otherSide(side);
+    return side;
+}
+
+int GameModel::sideAfterHistory() const {
     int side = SIDE_LOWER;
     const int current = moveList_.current();
     if (current >= 0) {
@@ -44,8 +51,6 @@ int GameModel::sideToMoveInHistory() const {
         const int code = board_[cellIndex(first->fromCol, first->fromRow)];
         if (sideOf(code) != SIDE_NONE) side = sideOf(code);
     }
-    // A side that cannot move has passed its turn back.
-    if (sideHasNoMoves(side) && !sideHasNoMoves(otherSide(side))) side = otherSide(side);
     return side;
 }
 

@@ -69,6 +69,8 @@ class GameModel {
     // Whose turn the history's current entry leaves (a side that cannot
     // move passes it back).
     int sideToMoveInHistory() const;
+    // The side after the one that made the current entry, before any pass.
+    int sideAfterHistory() const;
 
     // Used by the front ends' start-up and by tests.
     void setBoard(const Board& board) { board_ = board; }

@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "rules/make.h"
+#include "rules/outcome.h"
 
 namespace shashki {
 
@@ -56,22 +57,61 @@ void Game::replaceHistory(const Board& end, CMoveList moves, const Rules& rules,
         twoPlayers_ = players->twoPlayers;
     }
     result_ = result;
-    continueFromHistory();
+    continueFromHistory(players.has_value());
 }
 
 // A history just put in place (loaded or imported) is played on from its
 // end.
-void Game::continueFromHistory() {
-    // Against the computer the human moves next; two players go on with the
-    // side whose turn it is.
-    sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
+void Game::continueFromHistory(bool savedGame) {
     mustCaptureShown_ = false;
-    refreshProtocol();
     selection_.hasSelection = false;
-    selection_.inputEnabled = true;
-    selection_.canStartMove = true;
     blockedStreak_ = 0;
+    if (savedGame) {
+        // A saved game goes on as it always has: against the computer the
+        // human moves next, two players with the side whose turn it is.
+        sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
+        refreshProtocol();
+        selection_.inputEnabled = true;
+        selection_.canStartMove = true;
+        startWatching();
+        return;
+    }
+    // Whoever a game from PDN leaves to move plays next: the computer too.
+    sideToMove_ = sideToMoveInHistory();
+    refreshProtocol();
     startWatching();
+    // A history that reached the end of its game is over, as a game played
+    // to its end is; the file's own result stands when it gives one.
+    const Outcome outcome = outcomeOf(board_, sideAfterHistory(), rules_);
+    if (outcome.isOver()) {
+        phase_ = Phase::Over;
+        if (result_ == kOpenResult)
+            result_ = outcome.isWin() ? resultFor(outcome.winner()) : "1/2-1/2";
+        selection_.inputEnabled = false;
+        selection_.canStartMove = false;
+        return;
+    }
+    playOn();
+}
+
+void Game::playOn() {
+    if (!twoPlayers_ && sideToMove_ != humanSide_) {
+        // The computer's side moves first, as after "Вторым".
+        computerTurn(sideToMove_);
+        selection_.hasSelection = false;
+        if (computerThinking()) {
+            // The player thinks on; its move settles the turn.
+            selection_.inputEnabled = false;
+            return;
+        }
+        selection_.inputEnabled = !isOver();
+        selection_.canStartMove = !isOver();
+        sideToMove_ = humanSide_;
+    } else {
+        // The human's turn, or the turn of whichever player is to move.
+        selection_.inputEnabled = true;
+        selection_.canStartMove = true;
+    }
 }
 
 }  // namespace shashki

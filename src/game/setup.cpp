@@ -43,24 +43,7 @@ bool Game::finishSetup() {
     selection_.hasSelection = false;
     sideToMove_ = setupSide_;
     startWatching();
-    if (!twoPlayers_ && setupSide_ != humanSide_) {
-        // The computer's side moves first, as after "Вторым".
-        computerTurn(setupSide_);
-        selection_.hasSelection = false;
-        if (computerThinking()) {
-            // The Master thinks on; its move settles the turn.
-            selection_.inputEnabled = false;
-            refreshProtocol();
-            return true;
-        }
-        selection_.inputEnabled = !isOver();
-        selection_.canStartMove = !isOver();
-        sideToMove_ = humanSide_;
-    } else {
-        // The human's turn, or the turn of whichever player is to move.
-        selection_.inputEnabled = true;
-        selection_.canStartMove = true;
-    }
+    playOn();
     refreshProtocol();
     return true;
 }

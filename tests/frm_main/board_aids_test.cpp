@@ -174,7 +174,12 @@ TEST_F(WindowTest, AskedBeforeAGameInProgressIsDropped) {
         questions.clear();
         trigger(item);
         ASSERT_EQ(questions.size(), 1u) << item;
-        EXPECT_EQ(questions[0], "Прервать текущую партию?") << item;
+        // A change of variant keeps the game, and says so.
+        EXPECT_EQ(questions[0],
+                  std::string(item) == "mnPoddavky"
+                      ? "Сменить тип игры? Текущая партия продолжится по правилам поддавков."
+                      : "Прервать текущую партию?")
+            << item;
         EXPECT_EQ(protocolLines(), moves) << item;
         EXPECT_TRUE(action("mnDamvar")->isChecked()) << item;
         EXPECT_TRUE(action("mnPlayIvory")->isChecked()) << item;

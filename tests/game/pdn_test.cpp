@@ -243,7 +243,9 @@ TEST_F(PdnGames, CommandsAreRefusedInTheMiddleOfACapture) {
     EXPECT_TRUE(host.clipboard.empty());
 }
 
+// Two players, so that nobody answers the imported game's last move.
 TEST_F(PdnGames, StandardNotationListsFullMoves) {
+    game.newTwoPlayerGame();
     game.notation = Game::NOTATION_STANDARD;
     ASSERT_TRUE(game.files().importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
     settle();
@@ -258,6 +260,7 @@ TEST_F(PdnGames, StandardNotationListsFullMoves) {
 }
 
 TEST_F(PdnGames, AClickOnALineJumpsThereAnimated) {
+    game.newTwoPlayerGame();
     ASSERT_TRUE(game.files().importPdnText("1. c3-d4 f6-e5 2. d4:f6 g7:e5 3. b2-c3 *"));
     settle();
     Board end = game.board();

@@ -243,9 +243,16 @@ class Confirm : public GameTest {
                 {"Загрузить", [](Game& g) { g.files().loadFromChosenFile(); }},
                 {"Поддавки", [](Game& g) { g.setVariant(GAME_GIVEAWAY); }}};
     }
+    // Questions asked: whether to drop the game, or (for a change of
+    // variant, which keeps it) whether to go on under the other variant.
     int asked() const {
         return static_cast<int>(
-            std::count(host.events.begin(), host.events.end(), "ask Прервать текущую партию?"));
+            std::count_if(host.events.begin(), host.events.end(), [](const std::string& event) {
+                return event == "ask Прервать текущую партию?" ||
+                       event ==
+                           "ask Сменить тип игры? Текущая партия продолжится по правилам "
+                           "поддавков.";
+            }));
     }
     std::string file;
 };

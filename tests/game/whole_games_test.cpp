@@ -35,7 +35,10 @@ const WholeGame kGames[] = {
 class WholeGames : public testing::GameTest {
   protected:
     std::string play(const WholeGame& c) {
-        // Each game from the generator's start, as in a fresh run.
+        // Each game from the generator's start, as in a fresh run, with the
+        // human on White until the rules say otherwise (under the official
+        // rules moving second is playing Red).
+        game.newGameAs(SIDE_LOWER);
         game.setRandomState(RANDOM_START_STATE);
         game.setRules(c.rules);
         if (c.variant == GAME_STANDARD)
