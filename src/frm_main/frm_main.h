@@ -49,6 +49,10 @@ inline constexpr int kProtocolClientWidth = 684;
 // The smallest board the window can be made to hold.
 inline constexpr int kMinimumBoardSide = 128;
 
+// Where a file chooser opens for `initialDir`: made first when saving,
+// else the nearest folder that exists.
+QString chooserFolder(bool forSaving, const std::string& initialDir);
+
 class TfrmMain : public QMainWindow, private GameHost {
   public:
     explicit TfrmMain(StartupData data, SoundDevices devices = {});

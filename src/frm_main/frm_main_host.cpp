@@ -141,13 +141,18 @@ bool TfrmMain::askYesNo(const std::string& text, const std::string& caption) {
     return dialogs_.ask(QString::fromStdString(text), QString::fromStdString(caption));
 }
 
-std::optional<std::string> TfrmMain::chooseGameFile(bool forSaving, const std::string& initialDir) {
-    // A first save finds the games folder missing and makes it; loading
-    // opens in the nearest folder that exists instead of making one.
+QString chooserFolder(bool forSaving, const std::string& initialDir) {
+    // A first save finds the games folder missing and makes it; opening a
+    // file starts in the nearest folder that exists instead of making one.
     QString dir = QString::fromStdString(initialDir);
     if (forSaving) QDir().mkpath(dir);
     while (!QFileInfo(dir).isDir() && QFileInfo(dir).absolutePath() != dir)
         dir = QFileInfo(dir).absolutePath();
+    return dir;
+}
+
+std::optional<std::string> TfrmMain::chooseGameFile(bool forSaving, const std::string& initialDir) {
+    const QString dir = chooserFolder(forSaving, initialDir);
     const std::optional<QString> chosen = dialogs_.chooseGameFile(forSaving, dir);
     if (!chosen) return std::nullopt;
     return chosen->toStdString();

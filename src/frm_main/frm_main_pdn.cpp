@@ -44,8 +44,7 @@ void TfrmMain::memoListPressed(const QPoint& at) {
 }
 
 std::optional<std::string> TfrmMain::choosePdnFile(bool forSaving, const std::string& initialDir) {
-    const QString dir = QString::fromStdString(initialDir);
-    QDir().mkpath(dir);
+    const QString dir = chooserFolder(forSaving, initialDir);
     if (!dialogs_.choosePdnFile) return std::nullopt;
     const std::optional<QString> chosen = dialogs_.choosePdnFile(forSaving, dir);
     if (!chosen) return std::nullopt;

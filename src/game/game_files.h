@@ -42,10 +42,14 @@ class GameFiles {
     void showMessage(const std::string& text) const;
     // Half a capture is no move yet: it can be neither written nor dropped.
     bool refusedMidCapture() const;
+    // Where the choosers open: the folder of the last file chosen, else the
+    // games folder (the documents' "Шашки", or workDir + "/games").
     std::string gamesFolder() const;
+    void rememberFolderOf(const std::string& path);
 
     Game& game_;
     GameHost& host_;
+    std::string lastFolder_;
 };
 
 }  // namespace shashki

@@ -152,20 +152,22 @@ void GameFiles::exportPdnToChosenFile() {
     if (game_.setupMode()) {
         if (auto problem = PositionEditor::problem(game_.board())) return showMessage(*problem);
     }
-    auto chosen = host_.choosePdnFile(true, game_.workDir + "/games");
+    auto chosen = host_.choosePdnFile(true, gamesFolder());
     if (!chosen) return;
     std::string path = *chosen;
     std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : "";
     std::transform(tail.begin(), tail.end(), tail.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (tail != ".pdn") path += ".pdn";
+    rememberFolderOf(path);
     exportPdn(path);
 }
 
 void GameFiles::importPdnFromChosenFile() {
     if (refusedMidCapture() || !game_.mayAbandonGame()) return;
-    auto chosen = host_.choosePdnFile(false, game_.workDir + "/games");
+    auto chosen = host_.choosePdnFile(false, gamesFolder());
     if (!chosen) return;
+    rememberFolderOf(*chosen);
     std::ifstream in(*chosen, std::ios::binary);
     std::string text;
     if (in) {

@@ -9,12 +9,19 @@
 namespace shashki {
 
 std::string GameFiles::gamesFolder() const {
+    if (!lastFolder_.empty()) return lastFolder_;
     return game_.gamesDir.empty() ? game_.workDir + "/games" : game_.gamesDir;
+}
+
+void GameFiles::rememberFolderOf(const std::string& path) {
+    const std::string::size_type slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) lastFolder_ = path.substr(0, slash);
 }
 
 void GameFiles::saveToChosenFile() {
     auto chosen = host_.chooseGameFile(true, gamesFolder());
     if (!chosen) return;
+    rememberFolderOf(*chosen);
     saveGame(withSaveExtension(*chosen));
 }
 
@@ -22,6 +29,7 @@ void GameFiles::loadFromChosenFile() {
     if (!game_.mayAbandonGame()) return;
     auto chosen = host_.chooseGameFile(false, gamesFolder());
     if (!chosen) return;
+    rememberFolderOf(*chosen);
     loadGame(*chosen);
 }
 

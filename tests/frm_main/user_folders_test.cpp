@@ -128,3 +128,40 @@ TEST_F(UserFoldersTest, UnreadableStartFileIsReportedAndTheNewGameStays) {
 
 }  // namespace
 }  // namespace shashki::ui::testing
+
+namespace shashki::ui::testing {
+namespace {
+
+// Every chooser, PDN's as well as the saved games', starts in the games
+// folder in the documents, then in the folder of the last file chosen.
+TEST_F(UserFoldersTest, EveryChooserStartsWhereTheGamesAreThenWhereTheLastFileWas) {
+    writeFile(configFolder() + "/damvar.ini", "[start]\nabout=0\n");
+    open();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString games = QDir(documents).filePath(kGamesFolderName);
+    std::vector<QString> pdnFolders;
+    std::optional<QString> pdnChoice;
+    window->dialogs().choosePdnFile = [&](bool, const QString& dir) {
+        pdnFolders.push_back(dir);
+        return pdnChoice;
+    };
+    trigger("mnExportPdn");
+    ASSERT_EQ(pdnFolders.size(), 1u);
+    EXPECT_EQ(pdnFolders[0], games);
+    EXPECT_FALSE(pdnFolders[0].contains("/.config/"));
+
+    QTemporaryDir elsewhere;
+    pdnChoice = QDir(elsewhere.path()).filePath("game.pdn");
+    trigger("mnExportPdn");
+    EXPECT_TRUE(QFile::exists(*pdnChoice));
+    pdnChoice.reset();
+    trigger("mnImportPdn");
+    ASSERT_EQ(pdnFolders.size(), 3u);
+    EXPECT_EQ(pdnFolders[2], elsewhere.path());
+    trigger("mnLoad");
+    ASSERT_FALSE(chooserFolders.empty());
+    EXPECT_EQ(chooserFolders.back(), elsewhere.path());
+}
+
+}  // namespace
+}  // namespace shashki::ui::testing
