@@ -2,6 +2,7 @@
 // checked in full before anything of the game changes.
 
 #include "game/game.h"
+#include "record/history_check.h"
 #include "record/save_file.h"
 #include "record/saved_players.h"
 
@@ -44,8 +45,15 @@ bool Game::loadGame(const std::string& path) {
     const SavedPlayers players = bytes ? takeSavedPlayers(*bytes) : SavedPlayers{};
     auto loaded = bytes ? loadSavedGame(*bytes, rules_) : nullptr;
     if (!loaded) {
-        showMessage("Не удалось загрузить партию из файла «" + path +
-                    "»: файл не читается или не является сохранённой партией.");
+        // A well-formed file whose history starts from a position no game
+        // can start from is told apart, with the editor's words for why.
+        auto parsed = bytes ? parseSavedGame(*bytes) : nullptr;
+        auto problem =
+            parsed ? setupProblem(historyStart(parsed->board, parsed->list)) : std::nullopt;
+        showMessage("Не удалось загрузить партию из файла «" + path + "»: " +
+                    (problem ? "партия начинается с невозможной позиции. " + *problem
+                             : std::string("файл не читается или не является сохранённой "
+                                           "партией.")));
         return false;
     }
     abandonThinking();

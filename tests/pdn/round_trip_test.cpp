@@ -153,6 +153,59 @@ TEST(PdnWriter, NotationAndNumbering) {
         "[Result \"*\"]\n\n1... f6-e5 2. c3-d4 *\n\n");
 }
 
+// Under the house rules a side that cannot move passes. The other side's
+// second move in a row is a move of its own, also when it moves the same
+// piece on: through the history, the PDN text and back, and numbered so
+// that the side moving twice shows.
+TEST(PdnWriter, ASidesSecondMoveInARowReadsBackAsAMoveOfItsOwn) {
+    struct Case {
+        const char* fen;
+        std::vector<const char*> moves;
+        const char* movetext;
+    };
+    const Case cases[] = {
+        // After e3-f4 Black's h4 is held by g3 and f2.
+        {"W:We3,f2,g3:Bh4", {"e3-f4", "f4-g5", "h4:f6"}, "1. e3-f4 2. f4-g5 h4:f6 *"},
+        // The same turned round: after d6-c5 White's a5 is held by b6 and c7.
+        {"B:Wa5:Bd6,c7,b6", {"d6-c5", "c5-b4", "a5:c3"}, "1... d6-c5 2... c5-b4 3. a5:c3 *"},
+    };
+    for (const Case& c : cases) {
+        const Rules rules = Rules::house();
+        const Position start = *parseFen(c.fen).position;
+        Board board = start.board;
+        CMoveList list;
+        for (const char* text : c.moves) {
+            // The side is that of the piece: the mover, pass or not.
+            CMoves legal;
+            const int side = sideOf(board[cellIndex(text[0] - 'a', 8 - (text[1] - '0'))]);
+            listLegalMoves(board, side, rules, legal);
+            MovePtr move;
+            for (int i = 0; i < legal.count(); ++i)
+                if (standardNotation(*legal.at(i)) == text) move = legal.take(legal.at(i));
+            ASSERT_TRUE(move) << text;
+            doMove(board, *move);
+            list.addMove(std::move(move));
+            list.mergeChains();  // as the game does after every move
+        }
+        ASSERT_EQ(list.count(), static_cast<int>(c.moves.size())) << c.fen;
+        std::vector<const CMove*> history;
+        for (int i = 0; i < list.count(); ++i) history.push_back(list.entry(i));
+        GameInfo info;
+        info.rules = rules;
+        const std::string text = writeGame(gameFromHistory(start, history, info));
+        EXPECT_NE(text.find(std::string("\n\n") + c.movetext + "\n"), std::string::npos) << text;
+        auto games = readPdn(text);
+        ASSERT_EQ(games.size(), 1u);
+        ASSERT_FALSE(games[0].error) << text;
+        ReplayOutcome back = replayGame(games[0].game, rules);
+        ASSERT_TRUE(back.game) << back.error->reason << "\n" << text;
+        ASSERT_EQ(back.game->moves.size(), c.moves.size());
+        for (size_t i = 0; i < c.moves.size(); ++i)
+            EXPECT_EQ(standardNotation(*back.game->moves[i]), c.moves[i]);
+        EXPECT_EQ(back.game->end, board);
+    }
+}
+
 TEST(PdnWriter, LongMovetextIsWrappedAndReadsBack) {
     PdnGame game;
     for (int i = 0; i < 40; ++i) {
