@@ -229,6 +229,57 @@ TEST(PdnWriter, LongMovetextIsWrappedAndReadsBack) {
     EXPECT_EQ(back[0].game.moves[5].comments[0], "a comment with a ) brace");
 }
 
+// A tag value is written in quotes with '"' and '\' escaped by a backslash,
+// and reads back exactly; a line break, which a tag cannot hold, is written
+// as a space.
+TEST(PdnWriter, TagValuesRoundTripWithTheirBackslashes) {
+    struct Case {
+        std::string value;
+        std::string written;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        {R"(C:\games\shashki)", R"("C:\\games\\shashki")", R"(C:\games\shashki)"},
+        {R"(\)", R"("\\")", R"(\)"},
+        {R"(\\")", R"("\\\\\"")", R"(\\")"},
+        {R"(a "quoted" \name)", R"("a \"quoted\" \\name")", R"(a "quoted" \name)"},
+        {"two\r\nlines\r", R"("two  lines ")", "two  lines "},
+    };
+    for (const Case& c : cases) {
+        PdnGame game;
+        game.tags = {{"Site", c.value}};
+        const std::string text = writeGame(game);
+        EXPECT_EQ(text, "[Site " + c.written + "]\n\n*\n\n") << c.value;
+        auto back = readPdn(text);
+        ASSERT_EQ(back.size(), 1u);
+        ASSERT_FALSE(back[0].error) << text;
+        ASSERT_NE(back[0].game.tag("Site"), nullptr);
+        EXPECT_EQ(*back[0].game.tag("Site"), c.readBack) << text;
+        EXPECT_EQ(writeGame(back[0].game), text);
+    }
+    // A backslash before any other character is an ordinary character.
+    auto read = readPdn(R"([Site "a\b\n"] *)");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(*read[0].game.tag("Site"), R"(a\b\n)");
+}
+
+// Whatever the writer changes (a '}' inside a comment, a carriage return in
+// a tag value), writing what it wrote once read back gives the same text.
+TEST(PdnWriter, WritingWhatWasReadBackChangesNothingMore) {
+    for (const char* text : {"[Event \"a\rb\"]\n1. c3-d4 ; a } brace\n*",
+                             "1. c3-d4 {a ; b} f6-e5 ;} closing\n*", "[Site \"\\\\\\\"\"]\n*",
+                             "[Event \"x\r\"]\n{ lead } 1. c3-d4 ;x}y}\n(1. a3-b4 ; n}\n) *"}) {
+        auto first = readPdn(text);
+        ASSERT_EQ(first.size(), 1u) << text;
+        ASSERT_FALSE(first[0].error) << text << ": " << first[0].error->reason;
+        const std::string written = writeGame(first[0].game);
+        auto second = readPdn(written);
+        ASSERT_EQ(second.size(), 1u) << written;
+        ASSERT_FALSE(second[0].error) << written;
+        EXPECT_EQ(writeGame(second[0].game), written) << text;
+    }
+}
+
 TEST(PdnWriter, OddlyWrittenGamesWriteBackTheSameWay) {
     // Texts that once came back different after a write and a read.
     for (const char* text : {"1. c3-d4 5.1-1", "2. c3-d4 0. f6-e5 2. d4:f6 *", "0... f6-e5 *",
