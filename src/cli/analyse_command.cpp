@@ -18,7 +18,8 @@ const char* const kUsage =
                                [--rules house|official] (--time SEC | --depth D) [--hash MB]
        shashki-engine analyse --bench [--depth D]
   Searches the position with the Master engine (default: the start position,
-  lower side to move) and prints after every completed depth
+  lower side to move; a FEN given to --board names the side to move, and a
+  --side naming the other side is refused) and prints after every completed depth
   "info depth D score S nodes N nps X time T pv MOVES", then "bestmove MOVE"
   ("bestmove -" when the side cannot move). S is in hundredths of a man from
   the mover's view; a forced win in P plies is 30000-P, a loss -(30000-P).
@@ -118,7 +119,7 @@ int runAnalyse(const Words& words, std::ostream& out) {
     size_t hash = static_cast<size_t>(parseInteger(args.get("--hash", "64"), 1, 4096, "--hash"));
 
     master::Position position{
-        boardOption(args), sideOption(args, "lower"),
+        boardOption(args), boardSideOption(args, "lower"),
         Rules::of(rulesOption(args), static_cast<GameType>(variantOption(args)))};
     master::Engine engine(hash);
     auto onDepth = [&](const master::Info& info) {

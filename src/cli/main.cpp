@@ -97,7 +97,10 @@ B is 64 digits 0..5, the cell codes in index order (index = column*8 + row,
 column 0 at the left, row 0 at the top): 0 light square, 1 empty dark square,
 2 lower man, 3 upper man, 4 lower king, 5 upper king. B may also be a PDN
 FEN such as "W:Wa1,c3,Kd4:Bb8,f6" (White is the lower side; squares a1..h8
-or 1..32); its side to move stands in for a missing --side.
+or 1..32). A FEN's side to move is the side the command works for: --side
+may repeat it, and a --side naming the other side is refused. A position no
+game can start from (a piece on a light square, a man on its own promotion
+row, more than 12 pieces or no piece of a side) is refused in either form.
 
 Bad input prints one error line and exits with status 2. Output that
 cannot be written (a full disk, a closed pipe) prints one error line and

@@ -28,15 +28,9 @@ Board boardOption(const Args& args) {
         throw UsageError(
             "--board must be 64 digits 0..5 in index order (column*8 + row), with 0 on every "
             "light square and no 0 on a dark one");
+    if (auto problem = pdn::positionProblem(*board))
+        throw UsageError("--board: impossible position: " + *problem);
     return *board;
-}
-
-std::optional<int> boardSide(const Args& args) {
-    const std::string text = args.get("--board", "");
-    if (!looksLikeFen(text)) return std::nullopt;
-    pdn::FenResult fen = pdn::parseFen(text);
-    if (!fen.position) return std::nullopt;
-    return fen.position->sideToMove;
 }
 
 int sideOption(const Args& args, const std::string& fallback) {
@@ -44,6 +38,20 @@ int sideOption(const Args& args, const std::string& fallback) {
     if (side == "lower") return SIDE_LOWER;
     if (side == "upper") return SIDE_UPPER;
     throw UsageError("--side must be lower or upper, got '" + side + "'");
+}
+
+int boardSideOption(const Args& args, const std::string& fallback) {
+    const std::string text = args.get("--board", "");
+    if (!looksLikeFen(text)) return sideOption(args, fallback);
+    pdn::FenResult fen = pdn::parseFen(text);
+    if (!fen.position) throw UsageError("--board: bad FEN: " + fen.error);
+    const int fenSide = fen.position->sideToMove;
+    const char* fenName = fenSide == SIDE_UPPER ? "upper" : "lower";
+    if (args.has("--side") && sideOption(args, fenName) != fenSide)
+        throw UsageError("--side " + args.get("--side", "") + " contradicts the FEN given to " +
+                         "--board, which has " + (fenSide == SIDE_UPPER ? "Black" : "White") +
+                         " (the " + fenName + " side) to move");
+    return fenSide;
 }
 
 int variantOption(const Args& args) {

@@ -10,12 +10,15 @@
 
 namespace shashki::cli {
 
-// --board: 64 digits or a PDN FEN; the start position when absent.
+// --board: 64 digits or a PDN FEN; the start position when absent. A
+// position play cannot start from (rules/possible.h) is refused with the
+// reason, whichever form it is given in.
 Board boardOption(const Args& args);
-// The side to move a FEN given to --board names; nothing for digits.
-std::optional<int> boardSide(const Args& args);
 // --side lower|upper.
 int sideOption(const Args& args, const std::string& fallback);
+// The side to move for a command that takes --board: a FEN's own side, which
+// --side may repeat but not contradict; otherwise --side, else `fallback`.
+int boardSideOption(const Args& args, const std::string& fallback);
 // --variant russian|giveaway, as GAME_STANDARD / GAME_GIVEAWAY.
 int variantOption(const Args& args);
 // --rules house|official; the house rules when absent.

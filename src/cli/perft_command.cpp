@@ -21,6 +21,8 @@ const char* const kUsage =
   last ply per second). --rules chooses the rule set (default house).
   --distinct, under the official rules, counts capture paths with the same
   start, end and captured pieces as one move, as the move list offers them.
+  A FEN given to --board names the side to move; --side may repeat it, and a
+  --side naming the other side is refused.
 )";
 }  // namespace
 
@@ -33,7 +35,7 @@ int runPerft(const Words& words, std::ostream& out) {
     if (args.positional().size() != 1) throw UsageError("perft needs one DEPTH");
     int depth = static_cast<int>(parseInteger(args.positional()[0], 1, 20, "DEPTH"));
     Board board = boardOption(args);
-    int side = sideOption(args, boardSide(args) == SIDE_UPPER ? "upper" : "lower");
+    int side = boardSideOption(args, "lower");
     const Rules rules = Rules::of(rulesOption(args));
     Paths paths = args.has("--distinct") ? Paths::Distinct : Paths::Every;
     // Each depth is counted on its own and shown as soon as it is done, so a

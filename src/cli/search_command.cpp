@@ -16,7 +16,8 @@ const char* const kUsage =
   The computer's choice as its turn makes it (without the opening rule), with
   the fast search. --reference uses the straightforward full-tree search; both
   print the same lines. --rules lists the moves under that rule set (default
-  house).
+  house). --side is needed unless --board is a FEN, which names the side to
+  move; a --side naming the other side is then refused.
 )";
 }  // namespace
 
@@ -29,10 +30,12 @@ int runSearch(const Words& words, std::ostream& out) {
               {"--reference"});
     if (!args.positional().empty()) throw UsageError("unexpected word " + args.positional()[0]);
     if (!args.has("--board")) throw UsageError("search needs --board");
-    if (!args.has("--side") && !boardSide(args)) throw UsageError("search needs --side");
+    // A FEN names the side to move; 64 digits do not.
+    if (!args.has("--side") && args.get("--board", "").find(':') == std::string::npos)
+        throw UsageError("search needs --side");
     if (!args.has("--level")) throw UsageError("search needs --level");
     Board board = boardOption(args);
-    int side = sideOption(args, boardSide(args) == SIDE_UPPER ? "upper" : "lower");
+    int side = boardSideOption(args, "lower");
     SearchState state;
     state.searchDepth =
         static_cast<int32_t>(parseInteger(args.get("--level", ""), 1, 8, "--level"));

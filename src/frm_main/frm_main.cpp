@@ -386,11 +386,13 @@ void TfrmMain::formClose() {
     const ClosingOptions options{
         musicChecked(),   menu_.mnSoundWav->isChecked(), checkedAnimIndex(), game_.searchDepth,
         game_.gameType(), ruleSetNumber(game_.rules()),  game_.notation,     game_.masterSeconds};
-    const bool written = writeSettings(
-        game_.workDir, options, [this](const std::string& text, const std::string& caption) {
-            dialogs_.message(QString::fromStdString(text), QString::fromStdString(caption));
-        });
-    if (written) writeViewOptions(game_.workDir, viewOptions());
+    // The view options' keys live in the same file; a failure to write them
+    // is told like one of the settings.
+    writeClosingFiles(game_.workDir, options, viewOptions(),
+                      [this](const std::string& text, const std::string& caption) {
+                          dialogs_.message(QString::fromStdString(text),
+                                           QString::fromStdString(caption));
+                      });
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

@@ -72,7 +72,9 @@ void Game::recordHumanHop(const CMove& hop) {
     if (phase_ == Phase::Decided) phase_ = Phase::HumanToMove;
     auto copy = std::make_unique<CMove>();
     copy->copyFrom(hop, nullptr);
-    if (moveList_.addMove(std::move(copy))) humanMoveUnrecorded_ = true;
+    // A hop after the first of a capture is joined onto its move by the
+    // protocol's merge; a first hop always starts an entry of its own.
+    if (moveList_.addMove(std::move(copy), !selection_.canStartMove)) humanMoveUnrecorded_ = true;
 }
 
 namespace {

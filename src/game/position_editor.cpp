@@ -3,9 +3,8 @@
 
 #include "game/position_editor.h"
 
-#include <array>
-
 #include "pdn/fen.h"
+#include "rules/possible.h"
 #include "sound/sound_ids.h"
 
 namespace shashki {
@@ -60,28 +59,28 @@ void PositionEditor::setSideToMove(int side) {
 }
 
 std::optional<std::string> PositionEditor::problem(const Board& board) {
-    std::array<int, 4> count{};  // by side: pieces
-    for (int col = 0; col < 8; ++col)
-        for (int row = 0; row < 8; ++row) {
-            int code = board[cellIndex(col, row)];
-            std::string where = pdn::algebraicName(col, row);
-            if (!isDarkSquare(col, row)) {
-                if (code != CELL_LIGHT)
-                    return "На светлом поле " + where + " не может стоять шашка.";
-                continue;
-            }
-            if (code == MAN_LOWER && row == 0)
-                return "Белая шашка на " + where +
-                       " стоит на поле превращения: это должна быть дамка.";
-            if (code == MAN_UPPER && row == 7)
-                return "Чёрная шашка на " + where +
-                       " стоит на поле превращения: это должна быть дамка.";
-            if (sideOf(code) != SIDE_NONE) ++count[sideOf(code)];
-        }
-    if (count[SIDE_LOWER] > 12) return "У белых больше 12 шашек.";
-    if (count[SIDE_UPPER] > 12) return "У чёрных больше 12 шашек.";
-    if (count[SIDE_LOWER] == 0) return "У белых нет ни одной шашки.";
-    if (count[SIDE_UPPER] == 0) return "У чёрных нет ни одной шашки.";
+    // The rule is the one every way into a game applies; only the words
+    // are the editor's.
+    using Kind = PositionFault::Kind;
+    auto fault = positionFault(board);
+    if (!fault) return std::nullopt;
+    const std::string where = fault->col >= 0 ? pdn::algebraicName(fault->col, fault->row) : "";
+    const bool white = fault->side == SIDE_LOWER;
+    switch (fault->kind) {
+        case Kind::UnknownCode:
+            return "На поле " + where + " неизвестная фигура.";
+        case Kind::PieceOnLightSquare:
+            return "На светлом поле " + where + " не может стоять шашка.";
+        case Kind::DarkMarkedLight:
+            return "Тёмное поле " + where + " помечено как светлое.";
+        case Kind::ManOnPromotionRow:
+            return std::string(white ? "Белая" : "Чёрная") + " шашка на " + where +
+                   " стоит на поле превращения: это должна быть дамка.";
+        case Kind::TooManyPieces:
+            return std::string(white ? "У белых" : "У чёрных") + " больше 12 шашек.";
+        case Kind::NoPieces:
+            return std::string(white ? "У белых" : "У чёрных") + " нет ни одной шашки.";
+    }
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "game/game_files.h"
+#include "record/history_check.h"
 #include "record/save_file.h"
 #include "record/saved_players.h"
 
@@ -50,8 +51,15 @@ bool GameFiles::loadGame(const std::string& path) {
     Rules rules = game_.rulesInForce();
     auto loaded = bytes ? loadSavedGame(*bytes, rules) : nullptr;
     if (!loaded) {
-        showMessage("Не удалось загрузить партию из файла «" + path +
-                    "»: файл не читается или не является сохранённой партией.");
+        // A well-formed file whose history starts from a position no game
+        // can start from is told apart, with the editor's words for why.
+        auto parsed = bytes ? parseSavedGame(*bytes) : nullptr;
+        auto problem = parsed ? PositionEditor::problem(historyStart(parsed->board, parsed->list))
+                              : std::nullopt;
+        showMessage("Не удалось загрузить партию из файла «" + path + "»: " +
+                    (problem ? "партия начинается с невозможной позиции. " + *problem
+                             : std::string("файл не читается или не является сохранённой "
+                                           "партией.")));
         return false;
     }
     // A file from before the rule sets plays on under the rules in force.

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "rules/possible.h"
+
 namespace shashki::pdn {
 
 namespace {
@@ -79,24 +81,25 @@ Position startPosition() {
 }
 
 std::optional<std::string> positionProblem(const Board& board) {
-    int white = 0, black = 0;
-    for (int col = 0; col < 8; ++col)
-        for (int row = 0; row < 8; ++row) {
-            int code = board[cellIndex(col, row)];
-            std::string where = algebraicName(col, row);
-            if (code < CELL_LIGHT || code > KING_UPPER) return "an unknown piece on " + where;
-            if (!isDarkSquare(col, row)) {
-                if (code != CELL_LIGHT) return "a piece on the light square " + where;
-                continue;
-            }
-            if (code == CELL_LIGHT) return "the dark square " + where + " is marked light";
-            if (code == MAN_LOWER && row == 0) return "a white man on its promotion row, " + where;
-            if (code == MAN_UPPER && row == 7) return "a black man on its promotion row, " + where;
-            if (sideOf(code) == SIDE_LOWER) ++white;
-            if (sideOf(code) == SIDE_UPPER) ++black;
-        }
-    if (white > 12) return "more than 12 white pieces (" + std::to_string(white) + ")";
-    if (black > 12) return "more than 12 black pieces (" + std::to_string(black) + ")";
+    using Kind = PositionFault::Kind;
+    auto fault = positionFault(board);
+    if (!fault) return std::nullopt;
+    const std::string where = fault->col >= 0 ? algebraicName(fault->col, fault->row) : "";
+    const std::string colour = fault->side == SIDE_LOWER ? "white" : "black";
+    switch (fault->kind) {
+        case Kind::UnknownCode:
+            return "an unknown piece on " + where;
+        case Kind::PieceOnLightSquare:
+            return "a piece on the light square " + where;
+        case Kind::DarkMarkedLight:
+            return "the dark square " + where + " is marked light";
+        case Kind::ManOnPromotionRow:
+            return "a " + colour + " man on its promotion row, " + where;
+        case Kind::TooManyPieces:
+            return "more than 12 " + colour + " pieces (" + std::to_string(fault->count) + ")";
+        case Kind::NoPieces:
+            return "no " + colour + " pieces: the game is over before it starts";
+    }
     return std::nullopt;
 }
 

@@ -36,8 +36,8 @@ struct Position {
 
 Position startPosition();
 
-// Why a position cannot occur: a piece on a light square, a man on its own
-// promotion row, more than 12 pieces of a side. Nothing when it can.
+// Why play cannot start from a position (rules/possible.h), in English;
+// nothing when it can.
 std::optional<std::string> positionProblem(const Board& board);
 
 // The position, or the reason why the text is not a FEN of a possible one.

@@ -24,6 +24,16 @@
 //                         game written and read back saves to the same bytes.
 // White is the side at the bottom of the board (rows 1..3, the game's lower
 // side) and Black the side at the top.
+//
+// A pass. Under the house rules a side that cannot move passes and the other
+// side moves again. Nothing is written for the pass itself: replay finds it
+// from the position (the side to move has no legal move, the game is not
+// over). The numbering goes on as if the missing move had been played, so a
+// side moving twice in a row shows in the numbers:
+//   1. e3-f4 2. f4-g5        White again: Black could not move after e3-f4
+//   1. c3-d4 f6-e5 2... e5-f4  Black again: White could not move after f6-e5
+// Each of the two moves is a move of its own, written and replayed apart,
+// even when the second one moves the same piece on from where it stopped.
 
 #include <string>
 #include <utility>

@@ -307,6 +307,9 @@ size_t squareLength(std::string_view text) {
 }  // namespace
 
 bool looksLikeMove(std::string_view text) {
+    // "1-1" has the form of a move from square 1 to square 1, but it is a
+    // result: written back on its own it would end the game there.
+    if (isResult(std::string(text))) return false;
     int squares = 0;
     while (true) {
         size_t n = squareLength(text);

@@ -31,7 +31,8 @@ std::vector<ReadGame> readPdn(std::string_view text);
 
 // True when `text` has the form of a move: two or more squares, each a
 // letter a..h with a digit 1..8 or a number 1..32, joined by '-', ':', 'x'
-// or 'X', or by '+' as in the game's own notation ("C3+E5").
+// or 'X', or by '+' as in the game's own notation ("C3+E5"); a result such as
+// "1-1" is not a move, whatever its form.
 bool looksLikeMove(std::string_view text);
 
 }  // namespace shashki::pdn

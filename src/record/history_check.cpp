@@ -5,12 +5,11 @@
 
 #include "rules/generate.h"
 #include "rules/make.h"
+#include "rules/possible.h"
 
 namespace shashki {
 
 namespace {
-
-constexpr int MAX_PIECES_PER_SIDE = 12;
 
 bool sameHop(const CMove& a, const CMove& b) {
     return a.fromCol == b.fromCol && a.fromRow == b.fromRow && a.toCol == b.toCol &&
@@ -18,15 +17,6 @@ bool sameHop(const CMove& a, const CMove& b) {
            (a.capturedCol == 0 ||
             (a.capturedRow == b.capturedRow && a.capturedCode == b.capturedCode)) &&
            a.isCapture == b.isCapture && a.isPromotion == b.isPromotion;
-}
-
-bool piecesFit(const Board& board) {
-    int lower = 0, upper = 0;
-    for (int32_t cell : board) {
-        if (sideOf(cell) == SIDE_LOWER) ++lower;
-        if (sideOf(cell) == SIDE_UPPER) ++upper;
-    }
-    return lower <= MAX_PIECES_PER_SIDE && upper <= MAX_PIECES_PER_SIDE;
 }
 
 // The history's hops in order, each with the end of the entry it belongs to.
@@ -101,14 +91,19 @@ size_t playOfficialMove(Board& board, const Flat& flat, size_t at, const Rules& 
 
 }  // namespace
 
+Board historyStart(const Board& board, const CMoveList& list) {
+    Board start = board;
+    for (int i = list.current(); i >= 0; --i) undoMove(start, *list.entry(i));
+    return start;
+}
+
 bool historyFitsBoard(const Board& board, const CMoveList& list, const Rules& rules) {
     if (rules.variant != GAME_STANDARD && rules.variant != GAME_GIVEAWAY) return false;
     if (!isValidBoard(board)) return false;
     const int current = list.current();
     if (current < -1 || current >= list.count()) return false;
-    Board replay = board;
-    for (int i = current; i >= 0; --i) undoMove(replay, *list.entry(i));
-    if (!isValidBoard(replay) || !piecesFit(replay)) return false;
+    Board replay = historyStart(board, list);
+    if (positionFault(replay)) return false;
     const Flat flat = flatten(list);
     const bool official = rules.capturedLeaveAfterMove;
     size_t at = 0;

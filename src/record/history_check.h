@@ -11,8 +11,12 @@
 
 namespace shashki {
 
-// True when taking back the entries from `current` down to the first, from
-// `board`, gives a position of at most twelve pieces a side from which every
+// The position the history starts from: `board` with the entries from
+// `current` down to the first taken back.
+Board historyStart(const Board& board, const CMoveList& list);
+
+// True when the history's start (historyStart) is a position play may start
+// from (rules/possible.h: checked before anything is replayed) and every
 // hop of every entry, replayed forward in order, is one the rules let the
 // side of the moving piece play there (with the same capture and promotion),
 // the replay reproduces `board` after the entry `current`, and the entries

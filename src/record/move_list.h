@@ -24,16 +24,23 @@ class CMoveList {
     void truncate(int from);
     // Drops the entries after `current`, stores the move if there is room
     // and makes the last entry current. A move that did not fit is handed
-    // back to the caller (null when it was stored).
-    MovePtr addMove(MovePtr move);
-    // Joins every entry that starts where the entry before it ends onto that
-    // entry, so that a move entered hop by hop becomes one entry.
+    // back to the caller (null when it was stored). `continuesCapture` marks
+    // a hop of the human's capture after its first one: the next merge joins
+    // it onto the entry before it.
+    MovePtr addMove(MovePtr move, bool continuesCapture = false);
+    // Joins every entry added as a capture's continuation onto the entry
+    // before it, when that one ends with a capture hop on the square it
+    // starts from, so that a capture entered hop by hop becomes one entry.
+    // Nothing else is joined: a side that moves again because the other
+    // could not keeps its move as an entry of its own, even when it moves
+    // the same piece on from where it stopped.
     void mergeChains();
     // Sets current after loading; callers check the range.
     void setCurrent(int current) { current_ = current; }
 
   private:
     std::array<MovePtr, CAPACITY> entries_{};
+    std::array<bool, CAPACITY> continues_{};  // per entry: added as a capture's later hop
     int count_ = 0;
     int current_ = -1;
 };

@@ -25,15 +25,24 @@ int32_t getInt(const Bytes& in, size_t at) {
     return static_cast<int32_t>(v);
 }
 
-void putHop(Bytes& out, const CMove& hop, RuleSet rules) {
+// The second padding byte of a hop that starts a move of its own although it
+// starts where the move before it ended (see save_file.h).
+constexpr int kOwnMoveByte = 35;
+constexpr uint8_t kOwnMoveMark = 1;
+
+void putHop(Bytes& out, const CMove& hop, RuleSet rules, bool ownMove) {
     for (int32_t field : {hop.fromCol, hop.fromRow, hop.toCol, hop.toRow, hop.capturedCol,
                           hop.capturedRow, hop.score, hop.capturedCode})
         putInt(out, field);
     out.push_back(hop.isCapture ? 1 : 0);
     out.push_back(hop.isPromotion ? 1 : 0);
     out.push_back(static_cast<uint8_t>(ruleSetNumber(rules)));  // padding, marks the rule set
-    out.push_back(0);
+    out.push_back(ownMove ? kOwnMoveMark : 0);
     putInt(out, 0);  // the link has no meaning outside memory
+}
+
+bool continues(const CMove& last, const CMove& next) {
+    return last.toCol == next.fromCol && last.toRow == next.fromRow;
 }
 
 bool isCoordinate(int32_t v) { return v >= 0 && v <= 7; }
@@ -60,8 +69,12 @@ void writeList(const CMoveList& list, Bytes& out, RuleSet rules) {
     for (int i = 0; i < list.count(); ++i) hops += list.entry(i)->hopCount();
     putInt(out, hops);
     putInt(out, list.current());
-    for (int i = 0; i < list.count(); ++i)
-        for (const CMove* hop = list.entry(i); hop; hop = hop->next.get()) putHop(out, *hop, rules);
+    for (int i = 0; i < list.count(); ++i) {
+        const bool ownMove = i > 0 && continues(*list.entry(i - 1)->lastHop(), *list.entry(i));
+        for (const CMove* hop = list.entry(i); hop; hop = hop->next.get()) {
+            putHop(out, *hop, rules, ownMove && hop == list.entry(i));
+        }
+    }
 }
 
 Bytes saveGameBytes(const Board& board, const CMoveList& list, RuleSet rules) {
@@ -81,23 +94,44 @@ std::unique_ptr<LoadedGame> parseSavedGame(const Bytes& bytes) {
     if (hops < 0 || hops > SAVE_MAX_HOPS) return nullptr;
     if (bytes.size() != SAVE_HEADER_BYTES + static_cast<size_t>(hops) * SAVE_HOP_BYTES)
         return nullptr;
-    // Hops are joined as they are read (a hop that starts where the previous
-    // entry ends continues it, exactly as the history's merge would join
-    // them), so a long file never needs more entries than the history has.
-    // Any other value of the mark is a padding byte someone else wrote.
+    // Entries are rebuilt in two steps. First as every reader of these files
+    // joins them, each hop that starts where the entry before it ends
+    // continuing it, unless it carries the mark of a move of its own: the
+    // stored current index counts these entries. Then an entry that holds
+    // more than one capture chain's hops, which only a writer that joined a
+    // side's second move in a row onto its first made, is split before every
+    // hop that is not a capture following a capture; the current index moves
+    // to the last part of the entry it named, the same position.
     if (hops > 0) game->rules = ruleSetOfNumber(bytes[SAVE_HEADER_BYTES + 34]);
+    std::vector<std::vector<MovePtr>> joined;
     for (int32_t i = 0; i < hops; ++i) {
-        MovePtr hop = parseHop(bytes, SAVE_HEADER_BYTES + static_cast<size_t>(i) * SAVE_HOP_BYTES);
+        const size_t at = SAVE_HEADER_BYTES + static_cast<size_t>(i) * SAVE_HOP_BYTES;
+        MovePtr hop = parseHop(bytes, at);
         if (!hop) return nullptr;
-        CMoveList& list = game->list;
-        CMove* tail = list.count() > 0 ? list.entry(list.count() - 1)->lastHop() : nullptr;
-        if (tail && tail->toCol == hop->fromCol && tail->toRow == hop->fromRow)
-            tail->next = std::move(hop);
-        else if (list.addMove(std::move(hop)))
+        const bool ownMove = bytes[at + kOwnMoveByte] == kOwnMoveMark;
+        if (!joined.empty() && !ownMove && continues(*joined.back().back(), *hop))
+            joined.back().push_back(std::move(hop));
+        else if (joined.size() < static_cast<size_t>(CMoveList::CAPACITY))
+            joined.emplace_back().push_back(std::move(hop));
+        else
             return nullptr;  // more moves than the history holds
     }
-    if (current < -1 || current > game->list.count() - 1) return nullptr;
-    game->list.setCurrent(current);
+    if (current < -1 || current > static_cast<int32_t>(joined.size()) - 1) return nullptr;
+    CMoveList& list = game->list;
+    int newCurrent = -1;
+    for (size_t e = 0; e < joined.size(); ++e) {
+        CMove* tail = nullptr;
+        for (MovePtr& hop : joined[e]) {
+            CMove* raw = hop.get();
+            if (tail && tail->isCapture && hop->isCapture)
+                tail->next = std::move(hop);
+            else if (list.addMove(std::move(hop)))
+                return nullptr;
+            tail = raw;
+        }
+        if (static_cast<int32_t>(e) == current) newCurrent = list.count() - 1;
+    }
+    list.setCurrent(newCurrent);
     return game;
 }
 

@@ -8,6 +8,13 @@
 // padding bytes of every hop record (byte 34: 0 the house rules, 1 the
 // official ones), which readers that know nothing of rule sets skip; a file
 // without hops carries no mark.
+//
+// Entry boundaries are not stored: a reader joins a hop that starts where the
+// entry before it ends onto that entry, which rebuilds every capture chain.
+// A move that starts there without belonging to the move before it (a side
+// moving the same piece on after the other side passed) is marked in the
+// second padding byte of its first hop (byte 35: 1), so that this reader
+// keeps it apart; games without such a move are written exactly as before.
 
 #include <cstdint>
 #include <optional>

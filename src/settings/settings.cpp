@@ -81,8 +81,7 @@ bool writeSettings(const std::string& workDir, const ClosingOptions& options,
             ini.writeInteger(SETTINGS_SECTION, "master", options.master);
         written = ini.updateFile(calls);
     }
-    if (!written && tell)
-        tell("Невозможно записать файл настройки", options.gameType == 1 ? "Шашки" : "Поддавки");
+    if (!written && tell) tell(UNWRITABLE_SETTINGS_TEXT, settingsCaption(options.gameType));
     return written;
 }
 

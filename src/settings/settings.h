@@ -69,4 +69,11 @@ struct ClosingOptions {
 bool writeSettings(const std::string& workDir, const ClosingOptions& options,
                    const SettingsMessageFn& tell, const FileCalls& calls = FileCalls());
 
+// What the player is told when the file cannot be written, and the box's
+// caption for a game type (1 standard, else giveaway).
+inline constexpr const char* UNWRITABLE_SETTINGS_TEXT = "Невозможно записать файл настройки";
+inline const char* settingsCaption(int32_t gameType) {
+    return gameType == 1 ? "Шашки" : "Поддавки";
+}
+
 }  // namespace shashki

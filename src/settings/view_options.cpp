@@ -42,7 +42,8 @@ ViewOptions readViewOptions(const std::string& workDir) {
     return o;
 }
 
-bool writeViewOptions(const std::string& workDir, const ViewOptions& options) {
+bool writeViewOptions(const std::string& workDir, const ViewOptions& options,
+                      const FileCalls& calls) {
     IniFile ini(settingsPath(workDir));
     bool changed = false;
     eachKey(options, [&](const char* key, const int32_t& value, int32_t fallback) {
@@ -50,7 +51,16 @@ bool writeViewOptions(const std::string& workDir, const ViewOptions& options) {
         ini.writeInteger(SETTINGS_SECTION, key, value);
         changed = true;
     });
-    return !changed || ini.updateFile();
+    return !changed || ini.updateFile(calls);
+}
+
+bool writeClosingFiles(const std::string& workDir, const ClosingOptions& options,
+                       const ViewOptions& view, const SettingsMessageFn& tell,
+                       const FileCalls& calls) {
+    if (!writeSettings(workDir, options, tell, calls)) return false;
+    if (writeViewOptions(workDir, view, calls)) return true;
+    if (tell) tell(UNWRITABLE_SETTINGS_TEXT, settingsCaption(options.gameType));
+    return false;
 }
 
 }  // namespace shashki

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "record/file_replace.h"
+#include "settings/settings.h"
+
 namespace shashki {
 
 struct ViewOptions {
@@ -25,7 +28,17 @@ struct ViewOptions {
 ViewOptions readViewOptions(const std::string& workDir);
 
 // Writes the keys as described above; false when the file could not be
-// written.
-bool writeViewOptions(const std::string& workDir, const ViewOptions& options);
+// written. Nothing to write (every key at its default and absent) is no
+// failure.
+bool writeViewOptions(const std::string& workDir, const ViewOptions& options,
+                      const FileCalls& calls = FileCalls());
+
+// What closing the window writes: the settings (writeSettings, which tells
+// the player when they cannot be written), then the view options. A
+// failure of the second is told to the player in the same words, so that
+// neither is lost without a word. False when either failed.
+bool writeClosingFiles(const std::string& workDir, const ClosingOptions& options,
+                       const ViewOptions& view, const SettingsMessageFn& tell,
+                       const FileCalls& calls = FileCalls());
 
 }  // namespace shashki

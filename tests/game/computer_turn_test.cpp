@@ -179,10 +179,9 @@ TEST_F(GameTest, EndlessBlockedStretchEndsOnTheRepeatedBoard) {
 }
 
 // A lower man stuck on d8 can never move; the upper man walks on, crowned,
-// and roams. Every move starts where the one before ended, so the history
-// joins them all into one entry: the first move's text, then each later
-// move's text without its starting square.
-TEST_F(GameTest, BlockedHumanLetsTheComputerMoveAgainAndItsMovesJoin) {
+// and roams. Every move starts where the one before ended, and each is still
+// an entry of its own: only the hops of one capture are joined.
+TEST_F(GameTest, BlockedHumanLetsTheComputerMoveAgainAndEachMoveKeepsItsEntry) {
     position(boardWith({{"d8", MAN_LOWER}, {"h4", MAN_UPPER}}));
     game.setSideToMove(SIDE_UPPER);
     game.computerTurn(SIDE_UPPER);
@@ -191,9 +190,11 @@ TEST_F(GameTest, BlockedHumanLetsTheComputerMoveAgainAndItsMovesJoin) {
     const Strings moves = computerMoves(host.events);
     ASSERT_GT(moves.size(), 2u);
     EXPECT_EQ(moves[0], "H4:G3");
-    std::string joined = moves[0];
-    for (size_t i = 1; i < moves.size(); ++i) joined += moves[i].substr(2);
-    EXPECT_EQ(history(), Strings{joined});
+    EXPECT_EQ(history(), moves);
+    EXPECT_EQ(game.moveList().current(), static_cast<int>(moves.size()) - 1);
+    // Exported, each is a move of Black after a pass of White.
+    const std::string pdn = game.files().pdnText();
+    EXPECT_NE(pdn.find("1... h4-g3 2... g3-h2 3... h2-g1"), std::string::npos) << pdn;
     // The human never gets to move: every computer move leaves them blocked
     // until the repeated board ends the game.
     EXPECT_EQ(countOf(host.messages, "Вам некуда ходить"), static_cast<int>(moves.size()));

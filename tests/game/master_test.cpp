@@ -7,6 +7,7 @@
 
 #include "game/fixture.h"
 #include "master/engine.h"
+#include "pdn/fen.h"
 #include "players/move_path.h"
 
 namespace shashki {
@@ -179,6 +180,11 @@ TEST_F(MasterGame, MoveNowCutsALongSearchShort) {
     settle();
     EXPECT_EQ(history().size(), 2u);
     EXPECT_TRUE(game.selection().inputEnabled);
+    // The search ended within a few of its checks for a stop after its
+    // first iteration, not when its ten seconds ran out: a stop that came
+    // before the search began and was lost would show as millions of nodes.
+    EXPECT_GT(game.search().nodeCount, 0);
+    EXPECT_LT(game.search().nodeCount, 500000);
 }
 
 TEST_F(MasterGame, HintMarksALegalMoveOfTheHumanUntilTheNextHop) {
@@ -244,6 +250,32 @@ TEST_F(MasterGame, ClosingWhileThinkingStopsTheSearch) {
     other->clickSquare(Square{3, 4});
     ASSERT_TRUE(other->computerThinking());
     other.reset();
+}
+
+// A white king on b4 takes two different sets of men on the way to the same
+// square (official rules): start and end alone then name no move, while each
+// full path still names its own.
+TEST(MoveForPath, StartAndEndOfTwoCapturesNameNeither) {
+    const Board board = pdn::parseFen("W:WKb4:Bb2,c3,c5,e5,g5").position->board;
+    CMoves list;
+    listMoves(board, list, SIDE_LOWER, Rules::official());
+    auto pathOf = [](const CMove& move) {
+        std::vector<int> path{cellIndex(move.fromCol, move.fromRow)};
+        for (const CMove* hop = &move; hop; hop = hop->next.get())
+            path.push_back(cellIndex(hop->toCol, hop->toRow));
+        return path;
+    };
+    int pairs = 0;
+    for (int i = 0; i < list.count(); ++i)
+        for (int j = i + 1; j < list.count(); ++j) {
+            const std::vector<int> a = pathOf(*list.at(i)), b = pathOf(*list.at(j));
+            if (a.front() != b.front() || a.back() != b.back()) continue;
+            ++pairs;
+            EXPECT_EQ(moveForPath(list, {a.front(), a.back()}), nullptr);
+            EXPECT_EQ(moveForPath(list, a), list.at(i));
+            EXPECT_EQ(moveForPath(list, b), list.at(j));
+        }
+    EXPECT_GT(pairs, 0);
 }
 
 TEST(MoveForPath, MatchesTheChainOrItsEnds) {

@@ -317,6 +317,10 @@ TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
          recordOf(startBoard(), {c3d4, f6e5, d4f6}, 1, 2)},
         {"thirteen men on one side", recordOf(thirteen, {}, -1, -1)},
         {"a hop from an empty square", recordOf(startBoard(), {c3d4, {"c3", "d4"}}, 1, 1)},
+        // Replayed after the current entry, so only the comparison of the
+        // taken piece's code can tell that e5 held a man and not a king.
+        {"a captured man recorded as a king",
+         recordOf(startBoard(), {c3d4, f6e5, {"d4", "f6", "e5", KING_UPPER}}, 1, 1)},
     };
 
     play({"c3", "d4"});
@@ -329,6 +333,47 @@ TEST_F(SavedGames, HistoriesThatDoNotFitTheBoardAreRejected) {
         EXPECT_FALSE(game.files().loadGame(path("bad.dv"))) << c.name;
         settle();
         EXPECT_EQ(host.messages.size(), 1u) << c.name;
+        EXPECT_EQ(game.board(), board) << c.name;
+        EXPECT_EQ(history(), record) << c.name;
+    }
+}
+
+// A history must start from a position a game can start from, by the same
+// rule and in the same words as the position editor; the game shown before
+// stays as it was.
+TEST_F(SavedGames, HistoryFromAnImpossibleStartIsRefusedWithTheReason) {
+    const Board manOnE1 = boardWith({{"c3", MAN_LOWER}, {"a1", MAN_LOWER}, {"e1", MAN_UPPER}});
+    struct Case {
+        const char* name;
+        std::unique_ptr<Record> record;
+        const char* reason;
+    };
+    Case cases[] = {
+        {"a black man on its last row, no history", recordOf(manOnE1, {}, -1, -1),
+         "Чёрная шашка на e1 стоит на поле превращения"},
+        {"the same man, with a legal move played after it", recordOf(manOnE1, {{"c3", "d4"}}, 0, 0),
+         "Чёрная шашка на e1 стоит на поле превращения"},
+        {"a white man on its last row",
+         recordOf(boardWith({{"b8", MAN_LOWER}, {"c3", MAN_LOWER}, {"h6", MAN_UPPER}}), {}, -1, -1),
+         "Белая шашка на b8 стоит на поле превращения"},
+        {"no black piece", recordOf(boardWith({{"c3", MAN_LOWER}}), {}, -1, -1),
+         "У чёрных нет ни одной шашки"},
+        {"no white piece", recordOf(boardWith({{"f6", KING_UPPER}}), {}, -1, -1),
+         "У белых нет ни одной шашки"},
+    };
+    play({"c3", "d4"});
+    const Board board = game.board();
+    const Strings record = history();
+    for (Case& c : cases) {
+        write(path("impossible.dv"), saveGameBytes(c.record->board, c.record->list));
+        host.clear();
+        EXPECT_FALSE(game.files().loadGame(path("impossible.dv"))) << c.name;
+        settle();
+        ASSERT_EQ(host.messages.size(), 1u) << c.name;
+        EXPECT_NE(host.messages[0].find("партия начинается с невозможной позиции"),
+                  std::string::npos)
+            << host.messages[0];
+        EXPECT_NE(host.messages[0].find(c.reason), std::string::npos) << host.messages[0];
         EXPECT_EQ(game.board(), board) << c.name;
         EXPECT_EQ(history(), record) << c.name;
     }

@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "ai/bench_positions.h"
+#include "master/eval.h"
 #include "master/movegen.h"
 #include "master/notation.h"
+#include "pdn/fen.h"
 
 namespace shashki::master {
 namespace {
@@ -65,6 +67,59 @@ TEST(MasterSearch, FindsShortForcedWins) {
         EXPECT_EQ(result.score, kWinScore - c.plies) << c.name;
         EXPECT_EQ(result.depth, 6) << c.name;
     }
+}
+
+Board fenBoard(const char* fen) { return pdn::parseFen(fen).position->board; }
+
+// Longer forced wins, whose lines meet the same positions by different move
+// orders: the table hands their distances from one ply to another, and
+// they must come out exact, from an empty table and from a warm one.
+TEST(MasterSearch, LongForcedWinsKeepTheirDistanceThroughTheTable) {
+    struct Case {
+        const char* fen;
+        RuleSet rules;
+        int plies;
+    };
+    const Case cases[] = {
+        {"W:Wb2,c5,g3:Ba5,g7", RuleSet::House, 7},
+        {"W:Wb2,c5,g3:Ba5,g7", RuleSet::Official, 7},
+        {"W:Wc5,f4,Kd8:Bd2,g5", RuleSet::House, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        const Position position{fenBoard(c.fen), SIDE_LOWER, Rules::of(c.rules)};
+        Engine engine(4);
+        EXPECT_EQ(engine.search(position, Limits{13, 0}).score, kWinScore - c.plies);
+        // A timed search keeps what the last one stored; it stops once the
+        // win is certain.
+        EXPECT_EQ(engine.search(position, Limits{0, 30}).score, kWinScore - c.plies);
+    }
+}
+
+// Black's kings hold a lost-looking ending (the static score is far below
+// zero for White) only by going back and forth: the position met again
+// four plies on is a draw, and nothing but the repetition scores it 0.
+TEST(MasterSearch, APositionMetAgainOnThePathIsADraw) {
+    const Position position{fenBoard("W:Wb2,Kg7:Bb4,Kc3,Kg5"), SIDE_LOWER, Rules::official()};
+    ASSERT_LT(evaluate(toPos(position.board, SIDE_LOWER), position.rules), -100);
+    Engine engine(1);
+    EXPECT_EQ(engine.search(position, Limits{6, 0}).score, 0);
+}
+
+// A table cut-off taken on the wrong side of a bound rarely changes a move,
+// but it moves the fixed-depth node counts over the bench positions, the
+// search's signature that the command line prints (analyse --bench): the
+// library is held to it too. Update both together, with the reason.
+TEST(MasterSearch, BenchNodeCountsAreTheSignature) {
+    Engine engine(16);
+    uint64_t total = 0;
+    for (const Rules& rules : {Rules::house(), Rules::official()})
+        for (const BenchPosition& bench : benchPositions())
+            total += engine
+                         .search({bench.board, bench.side, rules.withVariant(bench.gameType)},
+                                 Limits{8, 0})
+                         .nodes;
+    EXPECT_EQ(total, 99521u);
 }
 
 TEST(MasterSearch, BlockedSideIsNoWinUnderHouseRulesAndAWinInGiveaway) {

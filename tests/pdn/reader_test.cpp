@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"square_33", "1. 10-33 *", 1, "10-33", "not a move"},
         Malformed{"one_square", "1. c3 *", 1, "c3", "not a move"},
         Malformed{"bare_nag", "1. c3-d4 $ *", 1, "$", "NAG"},
+        // A result with a glyph is no move: written back, it would end the game.
+        Malformed{"result_with_glyph", "1. c3-d4 1-1! *", 1, "1-1!", "not a move"},
         Malformed{"early_variation", "(1. c3-d4) *", 0, "(", "before the first move"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -131,11 +133,11 @@ TEST(PdnReader, MoveForms) {
         bool move;
     };
     for (Case c :
-         {Case{"c3-d4", true}, Case{"C3-D4", true}, Case{"c3xe5", true}, Case{"c3:e5:g3", true},
-          Case{"C3+E5", true}, Case{"9-13", true}, Case{"32-28", true}, Case{"10x19x28", true},
-          Case{"c3", false}, Case{"c3-", false}, Case{"c3--d4", false}, Case{"i3-d4", false},
-          Case{"c9-d4", false}, Case{"0-5", false}, Case{"33-29", false}, Case{"c3/d4", false},
-          Case{"123-4", false}})
+         {Case{"c3-d4", true},  Case{"C3-D4", true}, Case{"c3xe5", true},   Case{"c3:e5:g3", true},
+          Case{"C3+E5", true},  Case{"9-13", true},  Case{"32-28", true},   Case{"10x19x28", true},
+          Case{"c3", false},    Case{"c3-", false},  Case{"c3--d4", false}, Case{"i3-d4", false},
+          Case{"c9-d4", false}, Case{"0-5", false},  Case{"33-29", false},  Case{"c3/d4", false},
+          Case{"123-4", false}, Case{"1-1", false},  Case{"1-2", true},     Case{"1x1", true}})
         EXPECT_EQ(looksLikeMove(c.text), c.move) << c.text;
 }
 

@@ -153,6 +153,59 @@ TEST(PdnWriter, NotationAndNumbering) {
         "[Result \"*\"]\n\n1... f6-e5 2. c3-d4 *\n\n");
 }
 
+// Under the house rules a side that cannot move passes. The other side's
+// second move in a row is a move of its own, also when it moves the same
+// piece on: through the history, the PDN text and back, and numbered so
+// that the side moving twice shows.
+TEST(PdnWriter, ASidesSecondMoveInARowReadsBackAsAMoveOfItsOwn) {
+    struct Case {
+        const char* fen;
+        std::vector<const char*> moves;
+        const char* movetext;
+    };
+    const Case cases[] = {
+        // After e3-f4 Black's h4 is held by g3 and f2.
+        {"W:We3,f2,g3:Bh4", {"e3-f4", "f4-g5", "h4:f6"}, "1. e3-f4 2. f4-g5 h4:f6 *"},
+        // The same turned round: after d6-c5 White's a5 is held by b6 and c7.
+        {"B:Wa5:Bd6,c7,b6", {"d6-c5", "c5-b4", "a5:c3"}, "1... d6-c5 2... c5-b4 3. a5:c3 *"},
+    };
+    for (const Case& c : cases) {
+        const Rules rules = Rules::house();
+        const Position start = *parseFen(c.fen).position;
+        Board board = start.board;
+        CMoveList list;
+        for (const char* text : c.moves) {
+            // The side is that of the piece: the mover, pass or not.
+            CMoves legal;
+            const int side = sideOf(board[cellIndex(text[0] - 'a', 8 - (text[1] - '0'))]);
+            listLegalMoves(board, side, rules, legal);
+            MovePtr move;
+            for (int i = 0; i < legal.count(); ++i)
+                if (standardNotation(*legal.at(i)) == text) move = legal.take(legal.at(i));
+            ASSERT_TRUE(move) << text;
+            doMove(board, *move);
+            list.addMove(std::move(move));
+            list.mergeChains();  // as the game does after every move
+        }
+        ASSERT_EQ(list.count(), static_cast<int>(c.moves.size())) << c.fen;
+        std::vector<const CMove*> history;
+        for (int i = 0; i < list.count(); ++i) history.push_back(list.entry(i));
+        GameInfo info;
+        info.rules = rules;
+        const std::string text = writeGame(gameFromHistory(start, history, info));
+        EXPECT_NE(text.find(std::string("\n\n") + c.movetext + "\n"), std::string::npos) << text;
+        auto games = readPdn(text);
+        ASSERT_EQ(games.size(), 1u);
+        ASSERT_FALSE(games[0].error) << text;
+        ReplayOutcome back = replayGame(games[0].game, rules);
+        ASSERT_TRUE(back.game) << back.error->reason << "\n" << text;
+        ASSERT_EQ(back.game->moves.size(), c.moves.size());
+        for (size_t i = 0; i < c.moves.size(); ++i)
+            EXPECT_EQ(standardNotation(*back.game->moves[i]), c.moves[i]);
+        EXPECT_EQ(back.game->end, board);
+    }
+}
+
 TEST(PdnWriter, LongMovetextIsWrappedAndReadsBack) {
     PdnGame game;
     for (int i = 0; i < 40; ++i) {
@@ -174,6 +227,57 @@ TEST(PdnWriter, LongMovetextIsWrappedAndReadsBack) {
     ASSERT_FALSE(back[0].error);
     EXPECT_EQ(back[0].game.moves.size(), 40u);
     EXPECT_EQ(back[0].game.moves[5].comments[0], "a comment with a ) brace");
+}
+
+// A tag value is written in quotes with '"' and '\' escaped by a backslash,
+// and reads back exactly; a line break, which a tag cannot hold, is written
+// as a space.
+TEST(PdnWriter, TagValuesRoundTripWithTheirBackslashes) {
+    struct Case {
+        std::string value;
+        std::string written;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        {R"(C:\games\shashki)", R"("C:\\games\\shashki")", R"(C:\games\shashki)"},
+        {R"(\)", R"("\\")", R"(\)"},
+        {R"(\\")", R"("\\\\\"")", R"(\\")"},
+        {R"(a "quoted" \name)", R"("a \"quoted\" \\name")", R"(a "quoted" \name)"},
+        {"two\r\nlines\r", R"("two  lines ")", "two  lines "},
+    };
+    for (const Case& c : cases) {
+        PdnGame game;
+        game.tags = {{"Site", c.value}};
+        const std::string text = writeGame(game);
+        EXPECT_EQ(text, "[Site " + c.written + "]\n\n*\n\n") << c.value;
+        auto back = readPdn(text);
+        ASSERT_EQ(back.size(), 1u);
+        ASSERT_FALSE(back[0].error) << text;
+        ASSERT_NE(back[0].game.tag("Site"), nullptr);
+        EXPECT_EQ(*back[0].game.tag("Site"), c.readBack) << text;
+        EXPECT_EQ(writeGame(back[0].game), text);
+    }
+    // A backslash before any other character is an ordinary character.
+    auto read = readPdn(R"([Site "a\b\n"] *)");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(*read[0].game.tag("Site"), R"(a\b\n)");
+}
+
+// Whatever the writer changes (a '}' inside a comment, a carriage return in
+// a tag value), writing what it wrote once read back gives the same text.
+TEST(PdnWriter, WritingWhatWasReadBackChangesNothingMore) {
+    for (const char* text : {"[Event \"a\rb\"]\n1. c3-d4 ; a } brace\n*",
+                             "1. c3-d4 {a ; b} f6-e5 ;} closing\n*", "[Site \"\\\\\\\"\"]\n*",
+                             "[Event \"x\r\"]\n{ lead } 1. c3-d4 ;x}y}\n(1. a3-b4 ; n}\n) *"}) {
+        auto first = readPdn(text);
+        ASSERT_EQ(first.size(), 1u) << text;
+        ASSERT_FALSE(first[0].error) << text << ": " << first[0].error->reason;
+        const std::string written = writeGame(first[0].game);
+        auto second = readPdn(written);
+        ASSERT_EQ(second.size(), 1u) << written;
+        ASSERT_FALSE(second[0].error) << written;
+        EXPECT_EQ(writeGame(second[0].game), written) << text;
+    }
 }
 
 TEST(PdnWriter, OddlyWrittenGamesWriteBackTheSameWay) {

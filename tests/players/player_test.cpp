@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "game/task_queue.h"
 #include "players/thinker.h"
@@ -161,6 +164,7 @@ TEST_F(ThinkerTest, MoveNowCutsTheMastersTimeShortEvenBeforeItsSearchBegins) {
     EXPECT_GE(answer->index, 0);
     const uint64_t firstNodes = answer->turn.nodes;
     EXPECT_GT(firstNodes, 0u);
+    EXPECT_LT(firstNodes, 500000u);  // a few checks for a stop, not a minute's search
     // The next turn's count starts again from nothing.
     answer.reset();
     auto shallow = makeMasterPlayer(MasterBudget{1, 0});
@@ -168,6 +172,67 @@ TEST_F(ThinkerTest, MoveNowCutsTheMastersTimeShortEvenBeforeItsSearchBegins) {
     waitForAnswer();
     EXPECT_GT(answer->turn.nodes, 0u);
     EXPECT_LT(answer->turn.nodes, firstNodes);
+}
+
+// "Move now" sent before the Master's search has begun (the engine clears
+// its stop when a search starts) is kept and sent again after the first
+// iteration: the search ends within a few of its checks for a stop instead
+// of using its ten seconds, which millions of nodes would show.
+TEST(MasterPlayer, AStopSentBeforeTheSearchBeginsIsKept) {
+    auto master = makeMasterPlayer(MasterBudget{0, 10});
+    master->ready();
+    master->moveNow();
+    TurnPosition pos = startPosition();
+    CMoves list;
+    listMoves(pos.board, list, pos.side, pos.rules);
+    TurnContext turn;
+    EXPECT_GE(master->choose(pos, list, turn), 0);
+    EXPECT_GT(turn.nodes, 0u);
+    EXPECT_LT(turn.nodes, 500000u);
+}
+
+// A player that reports a count of its own and answers only when let go.
+class HeldPlayer : public Player {
+  public:
+    explicit HeldPlayer(uint64_t nodes) : nodes_(nodes) {}
+    int choose(const TurnPosition&, CMoves&, TurnContext& turn) override {
+        if (turn.onProgress && nodes_ > 0) turn.onProgress(nodes_);
+        std::unique_lock lock(mutex_);
+        released_.wait(lock, [this] { return go_; });
+        go_ = false;
+        turn.nodes = nodes_;
+        return 0;
+    }
+    void abandon() override { release(); }
+    void release() {
+        std::lock_guard lock(mutex_);
+        go_ = true;
+        released_.notify_all();
+    }
+
+  private:
+    uint64_t nodes_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool go_ = false;
+};
+
+// The count belongs to the running turn: a new start() begins it from
+// nothing, before the new player has reported anything.
+TEST_F(ThinkerTest, ANewTurnCountsItsPositionsFromNothing) {
+    HeldPlayer first(5000), second(0);
+    thinker.start(first, startPosition(), TurnContext{}, keep());
+    while (thinker.nodes() == 0) std::this_thread::yield();
+    EXPECT_EQ(thinker.nodes(), 5000u);
+    first.release();
+    waitForAnswer();
+    EXPECT_EQ(answer->turn.nodes, 5000u);
+    answer.reset();
+    thinker.start(second, startPosition(), TurnContext{}, keep());
+    EXPECT_EQ(thinker.nodes(), 0u);
+    second.release();
+    waitForAnswer();
+    EXPECT_EQ(thinker.nodes(), 0u);
 }
 
 }  // namespace
