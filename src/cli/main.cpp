@@ -90,6 +90,11 @@ Commands:
       per game: "game K: M moves ok result R" or "game K: error at move N
       "TEXT": REASON". Exit status 0 only when every game replayed.
 
+  egtb build|probe FEN|verify [--pieces N] [--rules house|official]
+       [--variant standard|giveaway] [--dir D]
+      Builds, probes and rechecks the endgame tables of up to N pieces
+      (default 4). "egtb --help" tells more.
+
   help, --help
       This text. "COMMAND --help" describes one command.
 
@@ -127,6 +132,7 @@ int run(const std::string& command, const std::vector<std::string>& words) {
     if (command == "analyse") return runAnalyse(words, std::cout);
     if (command == "pdn") return runPdn(words, std::cout);
     if (command == "match") return runMatch(words, std::cout);
+    if (command == "egtb") return runEgtb(words, std::cout);
     throw UsageError("unknown command '" + command + "'");
 }
 
