@@ -73,6 +73,7 @@ Commands:
 
   analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
           [--rules house|official] (--time SEC | --depth D) [--hash MB]
+          [--egtb DIR]
   analyse --bench [--depth D]
       Searches with the Master engine and prints one line per completed
       depth, "info depth D score S nodes N nps X time T pv MOVES", then

@@ -1,5 +1,6 @@
 #include "egtb/tables.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace shashki::egtb {
@@ -29,10 +30,13 @@ const Indexer& TableSet::indexer(const Material& material) const {
 
 void TableSet::recount() {
     maxPieces_ = 0;
+    for (int key = 0; key < kMaterialKeys; ++key)
+        if (loaded_[key]) maxPieces_ = std::max(maxPieces_, indexers_[key]->material().pieces());
+    completePieces_ = 0;
     for (int pieces = 2; pieces <= 2 * kMaxGroup; ++pieces) {
         for (const Material& m : materialsUpTo(pieces))
             if (!has(m)) return;
-        maxPieces_ = pieces;
+        completePieces_ = pieces;
     }
 }
 

@@ -34,8 +34,10 @@ class TableSet : public master::EndgameOracle {
     std::optional<Verdict> probeNormalized(const Pos& pos) const;
 
     bool covers(const Rules& rules) const override;
-    // The most pieces such that every class of that many or fewer is loaded.
+    // The most pieces of any loaded class.
     int maxPieces() const override { return maxPieces_; }
+    // The most pieces such that every class of that many or fewer is loaded.
+    int completePieces() const { return completePieces_; }
     bool probe(const Pos& pos, master::EndgameValue& value) const override;
 
   private:
@@ -46,6 +48,7 @@ class TableSet : public master::EndgameOracle {
     std::array<std::optional<Indexer>, kMaterialKeys> indexers_;
     std::array<bool, kMaterialKeys> loaded_{};
     int maxPieces_ = 0;
+    int completePieces_ = 0;
 };
 
 }  // namespace shashki::egtb

@@ -25,7 +25,7 @@ std::string nameOf(const Rules& rules) {
 TEST(EgtbGenerator, ThreePieceTablesAgreeWithTheirSuccessors) {
     for (const Rules& rules : kAllRules) {
         TableSet set = tablesUpTo(rules, 3);
-        EXPECT_EQ(set.maxPieces(), 3);
+        EXPECT_EQ(set.completePieces(), 3);
         VerifyReport report = verifyTables(set);
         EXPECT_GT(report.positions, 100000u) << nameOf(rules);
         EXPECT_EQ(report.wrong, 0u)

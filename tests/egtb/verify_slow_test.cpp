@@ -11,7 +11,7 @@ namespace {
 TEST(EgtbSlow, FourPieceTablesVerify) {
     for (const Rules& rules : {Rules::official(), Rules::official(GAME_GIVEAWAY)}) {
         TableSet set = tablesUpTo(rules, 4);
-        ASSERT_EQ(set.maxPieces(), 4);
+        ASSERT_EQ(set.completePieces(), 4);
         VerifyReport report = verifyTables(set);
         EXPECT_GT(report.positions, 6000000u);
         EXPECT_EQ(report.wrong, 0u) << (report.examples.empty() ? "" : report.examples[0]);
