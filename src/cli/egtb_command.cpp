@@ -50,7 +50,8 @@ const char* const kUsage =
   (--longer-than, default 10: no quick shots) are drawn at random; the
   Master plays them at depth D (default 8) with no tables, those of fewer
   pieces than the position (default) or all, against the tables' longest
-  defence, under the official draw limits. One line per class: converted,
+  defence, under the official draw limits (the rules default to the
+  official ones here). One line per class: converted,
   drawn by a limit, let slip to a draw or worse, and the plies used against
   the tables' distance. With --drawn the positions are drawn ones, the Master
   defends them for 60 plies against the draw that leaves it the most losing
@@ -61,8 +62,8 @@ const char* const kUsage =
 
 // Seconds and bytes per position measured on one core for the estimate
 // (docs/engine.md): it is only meant to tell minutes from hours.
-constexpr double kSecondsPerPosition = 2.0e-6;
-constexpr double kBytesPerPosition = 0.3;
+constexpr double kSecondsPerPosition = 1.0e-6;
+constexpr double kBytesPerPosition = 0.25;
 
 std::filesystem::path folderOption(const Args& args) {
     if (args.has("--dir")) return args.get("--dir", "");

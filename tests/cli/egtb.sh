@@ -35,4 +35,9 @@ truncate -s -1 "$dir/official-standard/0101.egtb"
 "$engine" analyse --board W:WKa1:BKh8 --rules official --depth 4 --egtb "$dir" >"$dir/out" || fail "analyse failed"
 grep -q '^egtb: not used 0101.egtb: truncated' "$dir/out" && grep -q '^info depth 4 ' "$dir/out" &&
   grep -q '^bestmove ' "$dir/out" || fail "analyse did not search on without the table"
+# Building again solves only what is missing or damaged, and then all is
+# sound again.
+"$engine" egtb build --pieces 3 --rules official --dir "$dir" >"$dir/out" || fail "rebuild failed"
+head -n 1 "$dir/out" | grep -q ': 15 classes present, 1 to solve, ' || fail "rebuilt more than the damaged class"
+"$engine" egtb verify --pieces 3 --rules official --dir "$dir" >"$dir/out" || fail "verify after the rebuild failed"
 echo "egtb commands as expected"
