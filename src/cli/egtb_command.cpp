@@ -63,7 +63,7 @@ const char* const kUsage =
 // Seconds and bytes per position measured on one core for the estimate
 // (docs/engine.md): it is only meant to tell minutes from hours.
 constexpr double kSecondsPerPosition = 1.0e-6;
-constexpr double kBytesPerPosition = 0.25;
+constexpr double kBytesPerPosition = 0.17;
 
 std::filesystem::path folderOption(const Args& args) {
     if (args.has("--dir")) return args.get("--dir", "");

@@ -1,6 +1,6 @@
 #include "egtb/files.h"
 
-#include <zlib.h>
+#include <lzma.h>
 
 #include <cstring>
 #include <fstream>
@@ -11,7 +11,7 @@ namespace shashki::egtb {
 
 namespace {
 
-constexpr char kMagic[8] = {'S', 'H', 'E', 'G', 'T', 'B', '1', '\n'};
+constexpr char kMagic[8] = {'S', 'H', 'E', 'G', 'T', 'B', '2', '\n'};
 constexpr size_t kHeader = 32;
 
 void put64(std::vector<uint8_t>& out, size_t at, uint64_t value) {
@@ -23,17 +23,26 @@ uint64_t get64(const std::vector<uint8_t>& in, size_t at) {
     return value;
 }
 
-uint32_t checksum(const uint8_t* data, size_t size) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes at most 4 GiB a call.
-    while (size > 0) {
-        uInt chunk = static_cast<uInt>(std::min<size_t>(size, 1u << 30));
-        crc = crc32(crc, data, chunk);
-        data += chunk;
-        size -= chunk;
+uint32_t checksum(const uint8_t* data, size_t size) { return lzma_crc32(data, size, 0); }
+
+// LZMA2 as of its fastest preset, but with the normal mode and a hash-chain
+// match finder, and no literal context: the bytes are verdicts, not text.
+// Against deflate's best this packs the tables into about 0.7 of the space
+// for a few seconds more a class (docs/engine.md).
+struct Packing {
+    lzma_options_lzma options{};
+    lzma_filter filters[2];
+    Packing() {
+        lzma_lzma_preset(&options, 1);
+        options.mode = LZMA_MODE_NORMAL;
+        options.mf = LZMA_MF_HC4;
+        options.nice_len = 32;
+        options.lc = 0;
+        options.pb = 0;
+        filters[0] = {LZMA_FILTER_LZMA2, &options};
+        filters[1] = {LZMA_VLI_UNKNOWN, nullptr};
     }
-    return static_cast<uint32_t>(crc);
-}
+};
 
 std::vector<uint8_t> header(const Rules& rules, const Material& material, uint64_t positions,
                             uint64_t packed) {
@@ -64,10 +73,11 @@ std::filesystem::path tablePath(const std::filesystem::path& dir, const Rules& r
 
 uint64_t writeTable(const std::filesystem::path& dir, const Rules& rules, const Material& material,
                     const std::vector<uint8_t>& bytes) {
-    uLongf packedSize = compressBound(static_cast<uLong>(bytes.size()));
-    std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, bytes.data(), static_cast<uLong>(bytes.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
+    Packing packing;
+    std::vector<uint8_t> packed(lzma_stream_buffer_bound(bytes.size()));
+    size_t packedSize = 0;
+    if (lzma_raw_buffer_encode(packing.filters, nullptr, bytes.data(), bytes.size(), packed.data(),
+                               &packedSize, packed.size()) != LZMA_OK)
         throw std::runtime_error("cannot pack table " + material.name());
     packed.resize(packedSize);
     std::vector<uint8_t> file = header(rules, material, bytes.size(), packed.size());
@@ -116,6 +126,10 @@ ReadResult readTable(const std::filesystem::path& dir, const Rules& rules,
         result.problem = "checksum mismatch";
         return result;
     }
+    if (std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) {
+        result.problem = "not a table file of this version";
+        return result;
+    }
     uint64_t positions = Indexer(material).size();
     if (header(rules, material, positions, packed) !=
         std::vector<uint8_t>(file.begin(), file.begin() + kHeader)) {
@@ -123,10 +137,11 @@ ReadResult readTable(const std::filesystem::path& dir, const Rules& rules,
         return result;
     }
     result.bytes.resize(positions);
-    uLongf size = static_cast<uLongf>(positions);
-    if (uncompress(result.bytes.data(), &size, file.data() + kHeader, static_cast<uLong>(packed)) !=
-            Z_OK ||
-        size != positions) {
+    Packing packing;
+    size_t read = 0, size = 0;
+    if (lzma_raw_buffer_decode(packing.filters, nullptr, file.data() + kHeader, &read, packed,
+                               result.bytes.data(), &size, positions) != LZMA_OK ||
+        size != positions || read != packed) {
         result.bytes.clear();
         result.problem = "cannot be unpacked";
         return result;

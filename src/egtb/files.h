@@ -1,13 +1,14 @@
 #pragma once
 // Table files: one per class, in a folder per rule set and variant
 // ("official-standard/2101.egtb"). A file is a header naming what it holds,
-// the class's bytes packed with deflate, and a CRC-32 of everything before
+// the class's bytes packed with LZMA2 (raw, the options in files.cpp), and
+// a CRC-32 of everything before
 // it. A file is used only when all of it is there and the checksum, the
 // header and the unpacked size agree; anything else is refused with the
 // reason, and the search goes on without that class.
 //
 // Layout, little-endian:
-//   0  "SHEGTB1\n"
+//   0  "SHEGTB2\n"
 //   8  rule set (0 house, 1 official), variant (0 giveaway, 1 standard)
 //  10  the mover's men, kings, the opponent's men, kings (one byte each)
 //  14  two zero bytes
