@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libsimpleini-dev
+  liblzma-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   qt6-translations-l10n

@@ -7,6 +7,7 @@
 #include "ai/bench_positions.h"
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "egtb/files.h"
 #include "master/engine.h"
 #include "master/notation.h"
 
@@ -16,6 +17,7 @@ namespace {
 const char* const kUsage =
     R"(usage: shashki-engine analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
                                [--rules house|official] (--time SEC | --depth D) [--hash MB]
+                               [--egtb DIR]
        shashki-engine analyse --bench [--depth D]
   Searches the position with the Master engine (default: the start position,
   lower side to move; a FEN given to --board names the side to move, and a
@@ -27,7 +29,10 @@ const char* const kUsage =
   every landing square), columns a..h from the left, rows 1..8 from the
   bottom. --time takes seconds (fractions allowed), --depth 1..100 searches
   to exactly that depth and is deterministic. --hash sets the table size in
-  MiB (default 64).
+  MiB (default 64). --egtb DIR lets the engine use the endgame tables of the
+  rule set and variant found in DIR (see "egtb --help"; damaged files are
+  left out and named on a line "egtb: not used ..."); a position they know
+  is answered from them with one "info depth 1" line of the tables' line.
   --bench searches fixed positions in both variants and both rule sets to
   depth D (default 12) and prints each result and "bench nodes N nps X":
   N depends only on the engine's code, so it signs the search's behaviour.
@@ -102,8 +107,10 @@ int runAnalyse(const Words& words, std::ostream& out) {
         out << kUsage;
         return 0;
     }
-    Args args(words, {"--board", "--side", "--variant", "--rules", "--time", "--depth", "--hash"},
-              {"--bench"});
+    Args args(
+        words,
+        {"--board", "--side", "--variant", "--rules", "--time", "--depth", "--hash", "--egtb"},
+        {"--bench"});
     if (!args.positional().empty()) throw UsageError("analyse takes no positional arguments");
     if (args.has("--bench")) {
         int depth = static_cast<int>(parseInteger(args.get("--depth", "12"), 1, 100, "--depth"));
@@ -121,6 +128,18 @@ int runAnalyse(const Words& words, std::ostream& out) {
     master::Position position{
         boardOption(args), boardSideOption(args, "lower"),
         Rules::of(rulesOption(args), static_cast<GameType>(variantOption(args)))};
+    // Loaded only when asked for: without it the engine searches as always.
+    std::optional<egtb::TableSet> tables;
+    if (args.has("--egtb")) {
+        tables.emplace(position.rules);
+        egtb::LoadReport report = egtb::loadTables(args.get("--egtb", ""), *tables, 5);
+        for (const std::string& problem : report.problems)
+            if (problem.find(": missing") == std::string::npos)
+                out << "egtb: not used " << problem << '\n';
+        out << "egtb: " << report.loaded << " tables, complete up to " << tables->completePieces()
+            << " pieces\n";
+        limits.endgame = &*tables;
+    }
     master::Engine engine(hash);
     auto onDepth = [&](const master::Info& info) {
         out << "info depth " << info.depth << " score " << info.score << " nodes " << info.nodes

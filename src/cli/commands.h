@@ -19,5 +19,6 @@ int runRender(const Words& words, std::ostream& out);
 int runPdn(const Words& words, std::ostream& out);
 int runAnalyse(const Words& words, std::ostream& out);
 int runMatch(const Words& words, std::ostream& out);
+int runEgtb(const Words& words, std::ostream& out);
 
 }  // namespace shashki::cli

@@ -73,6 +73,7 @@ Commands:
 
   analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
           [--rules house|official] (--time SEC | --depth D) [--hash MB]
+          [--egtb DIR]
   analyse --bench [--depth D]
       Searches with the Master engine and prints one line per completed
       depth, "info depth D score S nodes N nps X time T pv MOVES", then
@@ -89,6 +90,11 @@ Commands:
       Replays every game of a PDN file through the rules and prints one line
       per game: "game K: M moves ok result R" or "game K: error at move N
       "TEXT": REASON". Exit status 0 only when every game replayed.
+
+  egtb build|probe FEN|verify [--pieces N] [--rules house|official]
+       [--variant standard|giveaway] [--dir D]
+      Builds, probes and rechecks the endgame tables of up to N pieces
+      (default 4). "egtb --help" tells more.
 
   help, --help
       This text. "COMMAND --help" describes one command.
@@ -130,6 +136,7 @@ int run(const std::string& command, const std::vector<std::string>& words) {
     if (command == "analyse") return runAnalyse(words, std::cout);
     if (command == "pdn") return runPdn(words, std::cout);
     if (command == "match") return runMatch(words, std::cout);
+    if (command == "egtb") return runEgtb(words, std::cout);
     throw UsageError("unknown command '" + command + "'");
 }
 

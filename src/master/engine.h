@@ -21,6 +21,7 @@
 #include <mutex>
 #include <vector>
 
+#include "master/endgame.h"
 #include "rules/board.h"
 #include "rules/rules.h"
 
@@ -37,6 +38,12 @@ struct Position {
 struct Limits {
     int depth = 0;       // > 0: search exactly to this depth (deterministic)
     double seconds = 0;  // otherwise: the time budget; 0 with depth 0 means depth 1
+    // Endgame tables to consult, when the caller has them for the position's
+    // rules (not owned; must outlive the search). A position they know is
+    // scored exactly, as a forced result at its distance; a root they know
+    // is not searched: its move is the tables' best (the shortest win, the
+    // longest defence, the draw that leaves the most losing replies).
+    const EndgameOracle* endgame = nullptr;
 };
 
 // Reported after every completed iteration.

@@ -30,6 +30,39 @@ int fromTable(int score, int ply) {
     return score;
 }
 
+// An endgame table's value at `ply` as a search score: a forced win or loss
+// ending `plies` later, like those the search finds itself.
+int endgameScore(const EndgameValue& value, int ply) {
+    if (value.result > 0) return kWinScore - (ply + value.plies);
+    if (value.result < 0) return -kWinScore + (ply + value.plies);
+    return 0;
+}
+
+// The tables' verdict on the position a move leads to, from the view of the
+// side that moves: a loss for the side to move there is a win one ply longer.
+bool verdictAfter(const EndgameOracle& tables, const Pos& next, const Rules& rules,
+                  EndgameValue& value) {
+    if (!next.own()) {
+        // No piece left to the side to move: lost, or won in giveaway.
+        bool moverWins = rules.variant != GAME_GIVEAWAY;
+        value = {moverWins ? 1 : -1, 1};
+        return true;
+    }
+    EndgameValue after;
+    if (!tables.probe(next, after)) return false;
+    value = {-after.result, after.result == 0 ? 0 : after.plies + 1};
+    return true;
+}
+
+// Whether `a` is better than `b` for the side that gets them: a shorter
+// win, a longer loss.
+bool betterVerdict(const EndgameValue& a, const EndgameValue& b) {
+    if (a.result != b.result) return a.result > b.result;
+    if (a.result > 0) return a.plies < b.plies;
+    if (a.result < 0) return a.plies > b.plies;
+    return false;
+}
+
 }  // namespace
 
 void Searcher::clear() {
@@ -131,6 +164,10 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     ++nodes_;
     if ((nodes_ & 4095) == 0) poll();
     if (ply >= kMaxPly - 2) return evaluate(pos, features_[ply], rules_);
+    if (endgamePieces_ && countBits(pos.occupied()) <= endgamePieces_) {
+        EndgameValue value;
+        if (endgame_->probe(pos, value)) return endgameScore(value, ply);
+    }
     // Captures are compulsory: a position is only judged once they are over.
     bool mustTake = false;
     if (depth <= 0) {
@@ -285,11 +322,72 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     return best;
 }
 
+bool Searcher::tableRoot(const Pos& root, const MoveList& moves, Result& result,
+                         const std::function<void(const Info&)>& onDepth) {
+    EndgameValue rootValue;
+    if (!endgamePieces_ || countBits(root.occupied()) > endgamePieces_ ||
+        !endgame_->probe(root, rootValue))
+        return false;
+    // The best move of a position by the tables; among equal draws the one
+    // that leaves the opponent the most replies that lose.
+    auto bestOf = [&](const Pos& pos, const MoveList& list, EndgameValue& value) {
+        int best = -1, bestTraps = -1;
+        for (int i = 0; i < list.count; ++i) {
+            Pos next = makeMove(pos, list.moves[i]);
+            EndgameValue v;
+            if (!verdictAfter(*endgame_, next, rules_, v)) continue;
+            int traps = 0;
+            if (v.result == 0) {
+                MoveList replies;
+                generateMoves(next, rules_, replies);
+                for (const Move& r : replies) {
+                    EndgameValue rv;
+                    traps +=
+                        verdictAfter(*endgame_, makeMove(next, r), rules_, rv) && rv.result < 0;
+                }
+            }
+            if (best < 0 || betterVerdict(v, value) ||
+                (v.result == 0 && value.result == 0 && traps > bestTraps)) {
+                best = i;
+                value = v;
+                bestTraps = traps;
+            }
+        }
+        return best;
+    };
+    EndgameValue value;
+    int best = bestOf(root, moves, value);
+    if (best < 0) return false;
+    result.path = movePath(moves.moves[best]);
+    result.score = endgameScore(value, 0);
+    result.depth = 1;
+    result.nodes = 0;
+    if (onDepth) {
+        // The line the tables foresee, as far as they go.
+        std::vector<std::vector<int>> line{result.path};
+        Pos pos = makeMove(root, moves.moves[best]);
+        for (int ply = 1; ply < value.plies && ply < kMaxPly && pos.own(); ++ply) {
+            MoveList list;
+            generateMoves(pos, rules_, list);
+            EndgameValue v;
+            int next = bestOf(pos, list, v);
+            if (next < 0) break;
+            line.push_back(movePath(list.moves[next]));
+            pos = makeMove(pos, list.moves[next]);
+        }
+        onDepth(Info{1, result.score, 0, elapsed(), line});
+    }
+    return true;
+}
+
 Result Searcher::run(const Position& position, const Limits& limits, const std::atomic<bool>& stop,
                      const std::function<void(const Info&)>& onDepth,
                      const std::function<void(const Result&)>& publish) {
     rules_ = position.rules;
     start_ = std::chrono::steady_clock::now();
+    bool tables = limits.endgame && limits.endgame->covers(rules_);
+    endgame_ = tables ? limits.endgame : nullptr;
+    endgamePieces_ = tables ? limits.endgame->maxPieces() : 0;
     stop_ = &stop;
     nodes_ = 0;
     bool fixed = limits.depth > 0;
@@ -315,6 +413,7 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
     result.hasMove = true;
     result.path = movePath(rootMoves.moves[0]);
     publish(result);
+    if (tableRoot(root, rootMoves, result, onDepth)) return result;
     if (timed_ && rootMoves.count == 1) maxDepth = 1;
 
     quietRun_[0] = 0;

@@ -52,6 +52,9 @@ class Searcher {
     int rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t* ranks) const;
     void poll();
     double elapsed() const;
+    // The root's move from the endgame tables, when they know the root.
+    bool tableRoot(const Pos& root, const MoveList& moves, Result& result,
+                   const std::function<void(const Info&)>& onDepth);
     std::vector<std::vector<int>> principalVariation() const;
 
     Table table_;
@@ -72,6 +75,10 @@ class Searcher {
     bool mayAbort_ = false;
     double hardLimit_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
+    // The endgame tables of this search (none: 0 pieces), asked of every
+    // node with at most that many pieces.
+    const EndgameOracle* endgame_ = nullptr;
+    int endgamePieces_ = 0;
     std::chrono::steady_clock::time_point start_;
 };
 
