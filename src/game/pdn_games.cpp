@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "game/pdn_messages.h"
 #include "pdn/reader.h"
 #include "pdn/replay.h"
 #include "pdn/writer.h"
@@ -45,8 +46,8 @@ std::string errorText(int number, const pdn::GameError& error) {
     std::string where = error.moveNumber > 0
                             ? "ход " + std::to_string(error.moveNumber) + " «" + error.text + "»"
                             : "«" + error.text + "»";
-    return "Партия " + std::to_string(number) + " не загружена: " + where + " — " + error.reason +
-           ".";
+    return "Партия " + std::to_string(number) + " не загружена: " + where + " — " +
+           pdnReasonInRussian(error.reason) + ".";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Games in PDN inside the game: export, import, clipboard, the protocol in
 // the standard notation and clicks on its lines.
 
+#include <algorithm>
 #include <functional>
 
 #include "game/fixture.h"
@@ -165,18 +166,38 @@ TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
     play({"c3", "d4"});
     Bytes before = dv();
     std::vector<std::string> lines = host.protocol.lines;
+    // What the player reads is Russian: outside the quoted record only the
+    // names of formats and of the rules' tags stay Latin.
+    auto russian = [](std::string text) {
+        for (auto open = text.find("«"); open != std::string::npos; open = text.find("«")) {
+            const auto close = text.find("»", open);
+            if (close == std::string::npos) break;
+            text.erase(open, close + std::string("»").size() - open);
+        }
+        for (const char* kept : {"FEN", "PDN", "NAG", "house", "official"})
+            for (auto at = text.find(kept); at != std::string::npos; at = text.find(kept))
+                text.erase(at, std::string(kept).size());
+        return std::none_of(text.begin(), text.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+    };
     for (Case c :
          {Case{"[Event \"x]\n1. c3-d4 *",
-               "Партия 1 не загружена: «[Event \"x]» — a tag value without"},
-          Case{"1. c3-d4 {open", "ход 1 «{open» — a comment without its closing '}'"},
-          Case{"1. c3-d4 f6-e5 2. c1-b2 *", "ход 2 «c1-b2» — no legal move of White"},
-          Case{"[FEN \"W:W1-13:B32\"]\n1. c3-d4 *", "— bad FEN: more than 12 white pieces"},
+               "Партия 1 не загружена: «[Event \"x]» — значение тега без закрывающей кавычки"},
+          Case{"1. c3-d4 {open", "ход 1 «{open» — комментарий без закрывающей «}»"},
+          Case{"1. c3-d4 f6-e5 2. c1-b2 *",
+               "ход 2 «c1-b2» — такого хода у белых нет по "
+               "официальным правилам; в файле не сказано"},
+          Case{"[FEN \"W:W1-13:B32\"]\n1. c3-d4 *", "— ошибка в FEN: у белых больше 12 шашек"},
+          Case{"1. c3-d4 f6-e5 2. d4-c5 $x *", "— NAG записывается как «$» и число"},
+          Case{"[GameType \"20\"]\n1. c3-d4 *", "— тип игры 20 — не русские шашки (25)"},
           Case{"", "В тексте нет ни одной партии"}}) {
         host.clear();
         EXPECT_FALSE(game.files().importPdnText(c.text)) << c.text;
         settle();
         ASSERT_EQ(host.messages.size(), 1u) << c.text;
         EXPECT_NE(host.messages[0].find(c.message), std::string::npos) << host.messages[0];
+        EXPECT_TRUE(russian(host.messages[0])) << host.messages[0];
         EXPECT_EQ(dv(), before) << c.text;
         EXPECT_EQ(host.protocol.lines, lines);
     }
