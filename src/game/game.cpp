@@ -44,18 +44,9 @@ void Game::startHumanFirst() {
 void Game::startComputerFirst() {
     twoPlayers_ = false;
     startNewGame();
-    const int computer = otherSide(humanSide_);
-    sideToMove_ = computer;
+    sideToMove_ = otherSide(humanSide_);
     startWatching();
-    computerTurn(computer);
-    selection_.hasSelection = false;
-    if (computerThinking()) {
-        selection_.inputEnabled = false;
-        return;
-    }
-    selection_.inputEnabled = !isOver();
-    selection_.canStartMove = !isOver();
-    sideToMove_ = humanSide_;
+    playOn();
 }
 
 void Game::startNewGame() {
