@@ -26,4 +26,10 @@ void arrangeLine(std::initializer_list<LinePlace> line, int top, int shift) {
     }
 }
 
+int boardSideToFit(int side, QSize window, QSize available, int minimum) {
+    const int excess =
+        std::max({0, window.width() - available.width(), window.height() - available.height()});
+    return std::max(minimum, side - excess);
+}
+
 }  // namespace shashki::ui

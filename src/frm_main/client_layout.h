@@ -26,6 +26,11 @@ struct ClientPlaces {
 
 ClientPlaces placeClient(QSize client, bool protocolShown);
 
+// The board's side that lets a window, `window` big with a board of `side`,
+// fit into `available`: the board gives up what the window is too wide or
+// too tall by, down to `minimum`. A window that fits keeps its board.
+int boardSideToFit(int side, QSize window, QSize available, int minimum);
+
 // Labels that read as one line ("Ход: 10 из 10"): each sized to its text and
 // put at its own left edge (plus `shift`), or a space's width after the
 // label before it when that one's text reaches further, so that no two ever

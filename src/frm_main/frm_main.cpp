@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <exception>
@@ -71,6 +72,7 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     client_->setMinimumSize(kDefaultBoardSide, kDefaultBoardSide);
     adjustSize();
     client_->setMinimumSize(kMinimumBoardSide, kMinimumBoardSide);
+    fitFirstWindowToScreen();
     layoutClient();
 
     data_.scene->pointer = board_;
@@ -410,6 +412,20 @@ void TfrmMain::changeEvent(QEvent* event) {
 void TfrmMain::setProtocolShown(bool shown) {
     protocolShown_ = shown;
     fitWindowToBoard();
+}
+
+void TfrmMain::fitFirstWindowToScreen() {
+    const QScreen* where = screen();
+    if (!where) return;
+    // At a large scale factor the 512-pixel board can make the window taller
+    // than the screen; then the board shrinks until the window fits. The
+    // frame the window manager adds is not known before the window shows,
+    // so room is left for a usual title bar.
+    constexpr int kTitleBarRoom = 40;
+    const QSize available = where->availableGeometry().size() - QSize(0, kTitleBarRoom);
+    const int side = boardSideToFit(kDefaultBoardSide, size(), available, kMinimumBoardSide);
+    if (side != kDefaultBoardSide)
+        resize(size() - QSize(kDefaultBoardSide - side, kDefaultBoardSide - side));
 }
 
 int TfrmMain::coordMargin() const {

@@ -149,6 +149,8 @@ class TfrmMain : public QMainWindow, private GameHost {
     // Grows or shrinks a window of free size so that the board keeps its
     // side when the things around it change, then places them.
     void fitWindowToBoard();
+    // The first window fits the screen's available area at any scale.
+    void fitFirstWindowToScreen();
     // The coordinates frame's width on each side of the board, 0 when off.
     int coordMargin() const;
     void arrangeCounters(int shift, int down);

@@ -37,6 +37,31 @@ TEST(ClientLayout, BoardIsTheLargestCentredSquareLeftOfThePanel) {
     }
 }
 
+// The first window fits the screen's available area (in the window's own
+// pixels: a 1600 x 1000 screen at scale 2 offers 800 x 500, less a title
+// bar): the board gives up what the window is too tall or too wide by.
+TEST(ClientLayout, TheFirstWindowFitsTheScreen) {
+    struct Case {
+        const char* screen;
+        QSize window, available;
+        int side;
+    };
+    const QSize window(512, 534);  // the board and the menu bar
+    for (const Case& c : {
+             Case{"1600x1000 at scale 2", window, {800, 460}, 438},
+             Case{"1024x700 at scale 1", window, {1024, 660}, 512},
+             Case{"narrow", {684, 534}, {600, 900}, 428},
+             Case{"tiny", window, {200, 100}, kMinimumBoardSide},
+         }) {
+        const int side = boardSideToFit(512, c.window, c.available, kMinimumBoardSide);
+        EXPECT_EQ(side, c.side) << c.screen;
+        if (side > kMinimumBoardSide) {
+            EXPECT_LE(c.window.height() - (512 - side), c.available.height()) << c.screen;
+            EXPECT_LE(c.window.width() - (512 - side), c.available.width()) << c.screen;
+        }
+    }
+}
+
 TEST(ClientLayout, CounterLabelsNeverRunTogether) {
     QWidget panel;
     QLabel word("Ход:", &panel), current(&panel), of("из", &panel), total(&panel);
