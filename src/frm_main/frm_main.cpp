@@ -72,7 +72,6 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     client_->setMinimumSize(kDefaultBoardSide, kDefaultBoardSide);
     adjustSize();
     client_->setMinimumSize(kMinimumBoardSide, kMinimumBoardSide);
-    fitFirstWindowToScreen();
     layoutClient();
 
     data_.scene->pointer = board_;
@@ -187,6 +186,8 @@ void TfrmMain::run(const std::function<void()>& body) {
 bool TfrmMain::event(QEvent* event) {
     // The activation runs once the window is up and the event loop turns,
     // never inside the show itself: it may open the modal about box.
+    // Before then the first showing fits the window to the screen it is on.
+    if (event->type() == QEvent::Show && !activated_) fitFirstWindowToScreen();
     if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !activated_)
         QTimer::singleShot(0, this, [this] { formActivate(); });
     // The drawn pointer shows only while the window is the active one.
@@ -424,8 +425,12 @@ void TfrmMain::fitFirstWindowToScreen() {
     constexpr int kTitleBarRoom = 40;
     const QSize available = where->availableGeometry().size() - QSize(0, kTitleBarRoom);
     const int side = boardSideToFit(kDefaultBoardSide, size(), available, kMinimumBoardSide);
-    if (side != kDefaultBoardSide)
-        resize(size() - QSize(kDefaultBoardSide - side, kDefaultBoardSide - side));
+    if (side == kDefaultBoardSide) return;
+    resize(size() - QSize(kDefaultBoardSide - side, kDefaultBoardSide - side));
+    // The client area takes its new size now, so that the board is placed
+    // in it before anything asks the board's side.
+    if (layout()) layout()->activate();
+    layoutClient();
 }
 
 int TfrmMain::coordMargin() const {
