@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "gfx/blit.h"
@@ -82,6 +83,23 @@ struct HopSquares {
     int squares() const { return std::abs(toCol - fromCol); }
 };
 
+// The frames of piece `code` sliding `squares` squares from square `leaves`
+// (drawn empty) to `reaches`, `step` pixels a frame, over `board`.
+void addSlide(Frames& frames, Scene& scene, const std::shared_ptr<const Board>& board, int code,
+              std::pair<int, int> leaves, std::pair<int, int> reaches, int squares, int step) {
+    for (int travelled : slideSteps(squares, step)) {
+        frames.push_back([&scene, board, code, leaves, reaches, travelled] {
+            Painter paint(scene);
+            const Point from = paint.corner(leaves.first, leaves.second);
+            const Point to = paint.corner(reaches.first, reaches.second);
+            paint.begin(*board);
+            paint.empty(from);
+            paint.keyed(code, slid(paint.geometry(), from, to, travelled));
+            paint.end();
+        });
+    }
+}
+
 }  // namespace
 
 void play(const Frames& frames) {
@@ -98,17 +116,8 @@ Frames hopFrames(Scene& scene, const CMove& move, const Board& position, int ste
     // there), so column 0 doubles as "no capture".
     const bool captures = hop.capturedCol != 0;
 
-    for (int travelled : slideSteps(hop.squares(), step)) {
-        frames.push_back([&scene, hop, board, code, travelled] {
-            Painter paint(scene);
-            const Point from = paint.corner(hop.fromCol, hop.fromRow);
-            const Point to = paint.corner(hop.toCol, hop.toRow);
-            paint.begin(*board);
-            paint.empty(from);
-            paint.keyed(code, slid(paint.geometry(), from, to, travelled));
-            paint.end();
-        });
-    }
+    addSlide(frames, scene, board, code, {hop.fromCol, hop.fromRow}, {hop.toCol, hop.toRow},
+             hop.squares(), step);
     if (!captures && !hop.isPromotion) return frames;
     const int king = sideOf(code) == SIDE_UPPER ? KING_UPPER : KING_LOWER;
     for (int t : fadeWeights(step)) {
@@ -158,17 +167,8 @@ Frames hopBackFrames(Scene& scene, const CMove& move, const Board& position, int
             });
         }
     }
-    for (int travelled : slideSteps(hop.squares(), step)) {
-        frames.push_back([&scene, hop, board, moving, travelled] {
-            Painter paint(scene);
-            const Point from = paint.corner(hop.fromCol, hop.fromRow);
-            const Point to = paint.corner(hop.toCol, hop.toRow);
-            paint.begin(*board);
-            paint.empty(to);
-            paint.keyed(moving, slid(paint.geometry(), to, from, travelled));
-            paint.end();
-        });
-    }
+    addSlide(frames, scene, board, moving, {hop.toCol, hop.toRow}, {hop.fromCol, hop.fromRow},
+             hop.squares(), step);
     if (hop.capturedCol == 0) return frames;
     for (int t : fadeWeights(step)) {
         frames.push_back([&scene, hop, board, moving, t] {
