@@ -2,13 +2,8 @@
 // clicks on the protocol list, and the state of the position editor's items.
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMenuBar>
 #include <QStatusBar>
 
 #include "frm_main/coord_frame.h"
