@@ -17,7 +17,7 @@ namespace {
 const char* const kUsage =
     R"(usage: shashki-engine analyse [--board B] [--side lower|upper] [--variant russian|giveaway]
                                [--rules house|official] (--time SEC | --depth D) [--hash MB]
-                               [--egtb DIR]
+                               [--egtb DIR] [--multipv N]
        shashki-engine analyse --bench [--depth D]
   Searches the position with the Master engine (default: the start position,
   lower side to move; a FEN given to --board names the side to move, and a
@@ -33,6 +33,12 @@ const char* const kUsage =
   rule set and variant found in DIR (see "egtb --help"; damaged files are
   left out and named on a line "egtb: not used ..."); a position they know
   is answered from them with one "info depth 1" line of the tables' line.
+  --multipv N (1..16) shows the N best moves (fewer when there are fewer
+  moves): after every completed depth one line per move, best first,
+  "info depth D multipv K score S nodes N nps X time T pv MOVES", K = 1..N;
+  line 1 is the move a search without --multipv makes, and bestmove is its
+  move. From the endgame tables, one "info depth 1 multipv K" line for each
+  of the N best moves they know, in their order.
   --bench searches fixed positions in both variants and both rule sets to
   depth D (default 12) and prints each result and "bench nodes N nps X":
   N depends only on the engine's code, so it signs the search's behaviour.
@@ -107,10 +113,10 @@ int runAnalyse(const Words& words, std::ostream& out) {
         out << kUsage;
         return 0;
     }
-    Args args(
-        words,
-        {"--board", "--side", "--variant", "--rules", "--time", "--depth", "--hash", "--egtb"},
-        {"--bench"});
+    Args args(words,
+              {"--board", "--side", "--variant", "--rules", "--time", "--depth", "--hash", "--egtb",
+               "--multipv"},
+              {"--bench"});
     if (!args.positional().empty()) throw UsageError("analyse takes no positional arguments");
     if (args.has("--bench")) {
         int depth = static_cast<int>(parseInteger(args.get("--depth", "12"), 1, 100, "--depth"));
@@ -124,6 +130,12 @@ int runAnalyse(const Words& words, std::ostream& out) {
     else
         limits.seconds = secondsOption(args.get("--time", ""));
     size_t hash = static_cast<size_t>(parseInteger(args.get("--hash", "64"), 1, 4096, "--hash"));
+    // Without the option the lines are printed as they always were, with no
+    // "multipv" word, for whatever reads them.
+    bool multipv = args.has("--multipv");
+    if (multipv)
+        limits.multipv = static_cast<int>(
+            parseInteger(args.get("--multipv", ""), 1, master::kMaxMultiPv, "--multipv"));
 
     master::Position position{
         boardOption(args), boardSideOption(args, "lower"),
@@ -142,9 +154,11 @@ int runAnalyse(const Words& words, std::ostream& out) {
     }
     master::Engine engine(hash);
     auto onDepth = [&](const master::Info& info) {
-        out << "info depth " << info.depth << " score " << info.score << " nodes " << info.nodes
-            << " nps " << perSecond(info.nodes, info.seconds) << " time " << fixed(info.seconds, 3)
-            << " pv " << pvText(info.pv, position) << '\n'
+        out << "info depth " << info.depth;
+        if (multipv) out << " multipv " << info.multipv;
+        out << " score " << info.score << " nodes " << info.nodes << " nps "
+            << perSecond(info.nodes, info.seconds) << " time " << fixed(info.seconds, 3) << " pv "
+            << pvText(info.pv, position) << '\n'
             << std::flush;
     };
     master::Result result = engine.search(position, limits, onDepth);

@@ -12,6 +12,14 @@
 // Determinism: with Limits::depth > 0 the search starts from an empty table
 // and returns the same move, score and node count for the same position on
 // every run. With a time limit the result depends on how far it got.
+//
+// Several lines (Limits::multipv > 1): every iteration first searches the
+// root exactly as a single-line search does, then once more for each further
+// line with the moves of the lines above left out. Those further searches
+// leave the first one's table, history and killers as they found them (they
+// store into a table of their own), so line 1 at every depth is the very
+// line, score and move a single-line search gives, and the move played does
+// not depend on how many lines are shown.
 
 #include <atomic>
 #include <cstddef>
@@ -44,15 +52,25 @@ struct Limits {
     // is not searched: its move is the tables' best (the shortest win, the
     // longest defence, the draw that leaves the most losing replies).
     const EndgameOracle* endgame = nullptr;
+    // How many of the root's best moves to report at each depth, each with
+    // its own score and line (1..kMaxMultiPv; fewer when the root has fewer
+    // moves). The returned move is line 1's.
+    int multipv = 1;
 };
 
-// Reported after every completed iteration.
+// The most lines Limits::multipv may ask for; more are taken as this many.
+constexpr int kMaxMultiPv = 16;
+
+// Reported after every completed iteration, once per line (line 1 first).
 struct Info {
     int depth = 0;
     int score = 0;  // centi-men from the mover's view; beyond +-kWinScore/2 a forced win/loss
     uint64_t nodes = 0;
     double seconds = 0;
     std::vector<std::vector<int>> pv;  // each move as a path, like Result::path
+    // Which line this is, 1 = the best; the lines of one depth come in
+    // order, best first, and share its node count and time.
+    int multipv = 1;
 };
 
 struct Result {

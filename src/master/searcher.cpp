@@ -67,6 +67,7 @@ bool betterVerdict(const EndgameValue& a, const EndgameValue& b) {
 
 void Searcher::clear() {
     table_.clear();
+    if (furtherTable_) furtherTable_->clear();
     std::memset(history_, 0, sizeof history_);
     for (auto& k : killers_) k[0] = k[1] = Move{};
 }
@@ -139,6 +140,29 @@ int pickNext(int64_t* ranks, int next, int count) {
 }
 
 }  // namespace
+
+// A further line reads what line 1 stored as well as what the further
+// lines stored themselves, and takes the deeper of the two.
+inline bool Searcher::probe(uint64_t key, TableHit& hit) const {
+    bool found = table_.probe(key, hit);
+    if (!furtherLine_) return found;
+    TableHit own;
+    if (!furtherTable_->probe(key, own) || (found && own.depth <= hit.depth)) return found;
+    hit = own;
+    return true;
+}
+
+int Searcher::leaveOutRootMoves(int64_t* ranks, int count, int& first) const {
+    constexpr int kLeftOutKey = -(1 << 30);
+    first = -1;
+    for (int i = 0; i < count; ++i) {
+        if (leftOut_[i])
+            ranks[i] = rankOf(kLeftOutKey, i);
+        else if (first < 0 || ranks[i] > ranks[first])
+            first = i;
+    }
+    return count - leftOutCount_;
+}
 
 int Searcher::noMoves(const Pos& pos, int depth, int alpha, int beta, int ply) {
     bool win = rules_.variant == GAME_GIVEAWAY;
@@ -220,7 +244,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
 
     uint64_t key = keys_[ply];
     TableHit hit;
-    if (useTable && table_.probe(key, hit)) {
+    if (useTable && probe(key, hit)) {
         if (!pvNode && hit.depth >= depth && ply > 0) {
             int score = fromTable(hit.score, ply);
             if (hit.bound == BOUND_EXACT || (hit.bound == BOUND_LOWER && score >= beta) ||
@@ -234,19 +258,27 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         }
     }
     if (count == 0) return noMoves(pos, depth, alpha, beta, ply);
+    // The root of a further line tries only the moves not in the lines
+    // above; they are ranked last, so the search runs as if they were not
+    // there.
+    int tries = count;
+    if (ply == 0 && leftOutCount_) tries = leaveOutRootMoves(ranks, count, first);
     // Children that will look in the table: all their buckets are sent for
     // at once (once the node is known to go on), so that their misses
     // overlap instead of each child waiting for its own in turn.
     uint64_t childKeys[kMaxMoves];
-    if (depth > 1)
+    if (depth > 1) {
         for (int i = 0; i < count; ++i) {
             childKeys[i] = positionKey(makeMove(pos, list.moves[i]));
             table_.prefetch(childKeys[i]);
         }
+        if (furtherLine_)
+            for (int i = 0; i < count; ++i) furtherTable_->prefetch(childKeys[i]);
+    }
 
     int best = -kInfinity, bestIndex = -1;
     int originalAlpha = alpha;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < tries; ++i) {
         // The best-ranked move is already known.
         int index = 0;
         if (i == 0 && count > 1) {
@@ -316,22 +348,30 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
             break;
         }
     }
-    if (!useTable) return best;
+    // A root with moves left out has no value of its own to keep.
+    if (!useTable || (ply == 0 && leftOutCount_)) return best;
     Bound bound = best >= beta ? BOUND_LOWER : best > originalAlpha ? BOUND_EXACT : BOUND_UPPER;
-    table_.store(key, toTable(best, ply), depth, bound, bestIndex);
+    (furtherLine_ ? *furtherTable_ : table_)
+        .store(key, toTable(best, ply), depth, bound, bestIndex);
     return best;
 }
 
-bool Searcher::tableRoot(const Pos& root, const MoveList& moves, Result& result,
+bool Searcher::tableRoot(const Pos& root, const MoveList& moves, int lines, Result& result,
                          const std::function<void(const Info&)>& onDepth) {
     EndgameValue rootValue;
     if (!endgamePieces_ || countBits(root.occupied()) > endgamePieces_ ||
         !endgame_->probe(root, rootValue))
         return false;
-    // The best move of a position by the tables; among equal draws the one
-    // that leaves the opponent the most replies that lose.
-    auto bestOf = [&](const Pos& pos, const MoveList& list, EndgameValue& value) {
-        int best = -1, bestTraps = -1;
+    // The moves of a position whose outcome the tables know, best first: the
+    // shortest win, the longest defence, and among draws the one that leaves
+    // the opponent the most replies that lose; then in the list's order.
+    struct Verdict {
+        int index;
+        EndgameValue value;
+        int traps;
+    };
+    auto ranked = [&](const Pos& pos, const MoveList& list) {
+        std::vector<Verdict> verdicts;
         for (int i = 0; i < list.count; ++i) {
             Pos next = makeMove(pos, list.moves[i]);
             EndgameValue v;
@@ -346,38 +386,106 @@ bool Searcher::tableRoot(const Pos& root, const MoveList& moves, Result& result,
                         verdictAfter(*endgame_, makeMove(next, r), rules_, rv) && rv.result < 0;
                 }
             }
-            if (best < 0 || betterVerdict(v, value) ||
-                (v.result == 0 && value.result == 0 && traps > bestTraps)) {
-                best = i;
-                value = v;
-                bestTraps = traps;
-            }
+            verdicts.push_back({i, v, traps});
         }
-        return best;
+        std::sort(verdicts.begin(), verdicts.end(), [](const Verdict& a, const Verdict& b) {
+            if (betterVerdict(a.value, b.value)) return true;
+            if (betterVerdict(b.value, a.value)) return false;
+            if (a.value.result == 0 && a.traps != b.traps) return a.traps > b.traps;
+            return a.index < b.index;
+        });
+        return verdicts;
     };
-    EndgameValue value;
-    int best = bestOf(root, moves, value);
-    if (best < 0) return false;
-    result.path = movePath(moves.moves[best]);
-    result.score = endgameScore(value, 0);
+    std::vector<Verdict> rootVerdicts = ranked(root, moves);
+    if (rootVerdicts.empty()) return false;
+    const Verdict& best = rootVerdicts.front();
+    result.path = movePath(moves.moves[best.index]);
+    result.score = endgameScore(best.value, 0);
     result.depth = 1;
     result.nodes = 0;
-    if (onDepth) {
+    if (!onDepth) return true;
+    // With several lines, one per root move the tables know, in their
+    // order: the tables give every move its exact outcome at no search, so
+    // the lines below the first are as certain as it is.
+    double seconds = elapsed();
+    int shown = std::min<int>(lines, static_cast<int>(rootVerdicts.size()));
+    for (int k = 0; k < shown; ++k) {
+        const Verdict& first = rootVerdicts[k];
         // The line the tables foresee, as far as they go.
-        std::vector<std::vector<int>> line{result.path};
-        Pos pos = makeMove(root, moves.moves[best]);
-        for (int ply = 1; ply < value.plies && ply < kMaxPly && pos.own(); ++ply) {
+        std::vector<std::vector<int>> line{movePath(moves.moves[first.index])};
+        Pos pos = makeMove(root, moves.moves[first.index]);
+        for (int ply = 1; ply < first.value.plies && ply < kMaxPly && pos.own(); ++ply) {
             MoveList list;
             generateMoves(pos, rules_, list);
-            EndgameValue v;
-            int next = bestOf(pos, list, v);
-            if (next < 0) break;
-            line.push_back(movePath(list.moves[next]));
-            pos = makeMove(pos, list.moves[next]);
+            std::vector<Verdict> next = ranked(pos, list);
+            if (next.empty()) break;
+            line.push_back(movePath(list.moves[next.front().index]));
+            pos = makeMove(pos, list.moves[next.front().index]);
         }
-        onDepth(Info{1, result.score, 0, elapsed(), line});
+        onDepth(Info{1, endgameScore(first.value, 0), 0, seconds, line, k + 1});
     }
     return true;
+}
+
+int Searcher::searchRoot(const Pos& root, int depth, int guess) {
+    // A window around the last score, widened on the side it fails.
+    int window = kAspiration;
+    bool narrow = depth >= 5 && std::abs(guess) < kWinBound;
+    int low = narrow ? guess - window : -kInfinity;
+    int high = narrow ? guess + window : kInfinity;
+    for (;;) {
+        int score = search(root, depth, low, high, 0, true);
+        if (score <= low) {
+            low = std::max(-kInfinity, low - 4 * window);
+        } else if (score >= high) {
+            high = std::min(kInfinity, high + 4 * window);
+        } else {
+            return score;
+        }
+        window *= 4;
+    }
+}
+
+int Searcher::rootIndexOf(const Move& move) const {
+    const MoveList& list = lists_[0];
+    for (int i = 0; i < list.count; ++i)
+        if (list.moves[i].sameAs(move)) return i;
+    return -1;
+}
+
+void Searcher::searchFurtherLines(const Pos& root, int depth, std::vector<Line>& lines, int wanted,
+                                  const std::vector<Line>& previous) {
+    std::copy(&history_[0][0][0], &history_[0][0][0] + sizeof history_ / sizeof(int),
+              &savedHistory_[0][0][0]);
+    std::copy(&killers_[0][0], &killers_[0][0] + kMaxPly * 2, &savedKillers_[0][0]);
+    furtherLine_ = true;
+    try {
+        while (static_cast<int>(lines.size()) < wanted) {
+            leftOut_[lines.back().move] = true;
+            ++leftOutCount_;
+            // Each line is searched in a window around its own score of the
+            // last iteration.
+            size_t k = lines.size();
+            int guess = k < previous.size() ? previous[k].score : lines.back().score;
+            int score = searchRoot(root, depth, guess);
+            int move = pvLength_[0] > 0 ? rootIndexOf(pv_[0][0]) : -1;
+            if (move < 0) break;
+            lines.push_back({move, score, principalVariation()});
+        }
+    } catch (const Aborted&) {
+        endFurtherLines();
+        throw;
+    }
+    endFurtherLines();
+}
+
+void Searcher::endFurtherLines() {
+    furtherLine_ = false;
+    std::fill(std::begin(leftOut_), std::end(leftOut_), false);
+    leftOutCount_ = 0;
+    std::copy(&savedHistory_[0][0][0], &savedHistory_[0][0][0] + sizeof history_ / sizeof(int),
+              &history_[0][0][0]);
+    std::copy(&savedKillers_[0][0], &savedKillers_[0][0] + kMaxPly * 2, &killers_[0][0]);
 }
 
 Result Searcher::run(const Position& position, const Limits& limits, const std::atomic<bool>& stop,
@@ -395,10 +503,15 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
     timed_ = !fixed && limits.seconds > 0;
     if (!fixed && !timed_) maxDepth = 1;
     hardLimit_ = limits.seconds;
+    // The further lines' table is made when first needed: it is as large as
+    // the first, and most searches never use it.
+    if (limits.multipv > 1 && !furtherTable_)
+        furtherTable_ = std::make_unique<Table>(tableMegabytes_);
     if (fixed) {
         clear();
     } else {
         table_.newSearch();
+        if (furtherTable_) furtherTable_->newSearch();
         for (auto& side : history_)
             for (auto& row : side)
                 for (int& h : row) h /= 4;
@@ -413,31 +526,18 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
     result.hasMove = true;
     result.path = movePath(rootMoves.moves[0]);
     publish(result);
-    if (tableRoot(root, rootMoves, result, onDepth)) return result;
+    int lines = std::min(std::clamp(limits.multipv, 1, kMaxMultiPv), rootMoves.count);
+    if (tableRoot(root, rootMoves, lines, result, onDepth)) return result;
     if (timed_ && rootMoves.count == 1) maxDepth = 1;
 
     quietRun_[0] = 0;
+    std::vector<Line> previous;  // the lines of the last completed iteration
     for (int depth = 1; depth <= maxDepth; ++depth) {
         mayAbort_ = depth > 1;
         rootBestSet_ = false;
         int score;
         try {
-            // A window around the last score, widened on the side it fails.
-            int window = kAspiration;
-            bool narrow = depth >= 5 && std::abs(result.score) < kWinBound;
-            int low = narrow ? result.score - window : -kInfinity;
-            int high = narrow ? result.score + window : kInfinity;
-            for (;;) {
-                score = search(root, depth, low, high, 0, true);
-                if (score <= low) {
-                    low = std::max(-kInfinity, low - 4 * window);
-                } else if (score >= high) {
-                    high = std::min(kInfinity, high + 4 * window);
-                } else {
-                    break;
-                }
-                window *= 4;
-            }
+            score = searchRoot(root, depth, result.score);
         } catch (const Aborted&) {
             // A move that already beat the last iteration's choice in this
             // one is the better guess.
@@ -453,10 +553,34 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
         result.depth = depth;
         result.nodes = nodes_;
         publish(result);
-        if (onDepth) onDepth(Info{depth, score, nodes_, elapsed(), principalVariation()});
-        if (timed_ && elapsed() > 0.45 * hardLimit_) break;
         // A forced result closer than the depth searched will not change.
-        if (!fixed && std::abs(score) > kWinBound && kWinScore - std::abs(score) < depth) break;
+        auto settled = [depth](int s) {
+            return std::abs(s) > kWinBound && kWinScore - std::abs(s) < depth;
+        };
+        bool allSettled = settled(score);
+        if (lines == 1) {
+            if (onDepth) onDepth(Info{depth, score, nodes_, elapsed(), principalVariation()});
+        } else {
+            // Line 1 is the depth's result whatever happens to the others:
+            // a stop while they are searched keeps it, and the depth goes
+            // unreported.
+            std::vector<Line> found{{rootIndexOf(pv_[0][0]), score, principalVariation()}};
+            try {
+                if (found[0].move >= 0) searchFurtherLines(root, depth, found, lines, previous);
+            } catch (const Aborted&) {
+                break;
+            }
+            double seconds = elapsed();
+            for (size_t k = 0; k < found.size(); ++k) {
+                allSettled = allSettled && settled(found[k].score);
+                if (onDepth)
+                    onDepth(Info{depth, found[k].score, nodes_, seconds, found[k].pv,
+                                 static_cast<int>(k) + 1});
+            }
+            previous = std::move(found);
+        }
+        if (timed_ && elapsed() > 0.45 * hardLimit_) break;
+        if (!fixed && allSettled) break;
     }
     result.nodes = nodes_;
     mayAbort_ = false;

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "master/engine.h"
 #include "master/eval.h"
@@ -29,7 +31,8 @@ constexpr int kHashMoveKey = 1 << 30;
 
 class Searcher {
   public:
-    explicit Searcher(size_t tableMegabytes) : table_(tableMegabytes) {}
+    explicit Searcher(size_t tableMegabytes)
+        : table_(tableMegabytes), tableMegabytes_(tableMegabytes) {}
 
     // `stop` is polled every few thousand nodes; `publish` receives the best
     // move after every completed iteration.
@@ -40,6 +43,30 @@ class Searcher {
 
   private:
     struct Aborted {};
+    // One reported line of an iteration.
+    struct Line {
+        int move = -1;  // index in the root's list
+        int score = 0;
+        std::vector<std::vector<int>> pv;
+    };
+
+    // The root searched to `depth` in a window around `guess`, widened on
+    // the side it fails until the score falls inside.
+    int searchRoot(const Pos& root, int depth, int guess);
+    // Lines 2.. of an iteration whose line 1 is `lines[0]`: each the best
+    // root move not in the lines above. Throws Aborted like search().
+    void searchFurtherLines(const Pos& root, int depth, std::vector<Line>& lines, int wanted,
+                            const std::vector<Line>& previous);
+    // Back to the state line 1 left (history, killers, the first table), also
+    // when a further line was cut short.
+    void endFurtherLines();
+    // At the root of a further line: the lines above are ranked below every
+    // other move and so never tried; the best of the rest becomes `first`.
+    // Returns how many moves are left to try.
+    int leaveOutRootMoves(int64_t* ranks, int count, int& first) const;
+    bool probe(uint64_t key, TableHit& hit) const;
+    // The index of a root move in the root's list, -1 if it is not there.
+    int rootIndexOf(const Move& move) const;
 
     // With `keyKnown`, keys_[ply] already holds the position's key.
     int search(const Pos& pos, int depth, int alpha, int beta, int ply, bool pvNode,
@@ -53,11 +80,22 @@ class Searcher {
     void poll();
     double elapsed() const;
     // The root's move from the endgame tables, when they know the root.
-    bool tableRoot(const Pos& root, const MoveList& moves, Result& result,
+    bool tableRoot(const Pos& root, const MoveList& moves, int lines, Result& result,
                    const std::function<void(const Info&)>& onDepth);
     std::vector<std::vector<int>> principalVariation() const;
 
     Table table_;
+    size_t tableMegabytes_;
+    // Where the further lines of a multi-line search store what they find
+    // (made on the first such search): they read the first table but never
+    // write to it, so line 1 of the next iteration meets the table a
+    // single-line search would have left.
+    std::unique_ptr<Table> furtherTable_;
+    bool furtherLine_ = false;      // searching line 2 or later
+    bool leftOut_[kMaxMoves] = {};  // root moves of the lines above, by index
+    int leftOutCount_ = 0;
+    int savedHistory_[2][64][64] = {};
+    Move savedKillers_[kMaxPly][2] = {};
     Rules rules_;
     MoveList lists_[kMaxPly];
     int history_[2][64][64] = {};

@@ -17,6 +17,10 @@ void PdnGame::setTag(const std::string& name, const std::string& value) {
     tags.push_back({name, value});
 }
 
+bool blackByNumbering(bool ellipsis, int number, bool afterWhite, int previousNumber) {
+    return ellipsis || (afterWhite && number == previousNumber);
+}
+
 bool isResult(const std::string& text) {
     for (const char* r : {"1-0", "0-1", "1/2-1/2", "2-0", "0-2", "1-1", "0-0", "*"})
         if (text == r) return true;

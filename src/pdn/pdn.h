@@ -4,6 +4,15 @@
 // replaying (replay.h) checks every move against the rules; writing
 // (writer.h) turns a game back into text.
 //
+// A game keeps its tags, its moves with their numbers as written, their
+// NAGs and glyphs, its comments, and its variations as a tree: each
+// variation is a line of moves of its own, with the same annotations and
+// variations of its own, so that an annotated game (evaluations in
+// comments, marks as NAGs, better lines as variations) reads, writes back
+// and replays with its analysis. A variation written after move k is an
+// alternative to move k: it is played from the position before move k.
+// Escape lines ('%') are not kept.
+//
 // How this game marks what a file does not say by itself:
 //   [GameType "25"]       Russian draughts on 8x8 (the board, numbering and
 //                         men's moves). Other game types are refused. A
@@ -46,21 +55,40 @@ struct Tag {
     std::string value;
 };
 
+struct PdnMove;
+// A line of play: the game's main line, or a variation.
+using PdnLine = std::vector<PdnMove>;
+
 struct PdnMove {
-    std::string text;                     // as written: "c3-d4", "C3xE5", "9-13"
-    int number = 0;                       // the move number in force when it was read
-    bool ellipsis = false;                // written right after "N...": a Black move
-    std::vector<std::string> nags;        // "$1", "!", "?!" ...
-    std::vector<std::string> comments;    // the text inside {...} or after ';'
-    std::vector<std::string> variations;  // the text inside each (...), kept verbatim
+    std::string text;  // as written: "c3-d4", "C3xE5", "9-13"
+    int number = 0;    // the move number in force when it was read
+    // Written right after "N...": a Black move. A variation's first move
+    // that stands for a Black move is marked so however it was written.
+    bool ellipsis = false;
+    std::vector<std::string> nags;      // "$1", "!", "?!" ...
+    std::vector<std::string> comments;  // after the move: the text inside {...} or after ';'
+    // Written before the move where the line holds no earlier move (a
+    // variation's opening comment). On the main line the game's comments
+    // stand in their place, and reading puts them there.
+    std::vector<std::string> leadingComments;
+    // Alternatives to this move, each played from the position before it.
+    std::vector<PdnLine> variations;
 };
+
+// Whether a move is Black's as the numbering shows: written after "N...",
+// or carrying the number of the White move right before it in its line.
+// `afterWhite` says the line has a move before this one and that it is
+// White's, `previousNumber` that move's number. The reader and the writer
+// tell a variation's colour by this: its first move is the colour of the
+// move it stands for.
+bool blackByNumbering(bool ellipsis, int number, bool afterWhite, int previousNumber);
 
 struct PdnGame {
     std::vector<Tag> tags;              // in file order, duplicates kept
     std::vector<std::string> comments;  // comments before the first move
-    std::vector<PdnMove> moves;
-    std::string result = "*";  // the termination marker ("*" when missing)
-    int line = 1;              // where the game starts in the file
+    PdnLine moves;                      // the main line
+    std::string result = "*";           // the termination marker ("*" when missing)
+    int line = 1;                       // where the game starts in the file
 
     // The value of the first tag with this name (names compared exactly).
     const std::string* tag(const std::string& name) const;

@@ -1,6 +1,6 @@
-// A hand-written scanner over the whole text. Nothing recurses: nested
-// variations are kept as text and only their brackets are counted, so that
-// no input can exhaust the stack.
+// A hand-written scanner over the whole text. Nothing recurses: the lines of
+// nested variations are filled through a stack of their own, whose depth is
+// capped, so that no input can exhaust the program's stack.
 
 #include "pdn/reader.h"
 
@@ -11,6 +11,10 @@ namespace shashki::pdn {
 namespace {
 
 constexpr size_t kMaxToken = 200;  // longer words are not moves of 8x8 draughts
+// Variations within variations, at most. Real analysis goes a few levels
+// deep; the cap keeps a hostile file from building a tree so deep that
+// freeing or writing it, which recurses, would exhaust the stack.
+constexpr size_t kMaxNesting = 32;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -45,7 +49,8 @@ class Scanner {
             ReadGame entry;
             entry.game.line = line_;
             readGame(entry);
-            if (entry.error) skipToNextGame();
+            if (entry.error && !resumeHere_) skipToNextGame();
+            resumeHere_ = false;
             // Stray comments after the last game make no game of their own.
             if (!entry.error && entry.game.tags.empty() && entry.game.moves.empty() && !ended_)
                 continue;
@@ -93,19 +98,67 @@ class Scanner {
         }
     }
 
+    // A line being filled: the main line, or a variation still open.
+    struct Frame {
+        PdnLine* line;
+        int number = 0;                      // the move number in force
+        bool ellipsis = false;               // "N..." read, its move not yet
+        bool lastBlack = false;              // the line's last move is Black's
+        bool replacesBlack = false;          // a variation standing for a Black move
+        size_t open = 0;                     // where a variation's '(' stands
+        std::vector<std::string> leading{};  // comments before its first move
+    };
+
     void readGame(ReadGame& entry) {
         PdnGame& game = entry.game;
         ended_ = false;
-        int number = 0;
-        bool ellipsis = false;
-        auto fail = [&](std::string text, std::string reason) {
-            entry.error = GameError{number, clip(text), std::move(reason)};
+        // The lines being filled, innermost last: variations are read with
+        // this stack, never by recursion, so no input can exhaust the
+        // program's own stack.
+        std::vector<Frame> lines;
+        lines.push_back(Frame{&game.moves});
+        auto fail = [&](std::string_view text, std::string reason) {
+            entry.error = GameError{lines.back().number, clip(text), std::move(reason)};
+        };
+        // The innermost variation is never closed: the fault is its opening
+        // bracket, in the numbering of the line it stands in.
+        auto unclosed = [&](std::string reason) {
+            entry.error = GameError{lines[lines.size() - 2].number,
+                                    clip(s_.substr(lines.back().open)), std::move(reason)};
+        };
+        // A result ends the game on the main line. Inside a variation it may
+        // close that line ("(... 2-0)"), which holds no result: it is passed
+        // over; anywhere else it shows a bracket missing. True when reading
+        // stops.
+        auto result = [&](const std::string& text) {
+            if (lines.size() == 1) {
+                game.result = text;
+                ended_ = true;
+                return true;
+            }
+            size_t k = at_;
+            while (k < s_.size() && isSpace(s_[k])) ++k;
+            if (k < s_.size() && s_[k] == ')') return false;
+            unclosed("a variation without its closing ')' before the result");
+            return true;
         };
         while (true) {
             skipSpace();
-            if (at_ >= s_.size()) return;
+            Frame& top = lines.back();
+            PdnLine& line = *top.line;
+            if (at_ >= s_.size()) {
+                if (lines.size() > 1) unclosed("a variation without its closing ')'");
+                return;
+            }
             char c = peek();
             if (c == '[') {
+                if (lines.size() > 1) {
+                    // The next game's tags: this one is read up to them, and
+                    // the next is read from them.
+                    unclosed("a variation without its closing ')'");
+                    resumeHere_ = true;
+                    return;
+                }
                 if (!game.moves.empty()) return;  // the next game's tags: no result given
                 if (auto fault = readTag(game)) return fail(fault->text, fault->reason);
                 continue;
@@ -113,17 +166,32 @@ class Scanner {
             if (c == '{' || c == ';') {
                 std::string comment;
                 if (auto fault = readComment(comment)) return fail(fault->text, fault->reason);
-                if (game.moves.empty())
+                if (!line.empty())
+                    line.back().comments.push_back(comment);
+                else if (lines.size() == 1)
                     game.comments.push_back(comment);
                 else
-                    game.moves.back().comments.push_back(comment);
+                    top.leading.push_back(comment);
                 continue;
             }
             if (c == '(') {
-                std::string variation;
-                if (auto fault = readVariation(variation)) return fail(fault->text, fault->reason);
-                if (game.moves.empty()) return fail("(", "a variation before the first move");
-                game.moves.back().variations.push_back(variation);
+                if (line.empty()) return fail("(", "a variation before the first move");
+                if (lines.size() > kMaxNesting)
+                    return fail(s_.substr(at_), "variations nested too deeply");
+                PdnMove& replaced = line.back();
+                replaced.variations.emplace_back();
+                Frame inner{&replaced.variations.back(), replaced.number};
+                inner.replacesBlack = top.lastBlack;
+                inner.open = at_;
+                advance();
+                lines.push_back(std::move(inner));  // `top` and `line` are gone
+                continue;
+            }
+            if (c == ')' && lines.size() > 1) {
+                advance();
+                if (line.empty())
+                    return fail(s_.substr(top.open, at_ - top.open), "a variation without moves");
+                lines.pop_back();
                 continue;
             }
             if (c == '$') {
@@ -133,8 +201,8 @@ class Scanner {
                 std::string nag(s_.substr(start, at_ - start));
                 if (nag.size() == 1 || isDigit(peek()))
                     return fail(nag, "a NAG is '$' and a number");
-                if (game.moves.empty()) return fail(nag, "a NAG before the first move");
-                game.moves.back().nags.push_back(nag);
+                if (line.empty()) return fail(nag, "a NAG before the first move");
+                line.back().nags.push_back(nag);
                 continue;
             }
             if (!isWordChar(c)) {
@@ -147,34 +215,32 @@ class Scanner {
                 return fail(std::string(word), "a word too long to be a move");
             std::string text(word);
             if (isResult(text)) {
-                game.result = text;
-                ended_ = true;
-                return;
+                if (result(text)) return;
+                continue;
             }
             // A move number, "12." or "12...", possibly glued to the move.
             size_t digits = 0;
             while (digits < word.size() && isDigit(word[digits])) ++digits;
             if (digits > 0 && digits < word.size() && word[digits] == '.') {
                 if (digits > 4) return fail(text, "a move number out of range");
-                number = std::stoi(std::string(word.substr(0, digits)));
+                top.number = std::stoi(std::string(word.substr(0, digits)));
                 size_t k = digits;
                 while (k < word.size() && word[k] == '.') ++k;
-                ellipsis = k - digits >= 2;
+                top.ellipsis = k - digits >= 2;
                 word = word.substr(k);
                 if (word.empty()) continue;
                 text = std::string(word);
                 if (isResult(text)) {
-                    game.result = text;
-                    ended_ = true;
-                    return;
+                    if (result(text)) return;
+                    continue;
                 }
             }
             std::vector<std::string> glyphs;
             size_t end = word.size();
             if (word.size() <= 2 && word.find_first_not_of("!?") == std::string_view::npos) {
                 // A move's glyph written apart from it: "c3-d4 !".
-                if (game.moves.empty()) return fail(text, "a glyph before the first move");
-                game.moves.back().nags.push_back(text);
+                if (line.empty()) return fail(text, "a glyph before the first move");
+                line.back().nags.push_back(text);
                 continue;
             }
             while (end > 0 && (word[end - 1] == '!' || word[end - 1] == '?')) --end;
@@ -186,11 +252,17 @@ class Scanner {
             if (!looksLikeMove(word)) return fail(text, "not a move");
             PdnMove move;
             move.text = std::string(word);
-            move.number = number;
-            move.ellipsis = ellipsis;
-            ellipsis = false;
+            move.number = top.number;
+            // A variation's first move is the colour of the move it stands
+            // for, whatever its number says.
+            move.ellipsis = top.ellipsis || (line.empty() && top.replacesBlack);
+            top.ellipsis = false;
             move.nags = std::move(glyphs);
-            game.moves.push_back(std::move(move));
+            const bool afterWhite = !line.empty() && !top.lastBlack;
+            top.lastBlack = blackByNumbering(move.ellipsis, move.number, afterWhite,
+                                             line.empty() ? 0 : line.back().number);
+            if (line.empty()) move.leadingComments = std::move(top.leading);
+            line.push_back(std::move(move));
         }
     }
 
@@ -250,31 +322,6 @@ class Scanner {
         return std::nullopt;
     }
 
-    std::optional<SyntaxFault> readVariation(std::string& variation) {
-        size_t start = at_;
-        int depth = 0;
-        while (at_ < s_.size()) {
-            char c = peek();
-            if (c == '{') {
-                while (at_ < s_.size() && peek() != '}') advance();
-                if (at_ >= s_.size()) break;
-            } else if (c == ';') {
-                while (at_ < s_.size() && peek() != '\n') advance();
-                continue;
-            } else if (c == '(') {
-                ++depth;
-            } else if (c == ')') {
-                if (--depth == 0) {
-                    advance();
-                    variation = trim(s_.substr(start + 1, at_ - start - 2));
-                    return std::nullopt;
-                }
-            }
-            advance();
-        }
-        return SyntaxFault{clip(s_.substr(start)), "a variation without its closing ')'"};
-    }
-
     static std::string trim(std::string_view text) {
         size_t a = 0, b = text.size();
         while (a < b && isSpace(text[a])) ++a;
@@ -287,6 +334,7 @@ class Scanner {
     size_t lineStart_ = 0;
     int line_ = 1;
     bool ended_ = false;
+    bool resumeHere_ = false;  // a broken game ends where the next one begins
     std::vector<ReadGame> out_;
 };
 

@@ -3,6 +3,15 @@
 // move numbers, moves written as squares, comments, variations, NAGs and
 // results. A game with a syntax error is reported with the move number and
 // the text where reading stopped, and reading goes on with the next game.
+//
+// Variations are read into the game's tree (pdn.h) as the main line is,
+// nested at most 32 deep: a deeper one is an error, "variations nested too
+// deeply". A variation comes after a move and holds at least one move; its
+// comments before its first move are that move's leading comments. A result
+// written just before a variation's ')' is passed over, since a line holds
+// none. A variation left open is an error named at its '(': at the end of
+// the text, at a result, or at the next game's tags, which then start the
+// next game.
 
 #include <optional>
 #include <string>

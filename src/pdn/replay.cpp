@@ -132,6 +132,66 @@ std::string overReason(const Outcome& outcome) {
     }
 }
 
+// Plays the written moves of `line` on `board`, `side` to move, each looked
+// up among the legal moves; `counted` numbers a first move written without
+// a number. On an error `moves` holds the moves played before it.
+std::optional<GameError> playLine(Board& board, int& side, int counted, const PdnLine& line,
+                                  const Rules& rules, bool rulesMarked,
+                                  std::vector<MovePtr>& moves) {
+    auto fail = [](int number, std::string text, std::string reason) {
+        return GameError{number, std::move(text), std::move(reason)};
+    };
+    CMoves list;
+    for (const PdnMove& written : line) {
+        int number = written.number > 0 ? written.number : counted;
+        listLegalMoves(board, side, rules, list);
+        if (list.empty()) {
+            // Nothing more can be written once the game is over; a blocked
+            // side that passes leaves the move to the other side.
+            const Outcome outcome = outcomeOf(board, side, rules);
+            if (outcome.isOver())
+                return fail(number, written.text, "the game is over: " + overReason(outcome));
+            side = otherSide(side);
+            listLegalMoves(board, side, rules, list);
+        }
+        auto squares = writtenSquares(written.text);
+        auto found = matching(list, squares);
+        if (found.empty()) {
+            std::string reason = std::string("no legal move of ") + sideName(side) + " matches";
+            for (RuleSet otherSet : {RuleSet::House, RuleSet::Official}) {
+                const Rules other = rules.withSet(otherSet);
+                if (other == rules) continue;
+                CMoves otherList;
+                listLegalMoves(board, side, other, otherList);
+                if (!matching(otherList, squares).empty())
+                    reason +=
+                        " (legal only under the " + std::string(ruleSetName(otherSet)) + " rules)";
+            }
+            if (!rulesMarked)
+                reason += std::string(" under the ") + std::string(ruleSetName(rules.set)) +
+                          " rules; the file does not say which rules it follows";
+            return fail(number, written.text, reason);
+        }
+        // Under rules that merge equal paths, paths taking the same pieces
+        // from the same start to the same end are one move.
+        bool merge = rules.mergesEqualPaths;
+        if (std::any_of(found.begin(), found.end(), [&](const CMove* m) {
+                return !merge ? m != found[0] : moveKey(*m) != moveKey(*found[0]);
+            }))
+            return fail(number, written.text,
+                        "ambiguous: " + chainText(*found[0]) + " or " + chainText(*found.back()));
+        MovePtr move = list.take(found[0]);
+        for (CMove* hop = move.get(); hop; hop = hop->next.get())
+            hop->score = variantHopScore(*hop, rules);
+        if (auto score = scoreNote(written)) move->score = *score;
+        doMove(board, *move);
+        moves.push_back(std::move(move));
+        counted = side == SIDE_UPPER ? number + 1 : number;
+        side = otherSide(side);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ReplayOutcome replayGame(const PdnGame& game) { return replayGame(game, Rules::official()); }
@@ -174,58 +234,22 @@ ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked) {
 
     Board board = out->start.board;
     int side = out->start.sideToMove;
-    int counted = out->start.moveNumber;
-    CMoves list;
-    for (const PdnMove& written : game.moves) {
-        int number = written.number > 0 ? written.number : counted;
-        listLegalMoves(board, side, out->rules, list);
-        if (list.empty()) {
-            // Nothing more can be written once the game is over; a blocked
-            // side that passes leaves the move to the other side.
-            const Outcome outcome = outcomeOf(board, side, out->rules);
-            if (outcome.isOver())
-                return fail(number, written.text, "the game is over: " + overReason(outcome));
-            side = otherSide(side);
-            listLegalMoves(board, side, out->rules, list);
-        }
-        auto squares = writtenSquares(written.text);
-        auto found = matching(list, squares);
-        if (found.empty()) {
-            std::string reason = std::string("no legal move of ") + sideName(side) + " matches";
-            for (RuleSet otherSet : {RuleSet::House, RuleSet::Official}) {
-                const Rules other = out->rules.withSet(otherSet);
-                if (other == out->rules) continue;
-                CMoves otherList;
-                listLegalMoves(board, side, other, otherList);
-                if (!matching(otherList, squares).empty())
-                    reason +=
-                        " (legal only under the " + std::string(ruleSetName(otherSet)) + " rules)";
-            }
-            if (!out->rulesMarked)
-                reason += std::string(" under the ") + std::string(ruleSetName(out->rules.set)) +
-                          " rules; the file does not say which rules it follows";
-            return fail(number, written.text, reason);
-        }
-        // Under rules that merge equal paths, paths taking the same pieces
-        // from the same start to the same end are one move.
-        bool merge = out->rules.mergesEqualPaths;
-        if (std::any_of(found.begin(), found.end(), [&](const CMove* m) {
-                return !merge ? m != found[0] : moveKey(*m) != moveKey(*found[0]);
-            }))
-            return fail(number, written.text,
-                        "ambiguous: " + chainText(*found[0]) + " or " + chainText(*found.back()));
-        MovePtr move = list.take(found[0]);
-        for (CMove* hop = move.get(); hop; hop = hop->next.get())
-            hop->score = variantHopScore(*hop, out->rules);
-        if (auto score = scoreNote(written)) move->score = *score;
-        doMove(board, *move);
-        out->moves.push_back(std::move(move));
-        counted = side == SIDE_UPPER ? number + 1 : number;
-        side = otherSide(side);
-    }
+    if (auto error = playLine(board, side, out->start.moveNumber, game.moves, out->rules,
+                              out->rulesMarked, out->moves))
+        return ReplayOutcome{nullptr, std::move(error)};
     out->end = board;
     out->sideToMove = side;
     return ReplayOutcome{std::move(out), std::nullopt};
+}
+
+LineReplay replayLine(const Position& before, const PdnLine& line, const Rules& rules) {
+    LineReplay out;
+    Board board = before.board;
+    int side = before.sideToMove;
+    // The caller chose the rules: no word on a file that names none.
+    out.error =
+        playLine(board, side, before.moveNumber, line, rules, /*rulesMarked=*/true, out.moves);
+    return out;
 }
 
 }  // namespace shashki::pdn

@@ -47,7 +47,25 @@ struct ReplayOutcome {
 // `unmarked` gives the scoring coefficients, and the rule set for a file
 // that names none (by default the official rules with the starting
 // coefficients); the variant is always the file's own.
+// Only the main line is replayed; variations are left to replayLine.
 ReplayOutcome replayGame(const PdnGame& game);
 ReplayOutcome replayGame(const PdnGame& game, const Rules& unmarked);
+
+// A line replayed from a position: `moves` holds one complete move per
+// PdnMove of the line, or, when `error` is set, the moves before the one in
+// error.
+struct LineReplay {
+    std::vector<MovePtr> moves;
+    std::optional<GameError> error;
+};
+
+// Replays `line` from `before` (the position before the line's first move)
+// under `rules`, as replayGame plays the main line: a side that cannot move
+// passes under the house rules, and "[%score S]" comments set the scores.
+// For a variation, `before` is the position before the move it stands for,
+// `rules` the game's (ReplayedGame::rules). The moves' numbering is not
+// checked; an error is numbered from it, or from `before.moveNumber` where
+// the line gives none.
+LineReplay replayLine(const Position& before, const PdnLine& line, const Rules& rules);
 
 }  // namespace shashki::pdn

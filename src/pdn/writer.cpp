@@ -25,26 +25,81 @@ std::string braced(const std::string& text) {
     return out + '}';
 }
 
+// The movetext as words wrapped at kLineWidth. A variation's brackets are
+// glued to the words inside it, so each word is held back until the next
+// one comes: a closing bracket still joins it before its line is chosen.
 class Lines {
   public:
     void word(const std::string& w) {
-        if (!line_.empty() && line_.size() + 1 + w.size() > kLineWidth) flush();
-        if (!line_.empty()) line_ += ' ';
-        line_ += w;
+        commit();
+        held_ = std::string(opening_, '(') + w;
+        opening_ = 0;
     }
+    void open() { ++opening_; }
+    void close() { held_ += ')'; }
     std::string finish() {
+        commit();
         flush();
         return std::move(text_);
     }
 
   private:
+    void commit() {
+        if (held_.empty()) return;
+        if (!line_.empty() && line_.size() + 1 + held_.size() > kLineWidth) flush();
+        if (!line_.empty()) line_ += ' ';
+        line_ += held_;
+        held_.clear();
+    }
     void flush() {
         if (line_.empty()) return;
         text_ += line_ + '\n';
         line_.clear();
     }
-    std::string line_, text_;
+    std::string held_, line_, text_;
+    int opening_ = 0;
 };
+
+// Writes a line of play. A number is written where it changes (0 stands
+// for none written). A variation's first move always gets its number, with
+// "..." when it stands for a Black move, and takes the number of the move
+// it stands for when it has none: reading it back then gives the number
+// and colour written. Comments are written in braces, ';' ones too, since a
+// ';' comment would swallow a closing bracket after it.
+void writeLine(Lines& lines, const PdnLine& line, bool variation, bool replacesBlack,
+               int replacedNumber) {
+    int previous = 0;
+    bool previousBlack = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const PdnMove& move = line[i];
+        for (const std::string& c : move.leadingComments) lines.word(braced(c));
+        // The number and colour the move reads back with.
+        int number = move.number;
+        bool black;
+        if (i == 0 && variation) {
+            black = move.ellipsis || replacesBlack;
+            if (number == 0) number = replacedNumber;
+            if (number != 0 || black) lines.word(std::to_string(number) + (black ? "..." : "."));
+        } else {
+            black = blackByNumbering(move.ellipsis, number, i > 0 && !previousBlack, previous);
+            if (number != previous || move.ellipsis)
+                lines.word(std::to_string(number) + (move.ellipsis ? "..." : "."));
+        }
+        previous = number;
+        previousBlack = black;
+        lines.word(move.text);
+        for (const std::string& nag : move.nags) lines.word(nag);
+        for (const std::string& c : move.comments) lines.word(braced(c));
+        // A variation without moves has nothing to write: "()" would not
+        // read back.
+        for (const PdnLine& alternative : move.variations) {
+            if (alternative.empty()) continue;
+            lines.open();
+            writeLine(lines, alternative, true, black, number);
+            lines.close();
+        }
+    }
+}
 
 bool isStartPosition(const Position& position) {
     Board start;
@@ -60,20 +115,7 @@ std::string writeGame(const PdnGame& game) {
     if (!game.tags.empty()) text += '\n';
     Lines lines;
     for (const std::string& c : game.comments) lines.word(braced(c));
-    // A number is written where it changes (0 stands for none written).
-    int previous = 0;
-    for (const PdnMove& move : game.moves) {
-        if (move.number != previous || move.ellipsis)
-            lines.word(std::to_string(move.number) + (move.ellipsis ? "..." : "."));
-        previous = move.number;
-        lines.word(move.text);
-        for (const std::string& nag : move.nags) lines.word(nag);
-        for (const std::string& c : move.comments) lines.word(braced(c));
-        // A ';' comment inside a variation runs to the end of its line, so
-        // the closing bracket then goes on a line of its own.
-        for (const std::string& v : move.variations)
-            lines.word("(" + v + (v.find(';') != std::string::npos ? "\n)" : ")"));
-    }
+    writeLine(lines, game.moves, false, false, 0);
     lines.word(game.result);
     return text + lines.finish() + '\n';
 }

@@ -12,8 +12,12 @@
 namespace shashki::pdn {
 
 // The text of one game: its tags, a blank line, the movetext wrapped at 79
-// columns, the result, and a blank line. Reading it back gives the same
-// game.
+// columns, the result, and a blank line. Variations are written in brackets
+// after their move, nested as in the tree; comments always in braces.
+// Reading it back gives the same game, and writing that again the same
+// text. Variations without moves are left out, and a move's leading
+// comments read back as the game's comments on the main line and as the
+// previous move's comments anywhere but a line's start.
 std::string writeGame(const PdnGame& game);
 std::string writeGames(const std::vector<PdnGame>& games);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "pdn/line_shape.h"
+#include "pdn/writer.h"
+
 namespace shashki::pdn {
 namespace {
 
@@ -27,7 +30,8 @@ TEST(PdnReader, ReadsTagsMovesCommentsVariationsAndNags) {
     EXPECT_EQ(g.moves[0].text, "c3-d4");
     EXPECT_EQ(g.moves[1].nags, std::vector<std::string>{"$1"});
     EXPECT_EQ(g.moves[2].comments, std::vector<std::string>{"forced"});
-    EXPECT_EQ(g.moves[2].variations, std::vector<std::string>{"2. a3-b4 (2. g3-h4) e5:c3"});
+    ASSERT_EQ(g.moves[2].variations.size(), 1u);
+    EXPECT_EQ(lineShape(g.moves[2].variations[0]), "2.a3-b4 (2.g3-h4) 2.e5:c3");
     EXPECT_EQ(g.moves[3].text, "g7:e5");
     EXPECT_EQ(g.moves[3].nags, std::vector<std::string>{"!?"});
     EXPECT_EQ(g.moves[3].comments, std::vector<std::string>{"line"});
@@ -112,7 +116,29 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"bare_nag", "1. c3-d4 $ *", 1, "$", "NAG"},
         // A result with a glyph is no move: written back, it would end the game.
         Malformed{"result_with_glyph", "1. c3-d4 1-1! *", 1, "1-1!", "not a move"},
-        Malformed{"early_variation", "(1. c3-d4) *", 0, "(", "before the first move"}),
+        Malformed{"early_variation", "(1. c3-d4) *", 0, "(", "before the first move"},
+        // Variations: a fault inside one is numbered as that line numbers
+        // it, one left open is named at its bracket.
+        Malformed{"open_at_the_end", "1. c3-d4 (1. a3-b4", 1, "(1. a3-b4",
+                  "a variation without its closing ')'"},
+        Malformed{"open_inner", "1. c3-d4 f6-e5 2. d4:f6 (2. a3-b4 e5-d4 (2... g7:e5", 2,
+                  "(2... g7:e5", "a variation without its closing ')'"},
+        Malformed{"result_not_closing", "1. c3-d4 (1. a3-b4 1-0 {x}) *", 1, "(1. a3-b4 1-0 {x}) *",
+                  "closing ')' before the result"},
+        Malformed{"empty_variation", "1. c3-d4 () *", 1, "()", "a variation without moves"},
+        Malformed{"comment_only_variation", "1. c3-d4 ( {idea} ) *", 1, "( {idea} )",
+                  "a variation without moves"},
+        Malformed{"variation_opening_a_variation", "1. c3-d4 ((1. a3-b4)) *", 1, "(",
+                  "a variation before the first move"},
+        Malformed{"nag_opening_a_variation", "1. c3-d4 ($2 1. a3-b4) *", 1, "$2",
+                  "a NAG before the first move"},
+        Malformed{"glyph_opening_a_variation", "1. c3-d4 (!? 1. a3-b4) *", 1, "!?",
+                  "a glyph before the first move"},
+        Malformed{"fault_in_variation", "1. c3-d4 f6-e5 2. d4:f6 (2. a3-b4 3. z9-a1) *", 3, "z9-a1",
+                  "not a move"},
+        Malformed{"fault_after_variation", "1. c3-d4 (1. a3-b4 5. b4-a5) z9-a1 *", 1, "z9-a1",
+                  "not a move"},
+        Malformed{"one_close_too_many", "1. c3-d4 (1. a3-b4)) *", 1, ")", "unexpected ')'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PdnReader, ABrokenGameDoesNotSpoilTheNext) {
@@ -139,6 +165,157 @@ TEST(PdnReader, MoveForms) {
           Case{"c9-d4", false}, Case{"0-5", false},  Case{"33-29", false},  Case{"c3/d4", false},
           Case{"123-4", false}, Case{"1-1", false},  Case{"1-2", true},     Case{"1x1", true}})
         EXPECT_EQ(looksLikeMove(c.text), c.move) << c.text;
+}
+
+// Variations read into a tree: each case's main line, in lineShape's form
+// (every move with its number). Written and read back, the tree is the same.
+struct TreeCase {
+    const char* name;
+    const char* text;
+    const char* shape;
+};
+
+class PdnReaderTree : public ::testing::TestWithParam<TreeCase> {};
+
+TEST_P(PdnReaderTree, ReadsTheTreeAndWritesItBack) {
+    const TreeCase& c = GetParam();
+    auto games = readPdn(c.text);
+    ASSERT_EQ(games.size(), 1u);
+    ASSERT_FALSE(games[0].error) << games[0].error->text << ": " << games[0].error->reason;
+    const PdnGame& game = games[0].game;
+    EXPECT_EQ(lineShape(game.moves), c.shape);
+    EXPECT_EQ(game.result, "*");
+
+    const std::string written = writeGame(game);
+    size_t from = 0;
+    while (from < written.size()) {
+        const size_t end = written.find('\n', from);
+        EXPECT_LE(end - from, 79u) << written;
+        from = end + 1;
+    }
+    auto back = readPdn(written);
+    ASSERT_EQ(back.size(), 1u) << written;
+    ASSERT_FALSE(back[0].error) << written << back[0].error->reason;
+    EXPECT_EQ(lineShape(back[0].game.moves), c.shape) << written;
+    EXPECT_EQ(back[0].game.comments, game.comments) << written;
+    EXPECT_EQ(writeGame(back[0].game), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PdnReaderTree,
+    ::testing::Values(
+        TreeCase{"siblings", "1. c3-d4 (1. a3-b4) (1. g3-h4 {side}) f6-e5 *",
+                 "1.c3-d4 (1.a3-b4) (1.g3-h4 {side}) 1.f6-e5"},
+        // A variation's first move is the colour of the move it stands for:
+        // an unnumbered one for a Black move reads as "N...".
+        TreeCase{"for_a_black_move", "1. c3-d4 f6-e5 (g7-f6 2. g3-h4) 2. d4:f6 *",
+                 "1.c3-d4 1.f6-e5 (1...g7-f6 2.g3-h4) 2.d4:f6"},
+        TreeCase{"for_a_black_move_numbered_as_white", "1. c3-d4 f6-e5 (1. g7-f6) *",
+                 "1.c3-d4 1.f6-e5 (1...g7-f6)"},
+        TreeCase{"for_a_black_move_in_a_variation", "1. c3-d4 (1. a3-b4 b6-a5 (f6-g5) 2. b4-c5) *",
+                 "1.c3-d4 (1.a3-b4 1.b6-a5 (1...f6-g5) 2.b4-c5)"},
+        // The main line's numbering goes on after a variation as before it.
+        TreeCase{"numbering_after_a_variation",
+                 "1. c3-d4 f6-e5 2. d4:f6 (2. a3-b4 e5-d4 3. g3-h4) g7:e5 *",
+                 "1.c3-d4 1.f6-e5 2.d4:f6 (2.a3-b4 2.e5-d4 3.g3-h4) 2.g7:e5"},
+        TreeCase{"three_deep",
+                 "1. c3-d4 f6-e5 (1... f6-g5 (1... h6-g5 2. g3-h4 (2. d4-c5 b6:d4)) 2. g3-h4) "
+                 "2. d4:f6 *",
+                 "1.c3-d4 1.f6-e5 (1...f6-g5 (1...h6-g5 2.g3-h4 (2.d4-c5 2.b6:d4)) 2.g3-h4) "
+                 "2.d4:f6"},
+        TreeCase{"no_numbers", "c3-d4 f6-e5 (h6-g5 d4-c5) d4:f6 *",
+                 "0.c3-d4 0.f6-e5 (0...h6-g5 0.d4-c5) 0.d4:f6"},
+        // After a pass the same side moves again, and so does its variation.
+        TreeCase{"white_again", "1. e3-f4 2. f4-g5 (f4-e5) *", "1.e3-f4 2.f4-g5 (2.f4-e5)"},
+        TreeCase{"black_again", "1. c3-d4 f6-e5 2... e5-f4 (e5-d4) *",
+                 "1.c3-d4 1.f6-e5 2...e5-f4 (2...e5-d4)"},
+        TreeCase{"opening_comments", "1. c3-d4 ({why not} 1. a3-b4) (1. {flank} g3-h4 {then}) *",
+                 "1.c3-d4 (<why not> 1.a3-b4) (<flank> 1.g3-h4 {then})"},
+        TreeCase{"comment_after_a_variation", "1. c3-d4 (1. a3-b4) {after} f6-e5 *",
+                 "1.c3-d4 {after} (1.a3-b4) 1.f6-e5"},
+        TreeCase{"nags_and_glyphs",
+                 "1. c3-d4 f6-e5 (1... f6-g5!? $2 (1... h6-g5 ? $4) 2. g3-h4 !) *",
+                 "1.c3-d4 1.f6-e5 (1...f6-g5 !? $2 (1...h6-g5 ? $4) 2.g3-h4 !)"},
+        // A ';' comment runs to the end of its line, brackets and all.
+        TreeCase{"semicolon_comment", "1. c3-d4 (1. a3-b4 ; a note ) here\n) f6-e5 *",
+                 "1.c3-d4 (1.a3-b4 {a note ) here}) 1.f6-e5"},
+        TreeCase{"escape_line", "1. c3-d4 (1. a3-b4\n% not read )\nf6-e5) *",
+                 "1.c3-d4 (1.a3-b4 1.f6-e5)"},
+        // A line holds no result: one closing a variation is passed over.
+        TreeCase{"result_closing_a_variation", "1. c3-d4 (1. a3-b4 f6-e5 1-0) (1. g3-h4 2.0-1 ) *",
+                 "1.c3-d4 (1.a3-b4 1.f6-e5) (1.g3-h4)"},
+        TreeCase{"long_lines",
+                 "1. c3-d4 {a comment long enough to need a line of its own in the written text} "
+                 "(1. a3-b4 {another one, just as long, so that the brackets fall at a line's end} "
+                 "(1. g3-h4 {and a third one in the nested variation, as long as the others})) *",
+                 "1.c3-d4 {a comment long enough to need a line of its own in the written text} "
+                 "(1.a3-b4 {another one, just as long, so that the brackets fall at a line's end} "
+                 "(1.g3-h4 {and a third one in the nested variation, as long as the others}))"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "1. c3-d4" and `depth` variations, each inside the one before.
+std::string nested(int depth) {
+    std::string text = "1. c3-d4 ";
+    for (int i = 0; i < depth; ++i) text += "(1. a3-b4 ";
+    return text + std::string(static_cast<size_t>(depth), ')') + " *";
+}
+
+TEST(PdnReader, VariationsNestAtMost32Deep) {
+    auto games = readPdn(nested(32));
+    ASSERT_EQ(games.size(), 1u);
+    ASSERT_FALSE(games[0].error) << games[0].error->reason;
+    int depth = 0;
+    for (const PdnLine* line = &games[0].game.moves; !line->back().variations.empty();
+         line = &line->back().variations[0])
+        ++depth;
+    EXPECT_EQ(depth, 32);
+    auto back = readPdn(writeGame(games[0].game));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_FALSE(back[0].error);
+    EXPECT_EQ(lineShape(back[0].game.moves), lineShape(games[0].game.moves));
+
+    games = readPdn(nested(33));
+    ASSERT_EQ(games.size(), 1u);
+    ASSERT_TRUE(games[0].error);
+    EXPECT_EQ(games[0].error->reason, "variations nested too deeply");
+    EXPECT_EQ(games[0].error->moveNumber, 1);
+    EXPECT_EQ(games[0].error->text, "(1. a3-b4 ))))))))))))))))))))))))))))))...");
+}
+
+// A hostile file: the reader neither recurses nor keeps going, and the game
+// after it is still read.
+TEST(PdnReader, AHugeNestingIsRefusedAndTheNextGameRead) {
+    const std::string text =
+        "1. c3-d4 " + std::string(1000000, '(') + "\n\n[Event \"next\"]\n\n1. a3-b4 *\n";
+    auto games = readPdn(text);
+    ASSERT_EQ(games.size(), 2u);
+    ASSERT_TRUE(games[0].error);
+    EXPECT_EQ(games[0].error->reason, "a variation before the first move");
+    EXPECT_FALSE(games[1].error);
+    EXPECT_EQ(*games[1].game.tag("Event"), "next");
+
+    games = readPdn("1. c3-d4 " + nested(100000).substr(9));
+    ASSERT_EQ(games.size(), 1u);
+    ASSERT_TRUE(games[0].error);
+    EXPECT_EQ(games[0].error->reason, "variations nested too deeply");
+}
+
+// A variation left open until the next game's tags: the game is refused,
+// and the next game is read from its tags, with or without a blank line.
+TEST(PdnReader, TagsInAnOpenVariationStartTheNextGame) {
+    for (const char* between : {"\n\n", "\n", " "}) {
+        const std::string text = std::string("[Event \"first\"]\n1. c3-d4 (1. a3-b4") + between +
+                                 "[Event \"second\"]\n1. g3-h4 *\n";
+        auto games = readPdn(text);
+        ASSERT_EQ(games.size(), 2u) << text;
+        ASSERT_TRUE(games[0].error);
+        EXPECT_EQ(games[0].error->text.rfind("(1. a3-b4", 0), 0u) << games[0].error->text;
+        EXPECT_EQ(games[0].error->reason, "a variation without its closing ')'");
+        ASSERT_FALSE(games[1].error) << games[1].error->reason;
+        EXPECT_EQ(*games[1].game.tag("Event"), "second");
+        ASSERT_EQ(games[1].game.moves.size(), 1u);
+        EXPECT_EQ(games[1].game.moves[0].text, "g3-h4");
+    }
 }
 
 }  // namespace

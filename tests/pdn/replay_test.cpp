@@ -4,6 +4,8 @@
 
 #include "pdn/reader.h"
 #include "pdn/replay.h"
+#include "pdn/writer.h"
+#include "rules/make.h"
 #include "support/outcome_cases.h"
 
 namespace shashki::pdn {
@@ -217,6 +219,101 @@ TEST(PdnReplay, StopsWhereTheRulesVerdictEndsTheGame) {
                                                    : "neither side can move";
         EXPECT_EQ(out.error->reason, "the game is over: " + reason) << c.name;
     }
+}
+
+// A line played from the position a game leaves: the moves it replays, and
+// the fault that stops it, "number text: reason", with the number the line
+// gives the move or counted from the position's.
+TEST(PdnReplayLine, PlaysALineFromAPosition) {
+    struct Case {
+        const char* game;  // the position before the line: where this game ends
+        const char* line;
+        Rules rules;
+        std::vector<const char*> played;
+        const char* fault;  // empty when the whole line plays
+    };
+    const char* opening = "1. c3-d4 f6-g5 *";
+    const char* blocked = "[FEN \"W:Wg1,a5:Bh2\"]\n*";  // Black's h2 is held by g1
+    const char* king = "[FEN \"W:WKa1:Bc3,h8\"]\n*";
+    const Case cases[] = {
+        {opening, "2. d4-e5 d6:f4 3. g3:e5 *", Rules::house(), {"d4-e5", "d6:f4", "g3:e5"}, ""},
+        {opening,
+         "2. d4-e5 b6-a5 *",
+         Rules::house(),
+         {"d4-e5"},
+         "2 b6-a5: no legal move of Black matches"},
+        // The numbering is the file's business, not the line's.
+        {opening, "7... d4-e5 7... d6:f4 *", Rules::house(), {"d4-e5", "d6:f4"}, ""},
+        {"[FEN \"W:Wc3:Bf6:F20\"]\n*",
+         "c3-d4 f6-e5 d4-c3 *",
+         Rules::house(),
+         {"c3-d4", "f6-e5"},
+         "21 d4-c3: no legal move of White matches"},
+        // Black passes under the house rules, has lost under the official.
+        {blocked, "a5-b6 b6-a7 *", Rules::house(), {"a5-b6", "b6-a7"}, ""},
+        {blocked,
+         "1. a5-b6 2. b6-a7 *",
+         Rules::official(),
+         {"a5-b6"},
+         "2 b6-a7: the game is over: Black cannot move"},
+        // The rules are the caller's: no word on what a file names.
+        {king,
+         "1. a1:f6 *",
+         Rules::house(),
+         {},
+         "1 a1:f6: no legal move of White matches (legal only under the official rules)"},
+        {king, "1. a1:f6 *", Rules::official(), {"a1:f6"}, ""},
+    };
+    for (const Case& c : cases) {
+        ReplayOutcome game = replayText(c.game, c.rules);
+        ASSERT_TRUE(game.game) << c.game;
+        const Position before{game.game->end, game.game->sideToMove, game.game->start.moveNumber};
+        auto line = readPdn(c.line);
+        ASSERT_EQ(line.size(), 1u);
+        ASSERT_FALSE(line[0].error) << c.line;
+        LineReplay out = replayLine(before, line[0].game.moves, c.rules);
+        std::vector<std::string> played;
+        for (const MovePtr& m : out.moves) played.push_back(standardNotation(*m));
+        EXPECT_EQ(played, std::vector<std::string>(c.played.begin(), c.played.end())) << c.line;
+        const std::string fault = out.error ? std::to_string(out.error->moveNumber) + " " +
+                                                  out.error->text + ": " + out.error->reason
+                                            : "";
+        EXPECT_EQ(fault, c.fault) << c.line;
+    }
+}
+
+// A variation is played from the position before the move it stands for,
+// and comes where the same moves on the main line would. replayGame plays
+// the main line alone: a variation it holds, legal or not, changes nothing.
+TEST(PdnReplayLine, AVariationReplaysFromThePositionBeforeItsMove) {
+    const char* text =
+        "1. c3-d4 (1. h2-g1) f6-g5 2. g3-h4 (2. d4-e5 d6:f4 3. g3:e5 {+0.5}) b6-a5 *";
+    ReplayOutcome annotated = replayText(text);
+    ASSERT_TRUE(annotated.game) << annotated.error->reason;
+    EXPECT_EQ(annotated.game->moves.size(), 4u);
+
+    auto read = readPdn(text);
+    const PdnLine& main = read[0].game.moves;
+    Position before = annotated.game->start;
+    for (int i = 0; i < 2; ++i) {
+        before.sideToMove = otherSide(before.sideToMove);
+        doMove(before.board, *annotated.game->moves[static_cast<size_t>(i)]);
+    }
+    LineReplay better = replayLine(before, main[2].variations[0], annotated.game->rules);
+    ASSERT_FALSE(better.error) << better.error->reason;
+    ASSERT_EQ(better.moves.size(), 3u);
+    for (const MovePtr& m : better.moves) doMove(before.board, *m);
+    ReplayOutcome played = replayText("1. c3-d4 f6-g5 2. d4-e5 d6:f4 3. g3:e5 *");
+    ASSERT_TRUE(played.game);
+    EXPECT_EQ(before.board, played.game->end);
+
+    LineReplay wrong =
+        replayLine(annotated.game->start, main[0].variations[0], annotated.game->rules);
+    EXPECT_TRUE(wrong.moves.empty());
+    ASSERT_TRUE(wrong.error);
+    EXPECT_EQ(wrong.error->moveNumber, 1);
+    EXPECT_EQ(wrong.error->text, "h2-g1");
+    EXPECT_EQ(wrong.error->reason, "no legal move of White matches");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pdn/line_shape.h"
 #include "pdn/reader.h"
 #include "pdn/replay.h"
 #include "pdn/writer.h"
@@ -295,6 +296,98 @@ TEST(PdnWriter, OddlyWrittenGamesWriteBackTheSameWay) {
         EXPECT_EQ(second[0].game.moves.size(), first[0].game.moves.size()) << written;
         EXPECT_EQ(writeGame(second[0].game), written) << text;
     }
+}
+
+// Replays every variation of `line` (itself played from `before`) from the
+// position before the move it stands for, and those within them; the
+// faults, one line each.
+void replayTree(const Position& before, const PdnLine& line, const Rules& rules,
+                std::vector<std::string>& faults) {
+    LineReplay played = replayLine(before, line, rules);
+    if (played.error) {
+        faults.push_back(played.error->text + ": " + played.error->reason);
+        return;
+    }
+    Position at = before;
+    for (size_t i = 0; i < line.size(); ++i) {
+        for (const PdnLine& variation : line[i].variations)
+            replayTree(at, variation, rules, faults);
+        const CMove& move = *played.moves[i];
+        at.sideToMove = otherSide(sideOf(at.board[cellIndex(move.fromCol, move.fromRow)]));
+        doMove(at.board, move);
+    }
+}
+
+// A game as the review writes it: evaluations in comments, marks as NAGs,
+// better lines as variations, nested. It reads with all of that, writes
+// back to text that reads to the same tree, and every line in it replays.
+TEST(PdnAnnotations, AnAnnotatedGameComesBackWithItsAnalysis) {
+    const char* text =
+        "[Event \"Разбор\"]\n[Rules \"house\"]\n\n"
+        "{Белые начинают} 1. c3-d4 {+0.1} f6-e5 {-0.2} 2. d4:f6 g7:e5 $2 {+1.4}\n"
+        "(2... e7:g5 $1 {+0.3} 3. g3-h4 {0.0} (3. b2-c3 $6 {+0.2} (3. g3-f4 $4))\n"
+        "b6-a5?! $4) 3. b2-c3 {+1.2} 1-0\n";
+    const char* shape =
+        "1.c3-d4 {+0.1} 1.f6-e5 {-0.2} 2.d4:f6 2.g7:e5 $2 {+1.4} (2...e7:g5 $1 {+0.3} 3.g3-h4 "
+        "{0.0} (3.b2-c3 $6 {+0.2} (3.g3-f4 $4)) 3.b6-a5 ?! $4) 3.b2-c3 {+1.2}";
+    auto first = readPdn(text);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_FALSE(first[0].error) << first[0].error->reason;
+    EXPECT_EQ(lineShape(first[0].game.moves), shape);
+    EXPECT_EQ(first[0].game.comments, std::vector<std::string>{"Белые начинают"});
+    EXPECT_EQ(first[0].game.result, "1-0");
+
+    const std::string written = writeGame(first[0].game);
+    auto second = readPdn(written);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_FALSE(second[0].error) << written;
+    EXPECT_EQ(lineShape(second[0].game.moves), shape) << written;
+    EXPECT_EQ(second[0].game.comments, first[0].game.comments);
+    EXPECT_EQ(second[0].game.result, "1-0");
+    EXPECT_EQ(writeGame(second[0].game), written);
+
+    ReplayOutcome main = replayGame(second[0].game);
+    ASSERT_TRUE(main.game) << main.error->reason;
+    EXPECT_EQ(main.game->moves.size(), 5u);
+    std::vector<std::string> faults;
+    replayTree(main.game->start, second[0].game.moves, main.game->rules, faults);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The tree as the review builds it, without the numbers' fine points: the
+// writer numbers a variation's first move, with "..." for one standing for
+// a Black move, and fills in a number left out.
+TEST(PdnAnnotations, ABuiltTreeIsWrittenWithItsNumbers) {
+    auto move = [](const char* text, int number) {
+        PdnMove m;
+        m.text = text;
+        m.number = number;
+        return m;
+    };
+    PdnGame game;
+    game.result = "1-0";
+    game.moves = {move("c3-d4", 1), move("f6-e5", 1), move("d4:f6", 2), move("g7:e5", 2)};
+    game.moves[3].nags = {"$2"};
+    game.moves[3].comments = {"+1.4"};
+    PdnLine better = {move("e7:g5", 2), move("g3-h4", 3)};
+    better[0].leadingComments = {"better"};
+    better[0].comments = {"+0.3"};
+    PdnLine worse = {move("b2-c3", 0)};
+    worse[0].nags = {"$6"};
+    better[1].variations = {worse, PdnLine{}};
+    game.moves[3].variations = {better};
+
+    const std::string written = writeGame(game);
+    EXPECT_EQ(written,
+              "1. c3-d4 f6-e5 2. d4:f6 g7:e5 $2 {+1.4} ({better} 2... e7:g5 {+0.3} 3. g3-h4\n"
+              "(3. b2-c3 $6)) 1-0\n\n");
+    auto back = readPdn(written);
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_FALSE(back[0].error) << back[0].error->reason;
+    EXPECT_EQ(lineShape(back[0].game.moves),
+              "1.c3-d4 1.f6-e5 2.d4:f6 2.g7:e5 $2 {+1.4} (<better> 2...e7:g5 {+0.3} 3.g3-h4 "
+              "(3.b2-c3 $6))");
+    EXPECT_EQ(writeGame(back[0].game), written);
 }
 
 }  // namespace
