@@ -20,5 +20,6 @@ int runPdn(const Words& words, std::ostream& out);
 int runAnalyse(const Words& words, std::ostream& out);
 int runMatch(const Words& words, std::ostream& out);
 int runEgtb(const Words& words, std::ostream& out);
+int runReview(const Words& words, std::ostream& out);
 
 }  // namespace shashki::cli

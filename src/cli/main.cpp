@@ -96,6 +96,12 @@ Commands:
       Builds, probes and rechecks the endgame tables of up to N pieces
       (default 4). "egtb --help" tells more.
 
+  review FILE.pdn [--game K] (--time SEC | --depth D) [--jobs N]
+         [--variant russian|giveaway] [--rules house|official]
+      Reviews a game with the Master and writes it back as PDN with the
+      value of every position, the marks of the mistakes ($6 $2 $4) and the
+      better lines. "review --help" tells more.
+
   help, --help
       This text. "COMMAND --help" describes one command.
 
@@ -137,6 +143,7 @@ int run(const std::string& command, const std::vector<std::string>& words) {
     if (command == "pdn") return runPdn(words, std::cout);
     if (command == "match") return runMatch(words, std::cout);
     if (command == "egtb") return runEgtb(words, std::cout);
+    if (command == "review") return runReview(words, std::cout);
     throw UsageError("unknown command '" + command + "'");
 }
 

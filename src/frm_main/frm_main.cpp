@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "artgen/scene_art.h"
+#include "frm_main/analysis_panel.h"
 #include "frm_main/client_layout.h"
 #include "frm_main/coord_frame.h"
 #include "frm_main/look.h"
@@ -61,6 +62,8 @@ TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(dat
     board_ = new BoardView(client_);
     board_->move(0, 0);
     buildPanel(client_);
+    panel_ = new AnalysisPanel(
+        game_, [this](const std::function<void()>& command) { handle(command); }, this);
     setCentralWidget(client_);
     buildMenu();
     buildWindowActions();
@@ -175,6 +178,7 @@ void TfrmMain::run(const std::function<void()>& body) {
         refreshCommandItems();
         syncSetupItems();
         refreshStatus();
+        panel_->refresh();
     } catch (const std::exception& e) {
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
     }
@@ -253,9 +257,13 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 view::IdleView TfrmMain::idleView() const {
-    const Select& s = game_.selection();
-    return view::IdleView{game_.board(),  s.hasSelection, s.inputEnabled,
-                          s.col,          s.row,          view::pointerOnBoard(*data_.scene),
+    const Select& s = game_.shownSelection();
+    return view::IdleView{game_.shownBoard(),
+                          s.hasSelection,
+                          s.inputEnabled,
+                          s.col,
+                          s.row,
+                          view::pointerOnBoard(*data_.scene),
                           game_.overlay()};
 }
 

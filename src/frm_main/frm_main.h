@@ -41,6 +41,7 @@ class QStatusBar;
 
 namespace shashki::ui {
 
+class AnalysisPanel;
 class CoordFrame;
 
 // Client width with the protocol panel uncovered: the 690-pixel outer width
@@ -106,6 +107,11 @@ class TfrmMain : public QMainWindow, private GameHost {
     std::vector<MenuRow> menuRows();
     void buildMenu();
     void exitAsked();
+    // "Анализ позиции": opens or closes the analysis board.
+    void toggleAnalysis();
+    // "Разбор партии": every position of the game searched to this depth.
+    void startReview();
+    static constexpr int kReviewDepth = 12;
     void musicClicked();
     void setNotation(bool standard);
     // The editor's items follow whether it is open.
@@ -206,7 +212,9 @@ class TfrmMain : public QMainWindow, private GameHost {
     QLabel* lblPos_ = nullptr;
     QPlainTextEdit* memoList_ = nullptr;
     CoordFrame* coordFrame_ = nullptr;
-    // The panel's widgets where they stand beside a board without a frame.
+    AnalysisPanel* panel_ = nullptr;  // its own window, shown while it has something
+    // The protocol panel's widgets where they stand beside a board without
+    // a frame.
     QLabel* statusLabel_ = nullptr;
     QElapsedTimer thinkingClock_;
 

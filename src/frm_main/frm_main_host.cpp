@@ -25,9 +25,9 @@ namespace shashki::ui {
 void TfrmMain::redraw() {
     fitScene();
     resultShown_ = false;
-    const Select s = game_.selection();
+    const Select s = game_.shownSelection();
     const BoardOverlay overlay = game_.overlay();
-    const Board board = game_.board();
+    const Board board = game_.shownBoard();
     const bool turned = game_.boardTurned();
     const bool masterProgress = game_.masterMovePending();
     const int32_t nodes =

@@ -5,8 +5,11 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <string>
+#include <thread>
 
+#include "frm_main/analysis_panel.h"
 #include "frm_main/frm_main.h"
 #include "frm_main/look.h"
 #include "frm_main/menu_table.h"
@@ -126,6 +129,8 @@ const std::pair<const char*, QAction * MainMenuItems::*> kItemSlots[] = {
     {"mnToEnd", &MainMenuItems::mnToEnd},
     {"mnMoveNow", &MainMenuItems::mnMoveNow},
     {"mnHint", &MainMenuItems::mnHint},
+    {"mnAnalysis", &MainMenuItems::mnAnalysis},
+    {"mnReview", &MainMenuItems::mnReview},
     {"mnHelp", &MainMenuItems::mnHelp},
     {"mnSetKoefEatShashka", &MainMenuItems::mnSetKoefEatShashka},
     {"mnSetKoefEatDamka", &MainMenuItems::mnSetKoefEatDamka},
@@ -299,6 +304,11 @@ std::vector<MenuRow> TfrmMain::menuRows() {
         menuKey(item("menuMoves", "mnHint", "&Подсказка", "", [this] { game_.askHint(); },
                      {QKeySequence(Qt::Key_H)})),
 
+        menu("", "menuAnalysis", "Анализ", "А"),
+        checked(menuKey(item("menuAnalysis", "mnAnalysis", "Анализ позиции", "А",
+                             [this] { toggleAnalysis(); }, {QKeySequence(Qt::Key_A)}))),
+        item("menuAnalysis", "mnReview", "Разбор партии", "Р", [this] { startReview(); }),
+
         menu("", "menuAbout", "Помощь", "П"),
         item("menuAbout", "mnHelp", "О программе", "О", [this] { mnHelpClick(); },
              {key(Qt::Key_F1)}),
@@ -345,6 +355,22 @@ void TfrmMain::buildMenu() {
     m.mnSecond->setIcon(ballIcon(QColor(220, 40, 40)));
     syncSetupItems();
     refreshCommandItems();
+}
+
+void TfrmMain::toggleAnalysis() {
+    if (game_.analysis().active()) return game_.analysis().leave();
+    panel_->reopen();
+    game_.analysis().enter();
+}
+
+void TfrmMain::startReview() {
+    if (game_.moveList().count() == 0) {
+        dialogs_.message(QString::fromUtf8("В партии ещё нет ни одного хода."), windowTitle());
+        return;
+    }
+    panel_->reopen();
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    game_.review().start(kReviewDepth, cores);
 }
 
 void TfrmMain::exitAsked() {

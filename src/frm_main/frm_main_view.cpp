@@ -78,6 +78,10 @@ void TfrmMain::refreshCommandItems() {
     // "Ходи!" hurries a player that is thinking; on anyone's own turn there
     // is nothing to hurry.
     menu_.mnMoveNow->setEnabled(game_.computerThinking() || game_.hintThinking());
+    const bool analysing = game_.analysis().active();
+    menu_.mnAnalysis->setChecked(analysing);
+    menu_.mnAnalysis->setEnabled(analysing || game_.analysis().mayEnter());
+    menu_.mnReview->setEnabled(!analysing && !game_.computerThinking() && !game_.setupMode());
 }
 
 }  // namespace shashki::ui

@@ -60,8 +60,10 @@ struct MainMenuItems {
     QAction* mnMoveNext = nullptr;
     QAction* mnToBegin = nullptr;
     QAction* mnToEnd = nullptr;
-    QAction* mnMoveNow = nullptr;  // "Ходи!"
-    QAction* mnHint = nullptr;     // "Подсказка"
+    QAction* mnMoveNow = nullptr;   // "Ходи!"
+    QAction* mnHint = nullptr;      // "Подсказка"
+    QAction* mnAnalysis = nullptr;  // "Анализ позиции"
+    QAction* mnReview = nullptr;    // "Разбор партии"
     QAction* mnHelp = nullptr;
     QMenu* menuDebug = nullptr;
     QAction* mnSetKoefEatShashka = nullptr;

@@ -27,6 +27,7 @@ const char* levelName(int level) {
 }  // namespace
 
 BoardOverlay Game::overlay() const {
+    if (analysis_.active()) return analysis_.overlay();
     BoardOverlay marks;
     if (resultShowing_) return marks;
     if (showLastMove && moveList_.current() >= 0) {
@@ -39,6 +40,8 @@ BoardOverlay Game::overlay() const {
     }
     // A hint asked for stays marked until the next move, whatever the options.
     for (int cell : hint_) marks.hint.push_back({cell / 8, cell % 8});
+    // The better move of the mistake picked in the review.
+    marks.arrow = review_.arrow();
     if (showHints && selection_.inputEnabled && (mustCaptureShown_ || selection_.hasSelection)) {
         // The very moves a click is checked against, so a marked square is
         // always a square the click handler accepts.

@@ -50,6 +50,7 @@ void Game::startComputerFirst() {
 }
 
 void Game::startNewGame() {
+    analysis_.leave();
     abandonThinking();
     reselect_.reset();
     phase_ = Phase::HumanToMove;
@@ -75,6 +76,8 @@ void Game::setVariant(GameType variant) {
 }
 
 void Game::useRules(const Rules& rules) {
+    // The analysis board's position was one of the old rules.
+    if (!(rules == rules_)) analysis_.leave();
     rules_ = rules;
     search_.rules = rules;
 }

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "ai/search.h"
+#include "game/analysis_board.h"
 #include "game/board_input.h"
 #include "game/computer_players.h"
+#include "game/current_review.h"
 #include "game/game_files.h"
 #include "game/game_model.h"
 #include "game/game_options.h"
@@ -62,6 +64,20 @@ class Game : public GameModel, public GameOptions {
     GameFiles& files() { return files_; }
     const GameFiles& files() const { return files_; }
     PositionEditor& editor() { return editor_; }
+    // The analysis board; while it is open, clicks and the navigation
+    // commands go to it, and the board shows its position.
+    AnalysisBoard& analysis() { return analysis_; }
+    const AnalysisBoard& analysis() const { return analysis_; }
+    // The review of the game's moves, and the mistake it points at.
+    CurrentReview& review() { return review_; }
+    const CurrentReview& review() const { return review_; }
+    // The position after history entry `entry` (-1: the start): the game
+    // steps there, or analysis moves there when it is open.
+    void goToEntry(int entry);
+    const Board& shownBoard() const { return analysis_.active() ? analysis_.board() : board_; }
+    const Select& shownSelection() const {
+        return analysis_.active() ? analysis_.selection() : selection_;
+    }
     // Puts a history read from outside in place of the game's and plays on
     // from its end (`end`, the position after its last entry): under
     // `rules`' variant (a change is reported to the host) and rule set, with
@@ -194,6 +210,8 @@ class Game : public GameModel, public GameOptions {
     ComputerPlayers players_;
     GameFiles files_{*this, host_};
     PositionEditor editor_{*this, board_, setupSide_, host_};
+    AnalysisBoard analysis_{*this, host_};
+    CurrentReview review_{*this, host_, [this] { refreshProtocol(); }};
 };
 
 }  // namespace shashki

@@ -11,13 +11,19 @@ namespace shashki {
 // for.
 ProtocolView Game::protocolLines() const {
     ProtocolView view;
+    // A reviewed game's moves carry their marks ("?!", "?", "??").
+    const review::GameReview* judged = review_.current();
+    auto glyph = [judged](size_t move) {
+        return judged && move < judged->moves.size() ? review::markGlyph(judged->moves[move].mark)
+                                                     : std::string();
+    };
     if (notation != NOTATION_STANDARD) {
         for (int i = 0; i < moveList_.count(); ++i) {
             if (i % 2 == 0) {
                 view.lines.push_back(std::to_string(i + 1));
                 view.lineEntries.push_back(i - 1);
             }
-            view.lines.push_back(moveNotation(*moveList_.entry(i)));
+            view.lines.push_back(moveNotation(*moveList_.entry(i)) + glyph(static_cast<size_t>(i)));
             view.lineEntries.push_back(i);
         }
         return view;
@@ -30,10 +36,10 @@ ProtocolView Game::protocolLines() const {
         bool opens = i == 0 || move.ellipsis || move.number != game.moves[i - 1].number;
         if (opens) {
             view.lines.push_back(std::to_string(move.number) + (move.ellipsis ? "... " : ". ") +
-                                 move.text);
+                                 move.text + glyph(i));
             view.lineEntries.push_back(static_cast<int>(i));
         } else {
-            view.lines.back() += " " + move.text;
+            view.lines.back() += " " + move.text + glyph(i);
             view.lineEntries.back() = static_cast<int>(i);
         }
     }
@@ -42,6 +48,7 @@ ProtocolView Game::protocolLines() const {
 
 void Game::replaceHistory(const Board& end, CMoveList moves, const Rules& rules,
                           std::optional<SavedPlayers> players, const std::string& result) {
+    analysis_.leave();
     abandonThinking();
     phase_ = Phase::HumanToMove;
     moveList_ = std::move(moves);

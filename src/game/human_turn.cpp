@@ -10,6 +10,10 @@ namespace shashki {
 
 ClickResult Game::clickSquare(std::optional<Square> square) {
     if (setupMode()) return editor_.click(square);
+    if (analysis_.active()) {
+        analysis_.click(square);
+        return ClickResult::Selected;
+    }
     if (!selection_.inputEnabled) return ClickResult::Ignored;
     if (!square || !onBoard(*square) || !isDarkSquare(square->col, square->row)) {
         host_.playSound(SND_ERROR);

@@ -11,6 +11,16 @@
 namespace shashki {
 
 void Game::navigate(bool backward, bool toEnd) {
+    if (analysis_.active()) {
+        // The moves of the variation shown, not the game's.
+        if (toEnd)
+            analysis_.select(analysis_.currentVariation(), backward ? 0 : 1000);
+        else if (backward)
+            analysis_.stepBack();
+        else
+            analysis_.stepForward();
+        return;
+    }
     int current = moveList_.current();
     if (backward)
         navigateTo(toEnd ? -1 : std::max(current - 2, -1), true);
@@ -22,8 +32,14 @@ void Game::navigate(bool backward, bool toEnd) {
 void Game::goToLine(int line) {
     ProtocolView view = protocolLines();
     if (line < 0 || line >= static_cast<int>(view.lineEntries.size())) return;
-    int target = view.lineEntries[line];
-    navigateTo(target, target < moveList_.current());
+    goToEntry(view.lineEntries[line]);
+}
+
+void Game::goToEntry(int entry) {
+    if (entry < -1 || entry >= moveList_.count()) return;
+    // Analysis moves to that position; the game stays where it is.
+    if (analysis_.active()) return analysis_.enterAt(entry);
+    navigateTo(entry, entry < moveList_.current());
 }
 
 // Makes `target` (-1 .. count - 1) the current entry, hop by hop; a step

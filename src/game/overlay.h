@@ -26,12 +26,14 @@ struct BoardOverlay {
     std::vector<MarkedSquare> targets;
     // A suggested move's squares (from, then landings).
     std::vector<MarkedSquare> hint;
+    // The analysis's best move (from, then landings), drawn as an arrow.
+    std::vector<MarkedSquare> arrow;
 
     bool operator==(const BoardOverlay&) const = default;
 
     bool empty() const {
         return lastMove.empty() && captured.empty() && mustCapture.empty() && targets.empty() &&
-               hint.empty();
+               hint.empty() && arrow.empty();
     }
 };
 

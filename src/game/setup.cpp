@@ -7,6 +7,7 @@
 namespace shashki {
 
 void Game::toggleSetup() {
+    analysis_.leave();
     if (setupMode()) {
         finishSetup();
         return;

@@ -14,6 +14,35 @@ Path pathOf(const CMove& move) {
     return path;
 }
 
+int sideAfterMove(const Board& board, int mover, const Rules& rules) {
+    int next = mover == SIDE_LOWER ? SIDE_UPPER : SIDE_LOWER;
+    // Only the house rules let a blocked side pass; a side without pieces
+    // has lost either way.
+    if (rules.blockedSideLoses) return next;
+    bool nextHasPieces = false;
+    for (int cell : board) nextHasPieces |= sideOf(cell) == next;
+    if (!nextHasPieces) return next;
+    auto hasMoves = [&](int side) {
+        CMoves list;
+        pdn::listLegalMoves(board, side, rules, list);
+        return !list.empty();
+    };
+    if (!hasMoves(next) && hasMoves(mover)) return mover;
+    return next;
+}
+
+GameLine lineOfHistory(const Board& start, int startSide, const std::vector<const CMove*>& moves,
+                       const Rules& rules) {
+    Board board = start;
+    int side = startSide;
+    for (const CMove* move : moves) {
+        int mover = sideOf(board[cellIndex(move->fromCol, move->fromRow)]);
+        doMove(board, *move);
+        side = sideAfterMove(board, mover, rules);
+    }
+    return lineOf(pdn::Position{start, startSide, 1}, moves, rules, side);
+}
+
 GameLine lineOf(const pdn::Position& start, const std::vector<const CMove*>& moves,
                 const Rules& rules, int sideAfter) {
     GameLine line;

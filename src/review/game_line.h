@@ -31,6 +31,15 @@ GameLine lineOf(const pdn::Position& start, const std::vector<const CMove*>& mov
 
 Path pathOf(const CMove& move);
 
+// Who moves after `mover` has moved to `board`: the other side, unless,
+// under the house rules, it still has pieces but no move and passes its
+// turn back.
+int sideAfterMove(const Board& board, int mover, const Rules& rules);
+
+// The line of a history: its start position and every entry.
+GameLine lineOfHistory(const Board& start, int startSide, const std::vector<const CMove*>& moves,
+                       const Rules& rules);
+
 // The moves of `line`, played from `position`, in the Master's notation
 // ("c3-d4 f6:d4"); it stops at the first move that is not legal there.
 std::string lineText(const master::Position& position, const std::vector<Path>& line);

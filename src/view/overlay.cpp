@@ -91,6 +91,25 @@ class Marker {
         }
     }
 
+    // The head of an arrow that ends in the centre of `b`, coming from `a`:
+    // a triangle `size` pixels long and as wide.
+    void head(MarkedSquare a, MarkedSquare b, int size, const MarkPaint& m) {
+        const double ax = (a.col + 0.5) * cell_, ay = (a.row + 0.5) * cell_;
+        const double bx = (b.col + 0.5) * cell_, by = (b.row + 0.5) * cell_;
+        const double dx = bx - ax, dy = by - ay;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        if (length == 0) return;
+        for (int y = static_cast<int>(by) - size - 1; y <= static_cast<int>(by) + size + 1; ++y) {
+            for (int x = static_cast<int>(bx) - size - 1; x <= static_cast<int>(bx) + size + 1;
+                 ++x) {
+                const double px = x + 0.5 - bx, py = y + 0.5 - by;
+                const double back = -(px * dx + py * dy) / length;  // behind the tip
+                const double across = std::abs(px * dy - py * dx) / length;
+                if (back >= 0 && back <= size && across <= back / 2) paint(x, y, m);
+            }
+        }
+    }
+
   private:
     VRG::Bitmap& out_;
     int cell_;
@@ -111,6 +130,13 @@ void drawOverlay(VRG::Bitmap& out, const VRG::Bitmap& wood, const BoardOverlay& 
     for (MarkedSquare s : marks.hint) m.square(s, kHintPaint);
     for (size_t i = 1; i < marks.hint.size(); ++i)
         m.line(marks.hint[i - 1], marks.hint[i], pathWidth, kHintPaint);
+    // The arrow runs along the move's legs under the pieces, its head on
+    // the empty landing square.
+    for (size_t i = 1; i < marks.arrow.size(); ++i)
+        m.line(marks.arrow[i - 1], marks.arrow[i], std::max(3, cell / 9), kArrowPaint);
+    if (marks.arrow.size() >= 2)
+        m.head(marks.arrow[marks.arrow.size() - 2], marks.arrow.back(), std::max(6, cell / 2),
+               kArrowPaint);
     for (MarkedSquare s : marks.mustCapture) m.square(s, kMustCapturePaint);
     for (MarkedSquare s : marks.targets) m.spot(s, std::max(3, cell / 7), kTargetPaint);
 }
@@ -137,8 +163,8 @@ void drawOverlay(Scene& scene, const BoardOverlay& marks, int cell) {
     // The marks name the board's own squares; a turned board shows each of
     // them half a circle round.
     BoardOverlay turned = marks;
-    for (auto* list :
-         {&turned.lastMove, &turned.captured, &turned.mustCapture, &turned.targets, &turned.hint})
+    for (auto* list : {&turned.lastMove, &turned.captured, &turned.mustCapture, &turned.targets,
+                       &turned.hint, &turned.arrow})
         for (MarkedSquare& s : *list) s = MarkedSquare{7 - s.col, 7 - s.row};
     drawOverlay(scene.backBuffer, woodOf(scene, cell), turned, cell);
 }

@@ -24,6 +24,7 @@ inline constexpr MarkPaint kCapturedPaint{{215, 70, 50, 0}, 100};
 inline constexpr MarkPaint kMustCapturePaint{{240, 130, 40, 0}, 115};
 inline constexpr MarkPaint kTargetPaint{{120, 230, 120, 0}, 170};
 inline constexpr MarkPaint kHintPaint{{80, 160, 255, 0}, 120};
+inline constexpr MarkPaint kArrowPaint{{40, 200, 90, 0}, 200};
 
 // Draws `marks` over the board now in `out`, whose squares are `cell`
 // pixels wide with column 0 at the left; `wood` is the empty dark square
