@@ -531,13 +531,16 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
     if (timed_ && rootMoves.count == 1) maxDepth = 1;
 
     quietRun_[0] = 0;
-    std::vector<Line> previous;  // the lines of the last completed iteration
+    std::vector<Line> previous;  // the lines of the last completed iteration, best first
+    // The score of the last iteration's first search, around which the next
+    // one looks: with several lines the result may be another line's.
+    int firstScore = 0;
     for (int depth = 1; depth <= maxDepth; ++depth) {
         mayAbort_ = depth > 1;
         rootBestSet_ = false;
         int score;
         try {
-            score = searchRoot(root, depth, result.score);
+            score = searchRoot(root, depth, firstScore);
         } catch (const Aborted&) {
             // A move that already beat the last iteration's choice in this
             // one is the better guess.
@@ -548,6 +551,7 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
             }
             break;
         }
+        firstScore = score;
         result.path = movePath(pv_[0][0]);
         result.score = score;
         result.depth = depth;
@@ -561,14 +565,26 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
         if (lines == 1) {
             if (onDepth) onDepth(Info{depth, score, nodes_, elapsed(), principalVariation()});
         } else {
-            // Line 1 is the depth's result whatever happens to the others:
-            // a stop while they are searched keeps it, and the depth goes
+            // The first search's move is the depth's result while the others
+            // are searched: a stop then keeps it, and the depth goes
             // unreported.
             std::vector<Line> found{{rootIndexOf(pv_[0][0]), score, principalVariation()}};
             try {
                 if (found[0].move >= 0) searchFurtherLines(root, depth, found, lines, previous);
             } catch (const Aborted&) {
                 break;
+            }
+            // Each line's score comes from a full search of its move, while
+            // the first search may have looked at that move only reduced (a
+            // late root move) and so passed it over: a later line can score
+            // above an earlier one. The lines are shown best first, so such
+            // a line moves up, and at the top it is the result.
+            std::stable_sort(found.begin(), found.end(),
+                             [](const Line& a, const Line& b) { return a.score > b.score; });
+            if (found[0].score > result.score) {
+                result.path = found[0].pv.front();
+                result.score = found[0].score;
+                publish(result);
             }
             double seconds = elapsed();
             for (size_t k = 0; k < found.size(); ++k) {
