@@ -141,8 +141,8 @@ int pickNext(int64_t* ranks, int next, int count) {
 
 }  // namespace
 
-// A further line reads what line 1 stored as well as what the further
-// lines stored themselves, and takes the deeper of the two.
+// A further line reads what the first search stored as well as what the
+// further lines stored themselves, and takes the deeper of the two.
 inline bool Searcher::probe(uint64_t key, TableHit& hit) const {
     bool found = table_.probe(key, hit);
     if (!furtherLine_) return found;
