@@ -142,14 +142,14 @@ int pickNext(int64_t* ranks, int next, int count) {
 }  // namespace
 
 // A further line reads what the first search stored as well as what the
-// further lines stored themselves, and takes the deeper of the two.
+// further lines stored themselves, and takes their own entry first: the
+// first search mostly proved their moves worse with a null window, so its
+// entries there are bounds, while theirs hold the exact scores and the moves
+// of their own lines. (Taking the deeper of the two searched 4 to 22 % more
+// nodes for three lines at depths 12 to 15.)
 inline bool Searcher::probe(uint64_t key, TableHit& hit) const {
-    bool found = table_.probe(key, hit);
-    if (!furtherLine_) return found;
-    TableHit own;
-    if (!furtherTable_->probe(key, own) || (found && own.depth <= hit.depth)) return found;
-    hit = own;
-    return true;
+    if (furtherLine_ && furtherTable_->probe(key, hit)) return true;
+    return table_.probe(key, hit);
 }
 
 int Searcher::leaveOutRootMoves(int64_t* ranks, int count, int& first) const {

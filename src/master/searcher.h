@@ -65,8 +65,8 @@ class Searcher {
     // other move and so never tried; the best of the rest becomes `first`.
     // Returns how many moves are left to try.
     int leaveOutRootMoves(int64_t* ranks, int count, int& first) const;
-    // The table's entry of the key; in a further line, the deeper of the two
-    // tables'.
+    // The table's entry of the key; in a further line, its own table's
+    // first.
     bool probe(uint64_t key, TableHit& hit) const;
     // The index of a root move in the root's list, -1 if it is not there.
     int rootIndexOf(const Move& move) const;
