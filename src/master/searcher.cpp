@@ -455,16 +455,16 @@ int Searcher::rootIndexOf(const Move& move) const {
 
 void Searcher::searchFurtherLines(const Pos& root, int depth, std::vector<Line>& lines, int wanted,
                                   const std::vector<Line>& previous) {
-    std::copy(&history_[0][0][0], &history_[0][0][0] + sizeof history_ / sizeof(int),
-              &savedHistory_[0][0][0]);
-    std::copy(&killers_[0][0], &killers_[0][0] + kMaxPly * 2, &savedKillers_[0][0]);
+    std::memcpy(savedHistory_, history_, sizeof history_);
+    for (int ply = 0; ply < kMaxPly; ++ply)
+        for (int k = 0; k < 2; ++k) savedKillers_[ply][k] = killers_[ply][k];
     furtherLine_ = true;
     try {
         while (static_cast<int>(lines.size()) < wanted) {
             leftOut_[lines.back().move] = true;
             ++leftOutCount_;
-            // Each line is searched in a window around its own score of the
-            // last iteration.
+            // Each line is searched in a window around the score of the line
+            // in its place at the last depth.
             size_t k = lines.size();
             int guess = k < previous.size() ? previous[k].score : lines.back().score;
             int score = searchRoot(root, depth, guess);
@@ -483,9 +483,9 @@ void Searcher::endFurtherLines() {
     furtherLine_ = false;
     std::fill(std::begin(leftOut_), std::end(leftOut_), false);
     leftOutCount_ = 0;
-    std::copy(&savedHistory_[0][0][0], &savedHistory_[0][0][0] + sizeof history_ / sizeof(int),
-              &history_[0][0][0]);
-    std::copy(&savedKillers_[0][0], &savedKillers_[0][0] + kMaxPly * 2, &killers_[0][0]);
+    std::memcpy(history_, savedHistory_, sizeof history_);
+    for (int ply = 0; ply < kMaxPly; ++ply)
+        for (int k = 0; k < 2; ++k) killers_[ply][k] = savedKillers_[ply][k];
 }
 
 Result Searcher::run(const Position& position, const Limits& limits, const std::atomic<bool>& stop,
