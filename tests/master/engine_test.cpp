@@ -377,16 +377,17 @@ TEST(MasterMultiPv, NoMoreLinesThanMoves) {
     }
 }
 
-// Several lines to a fixed depth come out the same on every run: from an
-// engine that has searched something else before and from a new one.
+// Several lines to a fixed depth come out the same on every run: from a
+// new engine, and from one that has just searched the same position for a
+// while (whose tables, both of them, would otherwise lend it what it found).
 TEST(MasterMultiPv, FixedDepthIsDeterministic) {
     for (const BenchPosition& bench : benchPositions()) {
         SCOPED_TRACE(bench.name);
         Position position{bench.board, bench.side, Rules::house().withVariant(bench.gameType)};
         Engine warm(2), fresh(8);
         Limits timed{0, 0.05};
-        timed.multipv = 2;
-        warm.search({kShot, SIDE_LOWER, Rules::house()}, timed);
+        timed.multipv = 3;
+        warm.search(position, timed);
         Reported a = searchLines(warm, position, 6, 3);
         Reported b = searchLines(fresh, position, 6, 3);
         ASSERT_EQ(a.depths.size(), b.depths.size());
