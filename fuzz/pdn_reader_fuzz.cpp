@@ -1,10 +1,12 @@
 // libFuzzer target for the PDN reader: any bytes are read, every game that
 // reads is replayed under both rule sets, and the writer's output must read
-// back without error and write again to the same text. Every game that
-// replays goes through the exact round trip of a history as well: written
-// from its moves, read, replayed and written again, it must give the same
-// text and the same moves, and the history must keep one entry per move
-// through the game's merge and a saved game.
+// back without error to the same tree of moves, comments and variations,
+// and write again to the same text. Every game that replays goes through
+// the exact round trip of a history as well: written from its moves, read,
+// replayed and written again, it must give the same text and the same
+// moves, and the history must keep one entry per move through the game's
+// merge and a saved game. Its variations are replayed from the positions
+// they start from, each giving a move per written move or an error.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "pdn/replay.h"
 #include "pdn/writer.h"
 #include "record/save_file.h"
+#include "rules/make.h"
 
 namespace {
 
@@ -89,6 +92,39 @@ void historyRoundTrip(const ReplayedGame& game) {
     check(loadSavedGame(bytes, game.rules) != nullptr);
 }
 
+bool sameLine(const PdnLine& a, const PdnLine& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const PdnMove& x = a[i];
+        const PdnMove& y = b[i];
+        if (x.text != y.text || x.number != y.number || x.ellipsis != y.ellipsis ||
+            x.nags != y.nags || x.comments != y.comments ||
+            x.leadingComments != y.leadingComments || x.variations.size() != y.variations.size())
+            return false;
+        for (size_t v = 0; v < x.variations.size(); ++v)
+            if (!sameLine(x.variations[v], y.variations[v])) return false;
+    }
+    return true;
+}
+
+// Replays the variations of `line`, whose moves `played` are, each from the
+// position before the move it stands for, and the variations within them.
+// The reader's cap on nesting bounds the recursion.
+void replayVariations(Position at, const PdnLine& line, const std::vector<MovePtr>& played,
+                      const Rules& rules) {
+    for (size_t i = 0; i < line.size() && i < played.size(); ++i) {
+        for (const PdnLine& variation : line[i].variations) {
+            LineReplay out = replayLine(at, variation, rules);
+            check(out.error ? out.moves.size() < variation.size()
+                            : out.moves.size() == variation.size());
+            replayVariations(at, variation, out.moves, rules);
+        }
+        const CMove& move = *played[i];
+        at.sideToMove = otherSide(sideOf(at.board[cellIndex(move.fromCol, move.fromRow)]));
+        doMove(at.board, move);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -99,7 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const Rules& rules : {Rules::house(), Rules::official()}) {
             ReplayOutcome out = replayGame(entry.game, rules);
             check((out.game != nullptr) != out.error.has_value());
-            if (out.game) historyRoundTrip(*out.game);
+            if (!out.game) continue;
+            historyRoundTrip(*out.game);
+            replayVariations(out.game->start, entry.game.moves, out.game->moves, out.game->rules);
         }
         std::string written = writeGame(entry.game);
         auto back = readPdn(written);
@@ -115,6 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             check(back[0].game.tags[i].name == entry.game.tags[i].name);
             check(back[0].game.tags[i].value == value);
         }
+        check(sameLine(back[0].game.moves, entry.game.moves));
+        check(back[0].game.comments == entry.game.comments);
+        check(back[0].game.result == entry.game.result);
         check(writeGame(back[0].game) == written);
     }
     return 0;

@@ -36,9 +36,9 @@ const char* const kUsage =
   --multipv N (1..16) shows the N best moves (fewer when there are fewer
   moves): after every completed depth one line per move, best first,
   "info depth D multipv K score S nodes N nps X time T pv MOVES", K = 1..N;
-  line 1 is the move a search without --multipv makes, and bestmove is its
-  move. From the endgame tables, one "info depth 1 multipv K" line for each
-  of the N best moves they know, in their order.
+  bestmove is line 1's move: that of a search without --multipv, unless
+  another line scored higher at the last depth. From the endgame tables, one
+  "info depth 1 multipv K" line for each of the N best moves they know.
   --bench searches fixed positions in both variants and both rule sets to
   depth D (default 12) and prints each result and "bench nodes N nps X":
   N depends only on the engine's code, so it signs the search's behaviour.

@@ -92,6 +92,16 @@ const std::vector<Wording>& wordings() {
          [](const std::smatch&) -> std::string { return "комментарий без закрывающей «}»"; }},
         {std::regex("a variation without its closing '\\)'"),
          [](const std::smatch&) -> std::string { return "вариант без закрывающей «)»"; }},
+        {std::regex("a variation without its closing '\\)' before the result"),
+         [](const std::smatch&) -> std::string {
+             return "вариант без закрывающей «)» перед результатом";
+         }},
+        {std::regex("a variation without moves"),
+         [](const std::smatch&) -> std::string { return "вариант без ходов"; }},
+        {std::regex("variations nested too deeply"),
+         [](const std::smatch&) -> std::string {
+             return "варианты вложены друг в друга слишком глубоко";
+         }},
         // FEN.
         {std::regex("an unknown piece on (.*)"),
          [](const std::smatch& m) { return "неизвестная фигура на " + m[1].str(); }},

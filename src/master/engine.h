@@ -15,11 +15,15 @@
 //
 // Several lines (Limits::multipv > 1): every iteration first searches the
 // root exactly as a single-line search does, then once more for each further
-// line with the moves of the lines above left out. Those further searches
-// leave the first one's table, history and killers as they found them (they
-// store into a table of their own), so line 1 at every depth is the very
-// line, score and move a single-line search gives, and the move played does
-// not depend on how many lines are shown.
+// line with the moves of the lines above left out, each in a window around
+// its own last score. The further searches read the table but store into one
+// of their own, and leave history and killers as they found them, so the
+// first search of every depth is the single-line search's, node for node.
+// A further line is a full search of its move, which the first search may
+// have looked at only reduced (late root moves are), so it can score higher;
+// the lines are reported best first, and the result is the top one: the
+// single-line search's move and score unless another line beat it at that
+// depth.
 
 #include <atomic>
 #include <cstddef>
@@ -50,15 +54,17 @@ struct Limits {
     // rules (not owned; must outlive the search). A position they know is
     // scored exactly, as a forced result at its distance; a root they know
     // is not searched: its move is the tables' best (the shortest win, the
-    // longest defence, the draw that leaves the most losing replies).
+    // longest defence, the draw that leaves the most losing replies). With
+    // several lines, one per root move the tables know, in that order.
     const EndgameOracle* endgame = nullptr;
     // How many of the root's best moves to report at each depth, each with
-    // its own score and line (1..kMaxMultiPv; fewer when the root has fewer
-    // moves). The returned move is line 1's.
+    // its own score and line: 1..kMaxMultiPv (a number outside is taken as
+    // the nearest end), fewer when the root has fewer moves. The returned
+    // move is line 1's.
     int multipv = 1;
 };
 
-// The most lines Limits::multipv may ask for; more are taken as this many.
+// The most lines Limits::multipv may ask for.
 constexpr int kMaxMultiPv = 16;
 
 // Reported after every completed iteration, once per line (line 1 first).
@@ -93,7 +99,9 @@ class Engine {
   public:
     // The transposition table takes this many mebibytes (rounded down to a
     // power-of-two number of entries) for the Engine's whole life. After a
-    // clear only its first 8 MiB are in use, doubling as they fill up.
+    // clear only its first 8 MiB are in use, doubling as they fill up. The
+    // first search of several lines reserves a second table of the same
+    // size, for the lines after the first.
     explicit Engine(size_t tableMegabytes = 64);
     ~Engine();
     Engine(const Engine&) = delete;

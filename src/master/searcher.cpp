@@ -141,15 +141,15 @@ int pickNext(int64_t* ranks, int next, int count) {
 
 }  // namespace
 
-// A further line reads what line 1 stored as well as what the further
-// lines stored themselves, and takes the deeper of the two.
+// A further line reads what the first search stored as well as what the
+// further lines stored themselves, and takes their own entry first: the
+// first search mostly proved their moves worse with a null window, so its
+// entries there are bounds, while theirs hold the exact scores and the moves
+// of their own lines. (Taking the deeper of the two searched 4 to 22 % more
+// nodes for three lines at depths 12 to 15.)
 inline bool Searcher::probe(uint64_t key, TableHit& hit) const {
-    bool found = table_.probe(key, hit);
-    if (!furtherLine_) return found;
-    TableHit own;
-    if (!furtherTable_->probe(key, own) || (found && own.depth <= hit.depth)) return found;
-    hit = own;
-    return true;
+    if (furtherLine_ && furtherTable_->probe(key, hit)) return true;
+    return table_.probe(key, hit);
 }
 
 int Searcher::leaveOutRootMoves(int64_t* ranks, int count, int& first) const {
@@ -455,16 +455,16 @@ int Searcher::rootIndexOf(const Move& move) const {
 
 void Searcher::searchFurtherLines(const Pos& root, int depth, std::vector<Line>& lines, int wanted,
                                   const std::vector<Line>& previous) {
-    std::copy(&history_[0][0][0], &history_[0][0][0] + sizeof history_ / sizeof(int),
-              &savedHistory_[0][0][0]);
-    std::copy(&killers_[0][0], &killers_[0][0] + kMaxPly * 2, &savedKillers_[0][0]);
+    std::memcpy(savedHistory_, history_, sizeof history_);
+    for (int ply = 0; ply < kMaxPly; ++ply)
+        for (int k = 0; k < 2; ++k) savedKillers_[ply][k] = killers_[ply][k];
     furtherLine_ = true;
     try {
         while (static_cast<int>(lines.size()) < wanted) {
             leftOut_[lines.back().move] = true;
             ++leftOutCount_;
-            // Each line is searched in a window around its own score of the
-            // last iteration.
+            // Each line is searched in a window around the score of the line
+            // in its place at the last depth.
             size_t k = lines.size();
             int guess = k < previous.size() ? previous[k].score : lines.back().score;
             int score = searchRoot(root, depth, guess);
@@ -483,9 +483,9 @@ void Searcher::endFurtherLines() {
     furtherLine_ = false;
     std::fill(std::begin(leftOut_), std::end(leftOut_), false);
     leftOutCount_ = 0;
-    std::copy(&savedHistory_[0][0][0], &savedHistory_[0][0][0] + sizeof history_ / sizeof(int),
-              &history_[0][0][0]);
-    std::copy(&savedKillers_[0][0], &savedKillers_[0][0] + kMaxPly * 2, &killers_[0][0]);
+    std::memcpy(history_, savedHistory_, sizeof history_);
+    for (int ply = 0; ply < kMaxPly; ++ply)
+        for (int k = 0; k < 2; ++k) killers_[ply][k] = savedKillers_[ply][k];
 }
 
 Result Searcher::run(const Position& position, const Limits& limits, const std::atomic<bool>& stop,
@@ -531,13 +531,16 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
     if (timed_ && rootMoves.count == 1) maxDepth = 1;
 
     quietRun_[0] = 0;
-    std::vector<Line> previous;  // the lines of the last completed iteration
+    std::vector<Line> previous;  // the lines of the last completed iteration, best first
+    // The score of the last iteration's first search, around which the next
+    // one looks: with several lines the result may be another line's.
+    int firstScore = 0;
     for (int depth = 1; depth <= maxDepth; ++depth) {
         mayAbort_ = depth > 1;
         rootBestSet_ = false;
         int score;
         try {
-            score = searchRoot(root, depth, result.score);
+            score = searchRoot(root, depth, firstScore);
         } catch (const Aborted&) {
             // A move that already beat the last iteration's choice in this
             // one is the better guess.
@@ -548,6 +551,7 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
             }
             break;
         }
+        firstScore = score;
         result.path = movePath(pv_[0][0]);
         result.score = score;
         result.depth = depth;
@@ -561,14 +565,26 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
         if (lines == 1) {
             if (onDepth) onDepth(Info{depth, score, nodes_, elapsed(), principalVariation()});
         } else {
-            // Line 1 is the depth's result whatever happens to the others:
-            // a stop while they are searched keeps it, and the depth goes
+            // The first search's move is the depth's result while the others
+            // are searched: a stop then keeps it, and the depth goes
             // unreported.
             std::vector<Line> found{{rootIndexOf(pv_[0][0]), score, principalVariation()}};
             try {
                 if (found[0].move >= 0) searchFurtherLines(root, depth, found, lines, previous);
             } catch (const Aborted&) {
                 break;
+            }
+            // Each line's score comes from a full search of its move, while
+            // the first search may have looked at that move only reduced (a
+            // late root move) and so passed it over: a later line can score
+            // above an earlier one. The lines are shown best first, so such
+            // a line moves up, and at the top it is the result.
+            std::stable_sort(found.begin(), found.end(),
+                             [](const Line& a, const Line& b) { return a.score > b.score; });
+            if (found[0].score > result.score) {
+                result.path = found[0].pv.front();
+                result.score = found[0].score;
+                publish(result);
             }
             double seconds = elapsed();
             for (size_t k = 0; k < found.size(); ++k) {

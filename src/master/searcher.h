@@ -53,17 +53,20 @@ class Searcher {
     // The root searched to `depth` in a window around `guess`, widened on
     // the side it fails until the score falls inside.
     int searchRoot(const Pos& root, int depth, int guess);
-    // Lines 2.. of an iteration whose line 1 is `lines[0]`: each the best
-    // root move not in the lines above. Throws Aborted like search().
+    // The further lines of an iteration whose first search gave `lines[0]`,
+    // up to `wanted` in all: each the best root move not in the lines found
+    // before it. Throws Aborted like search().
     void searchFurtherLines(const Pos& root, int depth, std::vector<Line>& lines, int wanted,
                             const std::vector<Line>& previous);
-    // Back to the state line 1 left (history, killers, the first table), also
-    // when a further line was cut short.
+    // Back to the state the first search left (history, killers, the first
+    // table), also when a further line was cut short.
     void endFurtherLines();
     // At the root of a further line: the lines above are ranked below every
     // other move and so never tried; the best of the rest becomes `first`.
     // Returns how many moves are left to try.
     int leaveOutRootMoves(int64_t* ranks, int count, int& first) const;
+    // The table's entry of the key; in a further line, its own table's
+    // first.
     bool probe(uint64_t key, TableHit& hit) const;
     // The index of a root move in the root's list, -1 if it is not there.
     int rootIndexOf(const Move& move) const;
@@ -79,7 +82,8 @@ class Searcher {
     int rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t* ranks) const;
     void poll();
     double elapsed() const;
-    // The root's move from the endgame tables, when they know the root.
+    // The root's move from the endgame tables, when they know the root, and
+    // up to `lines` lines of theirs.
     bool tableRoot(const Pos& root, const MoveList& moves, int lines, Result& result,
                    const std::function<void(const Info&)>& onDepth);
     std::vector<std::vector<int>> principalVariation() const;
@@ -88,8 +92,8 @@ class Searcher {
     size_t tableMegabytes_;
     // Where the further lines of a multi-line search store what they find
     // (made on the first such search): they read the first table but never
-    // write to it, so line 1 of the next iteration meets the table a
-    // single-line search would have left.
+    // write to it, so the first search of the next iteration meets the table
+    // a single-line search would have left.
     std::unique_ptr<Table> furtherTable_;
     bool furtherLine_ = false;      // searching line 2 or later
     bool leftOut_[kMaxMoves] = {};  // root moves of the lines above, by index

@@ -61,7 +61,9 @@ using PdnLine = std::vector<PdnMove>;
 
 struct PdnMove {
     std::string text;  // as written: "c3-d4", "C3xE5", "9-13"
-    int number = 0;    // the move number in force when it was read
+    // The move number in force when it was read. A variation's first move
+    // written without one (or with 0) has that of the move it stands for.
+    int number = 0;
     // Written right after "N...": a Black move. A variation's first move
     // that stands for a Black move is marked so however it was written.
     bool ellipsis = false;

@@ -250,6 +250,10 @@ class Scanner {
                 word = word.substr(0, end);
             }
             if (!looksLikeMove(word)) return fail(text, "not a move");
+            // A variation's first move numbered 0, or not at all, has the
+            // number of the move it stands for.
+            if (line.empty() && lines.size() > 1 && top.number == 0)
+                top.number = lines[lines.size() - 2].line->back().number;
             PdnMove move;
             move.text = std::string(word);
             move.number = top.number;

@@ -18,7 +18,10 @@ std::string quoted(const std::string& value) {
     return out + '"';
 }
 
-// A comment cannot hold its own closing brace.
+// A comment cannot hold its own closing brace. Only a ';' comment, which
+// runs to the end of its line, can, so one with a '}' is written as one; a
+// comment that also spans lines (built by hand: a file cannot give one)
+// has its braces turned round.
 std::string braced(const std::string& text) {
     std::string out = "{";
     for (char c : text) out += c == '}' ? ')' : c;
@@ -28,15 +31,28 @@ std::string braced(const std::string& text) {
 // The movetext as words wrapped at kLineWidth. A variation's brackets are
 // glued to the words inside it, so each word is held back until the next
 // one comes: a closing bracket still joins it before its line is chosen.
+// A ';' comment ends its line, so a bracket after it starts the next one.
 class Lines {
   public:
-    void word(const std::string& w) {
+    void word(const std::string& w, bool endsLine = false) {
         commit();
         held_ = std::string(opening_, '(') + w;
+        heldEndsLine_ = endsLine;
         opening_ = 0;
     }
+    void comment(const std::string& text) {
+        if (text.find('}') != std::string::npos && text.find('\n') == std::string::npos)
+            word("; " + text, true);
+        else
+            word(braced(text));
+    }
     void open() { ++opening_; }
-    void close() { held_ += ')'; }
+    void close() {
+        if (heldEndsLine_)
+            word(")");
+        else
+            held_ += ')';
+    }
     std::string finish() {
         commit();
         flush();
@@ -50,6 +66,7 @@ class Lines {
         if (!line_.empty()) line_ += ' ';
         line_ += held_;
         held_.clear();
+        if (heldEndsLine_) flush();
     }
     void flush() {
         if (line_.empty()) return;
@@ -57,6 +74,7 @@ class Lines {
         line_.clear();
     }
     std::string held_, line_, text_;
+    bool heldEndsLine_ = false;
     int opening_ = 0;
 };
 
@@ -64,15 +82,14 @@ class Lines {
 // for none written). A variation's first move always gets its number, with
 // "..." when it stands for a Black move, and takes the number of the move
 // it stands for when it has none: reading it back then gives the number
-// and colour written. Comments are written in braces, ';' ones too, since a
-// ';' comment would swallow a closing bracket after it.
+// and colour written.
 void writeLine(Lines& lines, const PdnLine& line, bool variation, bool replacesBlack,
                int replacedNumber) {
     int previous = 0;
     bool previousBlack = false;
     for (size_t i = 0; i < line.size(); ++i) {
         const PdnMove& move = line[i];
-        for (const std::string& c : move.leadingComments) lines.word(braced(c));
+        for (const std::string& c : move.leadingComments) lines.comment(c);
         // The number and colour the move reads back with.
         int number = move.number;
         bool black;
@@ -89,7 +106,7 @@ void writeLine(Lines& lines, const PdnLine& line, bool variation, bool replacesB
         previousBlack = black;
         lines.word(move.text);
         for (const std::string& nag : move.nags) lines.word(nag);
-        for (const std::string& c : move.comments) lines.word(braced(c));
+        for (const std::string& c : move.comments) lines.comment(c);
         // A variation without moves has nothing to write: "()" would not
         // read back.
         for (const PdnLine& alternative : move.variations) {
@@ -114,7 +131,7 @@ std::string writeGame(const PdnGame& game) {
     for (const Tag& tag : game.tags) text += "[" + tag.name + " " + quoted(tag.value) + "]\n";
     if (!game.tags.empty()) text += '\n';
     Lines lines;
-    for (const std::string& c : game.comments) lines.word(braced(c));
+    for (const std::string& c : game.comments) lines.comment(c);
     writeLine(lines, game.moves, false, false, 0);
     lines.word(game.result);
     return text + lines.finish() + '\n';

@@ -13,7 +13,8 @@ namespace shashki::pdn {
 
 // The text of one game: its tags, a blank line, the movetext wrapped at 79
 // columns, the result, and a blank line. Variations are written in brackets
-// after their move, nested as in the tree; comments always in braces.
+// after their move, nested as in the tree; comments in braces, or after ';'
+// to the end of the line when they hold a '}'.
 // Reading it back gives the same game, and writing that again the same
 // text. Variations without moves are left out, and a move's leading
 // comments read back as the game's comments on the main line and as the

@@ -160,7 +160,7 @@ TEST_F(PdnGames, SeveralGamesOfferAListAndTheChoiceIsImported) {
 
 TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     play({"c3", "d4"});
@@ -181,6 +181,10 @@ TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         });
     };
+    // Variations, each inside the one before, deeper than the reader goes.
+    std::string deep = "1. c3-d4";
+    for (int i = 0; i < 40; ++i) deep += " (1. a3-b4";
+    deep += std::string(40, ')') + " *";
     for (Case c :
          {Case{"[Event \"x]\n1. c3-d4 *",
                "Партия 1 не загружена: «[Event \"x]» — значение тега без закрывающей кавычки"},
@@ -191,6 +195,11 @@ TEST_F(PdnGames, MalformedInputIsRejectedWithTheGameUnchanged) {
           Case{"[FEN \"W:W1-13:B32\"]\n1. c3-d4 *", "— ошибка в FEN: у белых больше 12 шашек"},
           Case{"1. c3-d4 f6-e5 2. d4-c5 $x *", "— NAG записывается как «$» и число"},
           Case{"[GameType \"20\"]\n1. c3-d4 *", "— тип игры 20 — не русские шашки (25)"},
+          Case{"1. c3-d4 () *", "ход 1 «()» — вариант без ходов"},
+          Case{"1. c3-d4 (1. a3-b4 *",
+               "ход 1 «(1. a3-b4 *» — вариант без закрывающей «)» перед "
+               "результатом"},
+          Case{deep, "— варианты вложены друг в друга слишком глубоко"},
           Case{"", "В тексте нет ни одной партии"}}) {
         host.clear();
         EXPECT_FALSE(game.files().importPdnText(c.text)) << c.text;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "egtb/generator.h"
 #include "master/engine.h"
 #include "master/movegen.h"
@@ -47,6 +49,12 @@ Verdict verdictOfMove(const TableSet& set, const Pos& pos, const std::vector<int
     return {};
 }
 
+int scoreOf(const Verdict& v) {
+    return v.result == egtb::Result::Win    ? kWinScore - v.plies
+           : v.result == egtb::Result::Loss ? -kWinScore + v.plies
+                                            : 0;
+}
+
 // At the root the tables choose: every won position is played by a move of
 // the shortest win, every lost one by a move of the longest defence, and the
 // score is the forced result at the tables' distance. No node is searched.
@@ -70,13 +78,49 @@ TEST(MasterEndgame, RootMoveIsTheTablesBest) {
         ASSERT_TRUE(r.hasMove);
         EXPECT_EQ(r.nodes, 0u);
         EXPECT_EQ(verdictOfMove(set, pos, r.path), v) << i;
-        int expected = v.result == egtb::Result::Win    ? kWinScore - v.plies
-                       : v.result == egtb::Result::Loss ? -kWinScore + v.plies
-                                                        : 0;
-        EXPECT_EQ(r.score, expected) << i;
+        EXPECT_EQ(r.score, scoreOf(v)) << i;
         ++seen;
     }
     EXPECT_EQ(won + lost + drawn, 120);
+}
+
+// Several lines at a root the tables know: one per move, as many as asked
+// for, in the tables' order (shorter wins, then draws, then longer
+// defences), each scored by its move's verdict; the first is the move a
+// single line gives.
+TEST(MasterEndgame, SeveralLinesAtTheRootFollowTheTables) {
+    const TableSet& set = kings().full;
+    const egtb::Indexer& indexer = set.indexer(Material{0, 2, 0, 2});
+    Engine engine(1);
+    int checked = 0;
+    for (uint64_t i = 0; i < indexer.size() && checked < 60; i += 7) {
+        Pos pos;
+        if (!indexer.position(i, pos)) continue;
+        ++checked;
+        Position position{toBoard(pos), SIDE_LOWER, set.rules()};
+        MoveList moves;
+        generateMoves(pos, set.rules(), moves);
+        Result single = engine.search(position, Limits{3, 0, &set});
+        Limits limits{3, 0, &set};
+        limits.multipv = 3;
+        std::vector<Info> lines;
+        Result result = engine.search(position, limits, [&](const Info& i) { lines.push_back(i); });
+        ASSERT_EQ(lines.size(), static_cast<size_t>(std::min(3, moves.count))) << i;
+        EXPECT_EQ(result.path, single.path) << i;
+        EXPECT_EQ(result.score, single.score) << i;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_EQ(lines[k].depth, 1);
+            EXPECT_EQ(lines[k].multipv, static_cast<int>(k) + 1);
+            ASSERT_FALSE(lines[k].pv.empty());
+            EXPECT_EQ(lines[k].score, scoreOf(verdictOfMove(set, pos, lines[k].pv.front()))) << i;
+            if (k > 0) {
+                EXPECT_LE(lines[k].score, lines[k - 1].score) << i;
+                EXPECT_NE(lines[k].pv.front(), lines[k - 1].pv.front()) << i;
+            }
+        }
+        EXPECT_EQ(lines.front().pv.front(), result.path);
+    }
+    EXPECT_EQ(checked, 60);
 }
 
 // Beyond the tables' pieces the search scores the positions it reaches

@@ -239,6 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A ';' comment runs to the end of its line, brackets and all.
         TreeCase{"semicolon_comment", "1. c3-d4 (1. a3-b4 ; a note ) here\n) f6-e5 *",
                  "1.c3-d4 (1.a3-b4 {a note ) here}) 1.f6-e5"},
+        TreeCase{"brace_in_a_semicolon_comment", "1. c3-d4 (1. a3-b4 ; a } brace\n) f6-e5 *",
+                 "1.c3-d4 (1.a3-b4 {a } brace}) 1.f6-e5"},
+        TreeCase{"first_numbered_0", "1. c3-d4 f6-e5 2. d4:f6 (0. g3-h4 h6-g5) *",
+                 "1.c3-d4 1.f6-e5 2.d4:f6 (2.g3-h4 2.h6-g5)"},
         TreeCase{"escape_line", "1. c3-d4 (1. a3-b4\n% not read )\nf6-e5) *",
                  "1.c3-d4 (1.a3-b4 1.f6-e5)"},
         // A line holds no result: one closing a variation is passed over.

@@ -227,7 +227,8 @@ TEST(PdnWriter, LongMovetextIsWrappedAndReadsBack) {
     ASSERT_EQ(back.size(), 1u);
     ASSERT_FALSE(back[0].error);
     EXPECT_EQ(back[0].game.moves.size(), 40u);
-    EXPECT_EQ(back[0].game.moves[5].comments[0], "a comment with a ) brace");
+    // Its brace cannot close a comment in braces: it goes after ';'.
+    EXPECT_EQ(back[0].game.moves[5].comments[0], "a comment with a } brace");
 }
 
 // A tag value is written in quotes with '"' and '\' escaped by a backslash,
@@ -264,12 +265,16 @@ TEST(PdnWriter, TagValuesRoundTripWithTheirBackslashes) {
     EXPECT_EQ(*read[0].game.tag("Site"), R"(a\b\n)");
 }
 
-// Whatever the writer changes (a '}' inside a comment, a carriage return in
-// a tag value), writing what it wrote once read back gives the same text.
+// Whatever the writer changes (a carriage return in a tag value, the form
+// of a comment, the numbers of a variation), writing what it wrote once
+// read back gives the same text, and the moves, comments and variations
+// read back as they were.
 TEST(PdnWriter, WritingWhatWasReadBackChangesNothingMore) {
-    for (const char* text : {"[Event \"a\rb\"]\n1. c3-d4 ; a } brace\n*",
-                             "1. c3-d4 {a ; b} f6-e5 ;} closing\n*", "[Site \"\\\\\\\"\"]\n*",
-                             "[Event \"x\r\"]\n{ lead } 1. c3-d4 ;x}y}\n(1. a3-b4 ; n}\n) *"}) {
+    for (const char* text :
+         {"[Event \"a\rb\"]\n1. c3-d4 ; a } brace\n*", "1. c3-d4 {a ; b} f6-e5 ;} closing\n*",
+          "[Site \"\\\\\\\"\"]\n*", "[Event \"x\r\"]\n{ lead } 1. c3-d4 ;x}y}\n(1. a3-b4 ; n}\n) *",
+          "; {lead}\n1. c3-d4 (;}\n1. a3-b4 ;}\n(1... ;}\n g3-h4 ;}\n);}\n)"
+          " ;}\n f6-e5 ;}\n*"}) {
         auto first = readPdn(text);
         ASSERT_EQ(first.size(), 1u) << text;
         ASSERT_FALSE(first[0].error) << text << ": " << first[0].error->reason;
@@ -277,6 +282,8 @@ TEST(PdnWriter, WritingWhatWasReadBackChangesNothingMore) {
         auto second = readPdn(written);
         ASSERT_EQ(second.size(), 1u) << written;
         ASSERT_FALSE(second[0].error) << written;
+        EXPECT_EQ(lineShape(second[0].game.moves), lineShape(first[0].game.moves)) << written;
+        EXPECT_EQ(second[0].game.comments, first[0].game.comments) << written;
         EXPECT_EQ(writeGame(second[0].game), written) << text;
     }
 }
