@@ -241,7 +241,8 @@ class TfrmMain : public QMainWindow, private GameHost {
     bool activated_ = false;
     bool melodyOpened_ = false;
     bool minimized_ = false;
-    bool resultShown_ = false;  // the end-of-game fade is on the board
+    bool resultShown_ = false;           // the end-of-game fade is on the board
+    bool navigationInAnalysis_ = false;  // the "Ходы" items follow a variation
 };
 
 }  // namespace shashki::ui

@@ -82,6 +82,19 @@ void TfrmMain::refreshCommandItems() {
     menu_.mnAnalysis->setChecked(analysing);
     menu_.mnAnalysis->setEnabled(analysing || game_.analysis().mayEnter());
     menu_.mnReview->setEnabled(!analysing && !game_.computerThinking() && !game_.setupMode());
+    // While analysing, the navigation items step through the variation;
+    // afterwards the game's protocol sets them again.
+    const AnalysisBoard& analysis = game_.analysis();
+    if (analysing) {
+        menu_.mnMoveBack->setEnabled(analysis.canStepBack());
+        menu_.mnToBegin->setEnabled(analysis.canStepBack());
+        menu_.mnMoveNext->setEnabled(analysis.canStepForward());
+        menu_.mnToEnd->setEnabled(analysis.canStepForward());
+        navigationInAnalysis_ = true;
+    } else if (navigationInAnalysis_) {
+        navigationInAnalysis_ = false;
+        game_.refreshProtocol();
+    }
 }
 
 }  // namespace shashki::ui

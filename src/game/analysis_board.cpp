@@ -197,7 +197,9 @@ void AnalysisBoard::stepForward() {
 void AnalysisBoard::deleteVariation() {
     if (!active_ || current_ < 0) return;
     variations_.erase(variations_.begin() + current_);
-    select(-1, 0);
+    // Back at the start, on a variation that is left, if any, so that the
+    // navigation keys step through it.
+    select(std::min(current_, variationCount() - 1), 0);
 }
 
 bool AnalysisBoard::makeMainLine() {

@@ -57,6 +57,11 @@ class AnalysisBoard {
     void select(int variation, int ply);
     void stepBack();
     void stepForward();
+    bool canStepBack() const { return active_ && ply_ > 0; }
+    bool canStepForward() const {
+        return active_ && current_ >= 0 &&
+               ply_ < static_cast<int>(variations_[current_].moves.size());
+    }
     void deleteVariation();
     // The game's history up to the start position, then the variation;
     // the game goes on from its end (the computer moves if it is to). False

@@ -3,8 +3,10 @@
 namespace shashki {
 
 namespace {
-// A day: the search goes on until it is stopped or runs out of depth.
-constexpr double kUnlimitedSeconds = 86400;
+// Deeper than any search gets: it goes on until it is stopped. A depth,
+// not a time, so that a position with a single legal move is searched as
+// deep as any other (a timed search plays such a move at once).
+constexpr int kUnlimitedDepth = 100;
 }  // namespace
 
 AnalysisEngine::AnalysisEngine(Post post, Report report)
@@ -25,6 +27,11 @@ AnalysisEngine::~AnalysisEngine() {
 }
 
 void AnalysisEngine::start(const master::Position& position, int lines) {
+    // The running search is stopped before the new one is handed over: a
+    // stop sent after the worker took the new one would end it at once.
+    // One that has not begun yet forgets the stop, but ends itself at its
+    // first report, finding a newer generation.
+    engine_->stop();
     {
         std::lock_guard lock(mutex_);
         position_ = position;
@@ -33,7 +40,6 @@ void AnalysisEngine::start(const master::Position& position, int lines) {
         ++generation_;
     }
     running_ = true;
-    engine_->stop();
     changed_.notify_all();
 }
 
@@ -61,7 +67,7 @@ void AnalysisEngine::work() {
             limits.multipv = lines_;
             generation = generation_;
         }
-        limits.seconds = kUnlimitedSeconds;
+        limits.depth = kUnlimitedDepth;
         bool whiteToMove = position.sideToMove == SIDE_LOWER;
         std::vector<AnalysisLine> lines;
         engine_->search(position, limits, [&](const master::Info& info) {

@@ -13,6 +13,7 @@
 #include "pdn/writer.h"
 #include "record/notation.h"
 #include "record/save_file.h"
+#include "review/annotate.h"
 #include "rules/make.h"
 #include "sound/sound_ids.h"
 
@@ -85,7 +86,13 @@ pdn::PdnGame GameFiles::pdnGame() const {
     return pdn::gameFromHistory(start, moves, info);
 }
 
-std::string GameFiles::pdnText() const { return pdn::writeGame(pdnGame()); }
+std::string GameFiles::pdnText() const {
+    pdn::PdnGame game = pdnGame();
+    // A review of these very moves goes with them.
+    if (const review::GameReview* judged = game_.review().current())
+        review::annotate(game, *game_.review().line(), *judged);
+    return pdn::writeGame(game);
+}
 
 void GameFiles::showMessage(const std::string& text) const {
     host_.showMessage(text, game_.caption());
@@ -145,6 +152,10 @@ bool GameFiles::importPdnGame(const pdn::PdnGame& game, int number) {
     for (MovePtr& move : replayed.moves) history.addMove(std::move(move));
     game_.replaceHistory(replayed.end, std::move(history), replayed.rules, std::nullopt,
                          pdn::isResult(replayed.result) ? replayed.result : "*");
+    // An annotated game brings its review along.
+    review::GameLine line = game_.review().historyLine();
+    if (std::optional<review::GameReview> judged = review::reviewFromPdn(game, line))
+        game_.review().adopt(std::move(line), std::move(*judged));
     return true;
 }
 

@@ -24,12 +24,16 @@ int legalMoveCount(const master::Position& position) {
 }  // namespace
 
 PositionReview searchPosition(master::Engine& engine, const master::Position& position,
-                              const master::Limits& limits) {
+                              const master::Limits& limits, const std::atomic<bool>* cancelled) {
     PositionReview review;
     bool white = position.sideToMove == SIDE_LOWER;
     std::vector<Path> line;
-    master::Result result =
-        engine.search(position, limits, [&](const master::Info& info) { line = info.pv; });
+    master::Result result = engine.search(position, limits, [&](const master::Info& info) {
+        line = info.pv;
+        // A stop sent just before the search began is forgotten by it; the
+        // request is sent again once an iteration is done.
+        if (cancelled && *cancelled) engine.stop();
+    });
     if (result.hasMove) {
         if (line.empty() || line.front() != result.path) line = {result.path};
         review.value = Evaluation::fromScore(result.score, white);
@@ -48,7 +52,7 @@ PositionReview searchPosition(master::Engine& engine, const master::Position& po
     master::Position passed = position;
     passed.sideToMove = position.sideToMove == SIDE_LOWER ? SIDE_UPPER : SIDE_LOWER;
     if (legalMoveCount(passed) == 0) return review;  // neither can move: nothing changes
-    PositionReview other = searchPosition(engine, passed, limits);
+    PositionReview other = searchPosition(engine, passed, limits, cancelled);
     review.value = other.value;
     review.depth = other.depth;
     return review;
@@ -86,21 +90,24 @@ void summarize(const GameLine& line, GameReview& review) {
 
 std::optional<GameReview> Reviewer::run(const GameLine& line, const ReviewSettings& settings,
                                         const Progress& progress) {
-    cancelled_ = false;
     GameReview review;
     review.positions.resize(line.positions.size());
     const int total = static_cast<int>(line.positions.size());
     std::atomic<int> next{0};
     std::mutex progressMutex;
     int done = 0;
+    size_t megabytes = settings.tableMegabytes;
+    if (megabytes == 0)
+        megabytes = settings.limits.depth > 0 && settings.limits.depth <= 12 ? 2 : 32;
     auto work = [&] {
-        auto engine = std::make_unique<master::Engine>(settings.tableMegabytes);
+        auto engine = std::make_unique<master::Engine>(megabytes);
         {
             std::lock_guard lock(enginesMutex_);
             engines_.push_back(engine.get());
         }
         for (int i = next++; i < total && !cancelled_; i = next++) {
-            review.positions[i] = searchPosition(*engine, line.positions[i], settings.limits);
+            review.positions[i] =
+                searchPosition(*engine, line.positions[i], settings.limits, &cancelled_);
             std::lock_guard lock(progressMutex);
             ++done;
             if (progress && !cancelled_) progress(done, total);

@@ -5,7 +5,8 @@
 //
 // Threads: run() blocks its caller until every position is searched or the
 // review is cancelled; `progress` is called on the workers (one call at a
-// time). cancel() may be called from any thread.
+// time). cancel() may be called from any thread, also before run() has
+// begun: a Reviewer reviews once, and once cancelled stays so.
 //
 // Determinism: with Limits::depth each search starts from an empty table,
 // so the review is the same whatever the number of workers.
@@ -59,7 +60,11 @@ void summarize(const GameLine& line, GameReview& review);
 struct ReviewSettings {
     master::Limits limits;  // per position
     int jobs = 1;
-    size_t tableMegabytes = 32;  // per worker
+    // Per worker; 0: by the depth. A fixed-depth search clears the part of
+    // its table it used before it starts, so a small table serves shallow
+    // searches better (less to clear, and two workers clearing at once
+    // share the memory's bandwidth), a large one deep and timed searches.
+    size_t tableMegabytes = 0;
 };
 
 class Reviewer {
@@ -80,7 +85,9 @@ class Reviewer {
 // One position's value and best line, as the review finds it. A side that
 // cannot move has lost (won, in giveaway), or passes under the house rules
 // when it still has pieces.
+// With `cancelled`, the search stops soon after it is set.
 PositionReview searchPosition(master::Engine& engine, const master::Position& position,
-                              const master::Limits& limits);
+                              const master::Limits& limits,
+                              const std::atomic<bool>* cancelled = nullptr);
 
 }  // namespace shashki::review
