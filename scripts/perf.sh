@@ -15,6 +15,7 @@ cmake --build "$build" -j"$(nproc)" --target shashki_perf view_bench shashki_dat
 export SDL_AUDIODRIVER=dummy
 echo "== The game under Xvfb"
 SHASHKI_DATA_DIR="$PWD/$build/data" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$build/src/frm_main/shashki_perf" "${1:-20}"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$build/src/frm_main/shashki_perf" "${1:-20}" \
+  tests/review/files/long_game.pdn
 echo "== Frame composition"
 "$build/bench/view/view_bench" --benchmark_filter='FrameAtSize' --benchmark_min_time=0.5

@@ -55,7 +55,8 @@ void AnalysisPanel::buildAnalysisBox() {
     lines_->setWordWrap(true);
     lines_->setTextFormat(Qt::PlainText);
     lines_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    lines_->setMinimumHeight(64);
+    // Three lines of two rows each.
+    lines_->setMinimumHeight(6 * lines_->fontMetrics().lineSpacing() + 4);
     box->addWidget(lines_);
     auto* countRow = new QHBoxLayout();
     countRow->addWidget(new QLabel(QString::fromUtf8("Линий:"), analysisBox_));
@@ -164,8 +165,8 @@ void AnalysisPanel::refreshAnalysis() {
     QStringList texts;
     const bool whiteToMove = analysis.sideToMove() == SIDE_LOWER;
     for (const AnalysisLine& line : lines)
-        texts << fromUtf8(review::lineText(line.value, whiteToMove) + "  (" +
-                          std::to_string(line.depth) + ")  " + analysis.lineMoves(line));
+        texts << fromUtf8(review::lineText(line.value, whiteToMove) + "  глубина " +
+                          std::to_string(line.depth) + ":  " + analysis.lineMoves(line));
     lines_->setText(texts.join('\n'));
     if (lineCount_->value() != analysis.lineCount()) lineCount_->setValue(analysis.lineCount());
 

@@ -1,11 +1,12 @@
-// shashki_perf [SECONDS]: starts the game window in a scratch folder and
+// shashki_perf [SECONDS [GAME.pdn]]: starts the game window in a scratch folder and
 // reports the processor time the whole process uses, per minute of wall
 // time, in three states: waiting with nothing selected and the pointer
 // still, waiting with a piece selected (the marker pulses), and replaying
 // moves with animation; then waiting once more after an effect has opened
 // the sound device, and with the melody playing. Last, the longest the event
-// loop waits while level 8 searches a king ending on its thread.
-// scripts/perf.sh runs it under Xvfb.
+// loop waits while level 8 searches a king ending on its thread, and while
+// the analysis board and a game review run (with the time the analysis
+// takes to show its first value). scripts/perf.sh runs it under Xvfb.
 
 #include <QAction>
 #include <QApplication>
@@ -95,6 +96,53 @@ void measureSearchLatency(TfrmMain& window) {
     std::fflush(stdout);
 }
 
+// Runs the event loop until `done`, noting the longest gap between two of
+// its turns (a 1 ms timer); returns it with the time taken.
+std::pair<qint64, qint64> loopUntil(const std::function<bool()>& done, qint64 limitMs) {
+    QElapsedTimer all, sinceLast;
+    all.start();
+    sinceLast.start();
+    qint64 longest = 0;
+    QEventLoop loop;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceLast.restart());
+        if (done() || all.elapsed() > limitMs) loop.quit();
+    });
+    probe.start(1);
+    loop.exec();
+    return {longest, all.elapsed()};
+}
+
+// The analysis board on the game's position: how soon its first value
+// shows, and the event loop's longest wait over some seconds of analysis;
+// then a review of a long game (read from the clipboard's PDN) on every
+// core, and the longest wait until it is done.
+void measureAnalysisLatency(TfrmMain& window, const QString& longGame) {
+    shashki::Game& game = window.game();
+    game.confirmAbandon = false;
+    window.findChild<QAction*>("mnTwoPlayers")->trigger();
+    window.findChild<QAction*>("mnAnalysis")->trigger();
+    auto [firstWait, firstValue] =
+        loopUntil([&] { return !game.analysis().lines().empty(); }, 5000);
+    std::printf("%-28s %8lld ms to the first value\n", "analysis board",
+                static_cast<long long>(firstValue));
+    auto [analysisWait, analysisTime] = loopUntil([] { return false; }, 5000);
+    std::printf("%-28s %8lld ms longest wait of the event loop (%.1f s)\n", "analysis running",
+                static_cast<long long>(std::max(firstWait, analysisWait)), analysisTime / 1000.0);
+    window.findChild<QAction*>("mnAnalysis")->trigger();
+    if (longGame.isEmpty()) return;
+    if (!game.files().importPdnText(longGame.toStdString())) return;
+    window.findChild<QAction*>("mnReview")->trigger();
+    auto [reviewWait, reviewTime] = loopUntil(
+        [&] { return !game.review().running() && game.review().current() != nullptr; }, 120000);
+    std::printf("%-28s %8lld ms longest wait of the event loop (%.1f s review, %d plies)\n",
+                "game review", static_cast<long long>(reviewWait), reviewTime / 1000.0,
+                game.moveList().count());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +184,13 @@ int main(int argc, char** argv) {
         window.findChild<QAction*>("mnSoundMidi")->trigger();
         window.findChild<QAction*>("mnSoundWav")->trigger();
         measureSearchLatency(window);
+        // The long game the review is measured on, if scripts/perf.sh names it.
+        QString longGame;
+        if (argc > 2) {
+            QFile file(QString::fromLocal8Bit(argv[2]));
+            if (file.open(QIODevice::ReadOnly)) longGame = QString::fromUtf8(file.readAll());
+        }
+        measureAnalysisLatency(window, longGame);
         window.close();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shashki_perf: %s\n", e.what());

@@ -1,12 +1,15 @@
-// shashki_screenshot FILE: starts the game window in a scratch folder, opens
-// the protocol panel, plays a few moves with synthesized clicks, selects a
-// piece, puts the pointer over the board and saves a picture of the window.
+// shashki_screenshot FILE [--analysis]: starts the game window in a scratch
+// folder, opens the protocol panel, plays a few moves with synthesized
+// clicks, selects a piece, puts the pointer over the board and saves a
+// picture of the window. With --analysis it reviews the game, opens the
+// analysis board and takes the window with the panel beside it.
 // scripts/screenshot.sh runs it under Xvfb for the README's picture.
 
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -34,8 +37,9 @@ void settle(TfrmMain& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: shashki_screenshot FILE.png\n");
+    const bool analysis = argc == 3 && QByteArray(argv[2]) == "--analysis";
+    if (argc != 2 && !analysis) {
+        std::fprintf(stderr, "usage: shashki_screenshot FILE.png [--analysis]\n");
         return 2;
     }
     shashki::ui::prepareApplication();
@@ -56,10 +60,24 @@ int main(int argc, char** argv) {
                          Qt::NoButton, Qt::NoButton, {});
         QCoreApplication::sendEvent(&window.boardView(), &move);
         settle(window);
+        QRect area = window.frameGeometry();
+        if (analysis) {
+            window.findChild<QAction*>("mnReview")->trigger();
+            QElapsedTimer waited;
+            waited.start();
+            while (!window.game().review().current() && waited.elapsed() < 20000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            window.findChild<QAction*>("mnAnalysis")->trigger();
+            while (waited.elapsed() < 22000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            settle(window);
+            for (QWidget* panel : QApplication::topLevelWidgets())
+                if (panel->objectName() == "analysisPanel" && panel->isVisible())
+                    area = area.united(panel->frameGeometry());
+        }
 
         QPixmap shot;
         if (QScreen* screen = window.screen()) {
-            const QRect area = window.frameGeometry();
             shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         }
         if (shot.isNull()) shot = window.grab();

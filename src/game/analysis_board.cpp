@@ -250,7 +250,7 @@ std::vector<std::string> AnalysisBoard::variationMoves(int v) const {
 
 std::string AnalysisBoard::lineMoves(const AnalysisLine& line) const {
     return lineText(board_, side_, game_.rulesInForce(), line.moves,
-                    game_.notation == GameOptions::NOTATION_STANDARD);
+                    game_.notation == GameOptions::NOTATION_STANDARD, kShownPlies);
 }
 
 void AnalysisBoard::setLineCount(int count) {

@@ -70,7 +70,8 @@ class AnalysisBoard {
 
     // --- the Master's lines for the position shown, best first
     const std::vector<AnalysisLine>& lines() const { return lines_; }
-    // A line's moves in the protocol's notation.
+    // A line's first moves in the protocol's notation.
+    static constexpr size_t kShownPlies = 8;
     std::string lineMoves(const AnalysisLine& line) const;
     // How many lines the Master looks for (1..5).
     void setLineCount(int count);

@@ -3,6 +3,8 @@
 // forgotten once the moves change.
 
 #include "game/fixture.h"
+#include "pdn/reader.h"
+#include "pdn/replay.h"
 
 namespace shashki {
 namespace {
@@ -76,6 +78,31 @@ TEST_F(Reviewed, ANewMoveLeavesTheReviewBehind) {
     EXPECT_FALSE(game.review().current());
     EXPECT_EQ(protocol().find("??"), std::string::npos);
     EXPECT_EQ(game.files().pdnText().find("$4"), std::string::npos);
+}
+
+// The window reviews the game's own history; the command line the game as
+// a file replays: at the same depth they judge alike.
+TEST_F(Reviewed, TheGameAndTheFileAreJudgedAlike) {
+    auto games = pdn::readPdn(kBlunderGame);
+    pdn::ReplayOutcome replayed = pdn::replayGame(games.at(0).game);
+    ASSERT_TRUE(replayed.game);
+    std::vector<const CMove*> moves;
+    for (const MovePtr& move : replayed.game->moves) moves.push_back(move.get());
+    review::GameLine fromFile = review::lineOf(replayed.game->start, moves, replayed.game->rules,
+                                               replayed.game->sideToMove);
+    review::ReviewSettings settings;
+    settings.limits.depth = 10;
+    std::optional<review::GameReview> file = review::Reviewer().run(fromFile, settings);
+    ASSERT_TRUE(file);
+    review();
+    const review::GameReview& window = *game.review().current();
+    ASSERT_EQ(window.moves.size(), file->moves.size());
+    for (size_t i = 0; i < file->positions.size(); ++i) {
+        EXPECT_EQ(window.positions[i].value, file->positions[i].value) << i;
+        EXPECT_EQ(window.positions[i].line, file->positions[i].line) << i;
+    }
+    for (size_t i = 0; i < file->moves.size(); ++i)
+        EXPECT_EQ(window.moves[i].mark, file->moves[i].mark) << i;
 }
 
 TEST_F(Reviewed, ACancelledReviewReportsNothing) {
