@@ -133,7 +133,10 @@ void measureAnalysisLatency(TfrmMain& window, const QString& longGame) {
                 static_cast<long long>(std::max(firstWait, analysisWait)), analysisTime / 1000.0);
     window.findChild<QAction*>("mnAnalysis")->trigger();
     if (longGame.isEmpty()) return;
-    if (!game.files().importPdnText(longGame.toStdString())) return;
+    if (!game.files().importPdnText(longGame.toStdString())) {
+        std::printf("game review: the game could not be read\n");
+        return;
+    }
     window.findChild<QAction*>("mnReview")->trigger();
     auto [reviewWait, reviewTime] = loopUntil(
         [&] { return !game.review().running() && game.review().current() != nullptr; }, 120000);
@@ -150,6 +153,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shashki::ui::setUpApplication();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
+    // The long game the review is measured on, if scripts/perf.sh names it;
+    // read before the window moves to its scratch folder.
+    QString longGame;
+    if (argc > 2) {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        if (file.open(QIODevice::ReadOnly)) longGame = QString::fromUtf8(file.readAll());
+    }
     try {
         // Level 1 answers at once; no music or effects, so only the board's
         // own work is measured; smooth animation.
@@ -184,12 +194,6 @@ int main(int argc, char** argv) {
         window.findChild<QAction*>("mnSoundMidi")->trigger();
         window.findChild<QAction*>("mnSoundWav")->trigger();
         measureSearchLatency(window);
-        // The long game the review is measured on, if scripts/perf.sh names it.
-        QString longGame;
-        if (argc > 2) {
-            QFile file(QString::fromLocal8Bit(argv[2]));
-            if (file.open(QIODevice::ReadOnly)) longGame = QString::fromUtf8(file.readAll());
-        }
         measureAnalysisLatency(window, longGame);
         window.close();
     } catch (const std::exception& e) {
