@@ -10,6 +10,7 @@
 #include "egtb/files.h"
 #include "master/engine.h"
 #include "master/notation.h"
+#include "review/game_line.h"
 
 namespace shashki::cli {
 
@@ -53,22 +54,7 @@ double secondsOption(const std::string& text) {
 }
 
 std::string pvText(const std::vector<std::vector<int>>& pv, const master::Position& position) {
-    // Whether a move captures is not in its path; a capture's hops skip a
-    // square, except a king's, which are told apart by replaying the line.
-    std::string text;
-    master::Pos pos = master::toPos(position.board, position.sideToMove);
-    for (const auto& path : pv) {
-        master::MoveList list;
-        master::generateMoves(pos, position.rules, list);
-        const master::Move* found = nullptr;
-        for (const master::Move& m : list)
-            if (master::movePath(m) == path) found = &m;
-        if (!found) break;
-        if (!text.empty()) text += ' ';
-        text += master::moveText(*found);
-        pos = master::makeMove(pos, *found);
-    }
-    return text;
+    return review::lineText(position, pv);
 }
 
 std::string moveTextFor(const master::Result& result, const master::Position& position) {

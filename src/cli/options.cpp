@@ -1,5 +1,8 @@
 #include "cli/options.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "pdn/fen.h"
 #include "record/board_text.h"
 #include "rules/move.h"
@@ -65,6 +68,15 @@ RuleSet rulesOption(const Args& args) {
     std::string name = args.get("--rules", "house");
     if (auto rules = parseRuleSet(name)) return *rules;
     throw UsageError("--rules must be house or official, got '" + name + "'");
+}
+
+std::string fileText(const std::string& path) {
+    constexpr size_t kMaxFileBytes = 64u << 20;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    if (in) buffer << in.rdbuf();
+    if (!in || buffer.str().size() > kMaxFileBytes) throw UsageError("cannot read " + path);
+    return buffer.str();
 }
 
 }  // namespace shashki::cli

@@ -23,5 +23,8 @@ int boardSideOption(const Args& args, const std::string& fallback);
 int variantOption(const Args& args);
 // --rules house|official; the house rules when absent.
 RuleSet rulesOption(const Args& args);
+// The text of the file a command was given, up to 64 MiB; anything else is
+// a usage error ("cannot read PATH").
+std::string fileText(const std::string& path);
 
 }  // namespace shashki::cli

@@ -22,7 +22,6 @@ const char* const kUsage = R"(usage: shashki-engine pdn FILE
   Exit status 0 when every game replayed, 1 when one did not.
 )";
 
-constexpr size_t kMaxFileBytes = 64u << 20;
 }  // namespace
 
 int runPdn(const Words& words, std::ostream& out) {
@@ -33,12 +32,9 @@ int runPdn(const Words& words, std::ostream& out) {
     Args args(words, {});
     if (args.positional().size() != 1) throw UsageError("pdn needs one FILE");
     const std::string& path = args.positional()[0];
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    if (in) buffer << in.rdbuf();
-    if (!in || buffer.str().size() > kMaxFileBytes) throw UsageError("cannot read " + path);
+    const std::string text = fileText(path);
 
-    auto games = pdn::readPdn(buffer.str());
+    auto games = pdn::readPdn(text);
     int failed = 0;
     for (size_t i = 0; i < games.size(); ++i) {
         std::optional<pdn::GameError> error = games[i].error;

@@ -38,8 +38,6 @@ const char* const kUsage =
   run, whatever N.
 )";
 
-constexpr size_t kMaxFileBytes = 64u << 20;
-
 double seconds(const std::string& text) {
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
@@ -81,11 +79,8 @@ int runReview(const Words& words, std::ostream& out) {
     int64_t wanted = parseInteger(args.get("--game", "1"), 1, 1000000, "--game");
 
     const std::string& path = args.positional()[0];
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    if (in) buffer << in.rdbuf();
-    if (!in || buffer.str().size() > kMaxFileBytes) throw UsageError("cannot read " + path);
-    auto games = pdn::readPdn(buffer.str());
+    const std::string text = fileText(path);
+    auto games = pdn::readPdn(text);
     if (static_cast<size_t>(wanted) > games.size())
         throw UsageError(path + " has " + std::to_string(games.size()) + " games");
     pdn::ReadGame& read = games[static_cast<size_t>(wanted - 1)];
