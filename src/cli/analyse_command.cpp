@@ -45,14 +45,6 @@ const char* const kUsage =
   N depends only on the engine's code, so it signs the search's behaviour.
 )";
 
-double secondsOption(const std::string& text) {
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(value > 0) || value > 86400)
-        throw UsageError("--time must be a number of seconds above 0, got '" + text + "'");
-    return value;
-}
-
 std::string pvText(const std::vector<std::vector<int>>& pv, const master::Position& position) {
     return review::lineText(position, pv);
 }

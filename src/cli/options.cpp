@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +69,14 @@ RuleSet rulesOption(const Args& args) {
     std::string name = args.get("--rules", "house");
     if (auto rules = parseRuleSet(name)) return *rules;
     throw UsageError("--rules must be house or official, got '" + name + "'");
+}
+
+double secondsOption(const std::string& text) {
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value > 0) || value > 86400)
+        throw UsageError("--time must be a number of seconds above 0, got '" + text + "'");
+    return value;
 }
 
 std::string fileText(const std::string& path) {

@@ -23,6 +23,8 @@ int boardSideOption(const Args& args, const std::string& fallback);
 int variantOption(const Args& args);
 // --rules house|official; the house rules when absent.
 RuleSet rulesOption(const Args& args);
+// --time: seconds above 0 (fractions allowed), at most a day.
+double secondsOption(const std::string& text);
 // The text of the file a command was given, up to 64 MiB; anything else is
 // a usage error ("cannot read PATH").
 std::string fileText(const std::string& path);

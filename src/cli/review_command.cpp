@@ -38,14 +38,6 @@ const char* const kUsage =
   run, whatever N.
 )";
 
-double seconds(const std::string& text) {
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(value > 0) || value > 3600)
-        throw UsageError("--time must be a number of seconds above 0, got '" + text + "'");
-    return value;
-}
-
 void drawProgress(int done, int total) {
     const int width = 40;
     int filled = total > 0 ? done * width / total : width;
@@ -72,7 +64,7 @@ int runReview(const Words& words, std::ostream& out) {
         settings.limits.depth =
             static_cast<int>(parseInteger(args.get("--depth", ""), 1, 40, "--depth"));
     else
-        settings.limits.seconds = seconds(args.get("--time", ""));
+        settings.limits.seconds = secondsOption(args.get("--time", ""));
     int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     settings.jobs =
         static_cast<int>(parseInteger(args.get("--jobs", std::to_string(cores)), 1, 256, "--jobs"));
