@@ -20,6 +20,7 @@ ViewOptions TfrmMain::viewOptions() const {
     o.color = game_.humanSide() == SIDE_UPPER ? 1 : 0;
     o.flip = menu_.mnFlip->isChecked() ? 1 : 0;
     o.confirm = menu_.mnConfirm->isChecked() ? 1 : 0;
+    o.analysisLines = game_.analysis().lineCount();
     return o;
 }
 
@@ -36,6 +37,7 @@ void TfrmMain::applyViewOptions(const ViewOptions& o) {
     game_.showHints = o.hints != 0;
     game_.flipBoard = o.flip != 0;
     game_.confirmAbandon = o.confirm != 0;
+    game_.analysis().setLineCount(o.analysisLines);
     if (o.status != 0 && !statusLabel_) {
         // Made only when first wanted, so a window without it is exactly
         // the window it always was.

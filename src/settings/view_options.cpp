@@ -1,5 +1,6 @@
 #include "settings/view_options.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -22,6 +23,7 @@ void eachKey(Options& o, Visit visit) {
     visit("color", o.color, DEFAULTS.color);
     visit("flip", o.flip, DEFAULTS.flip);
     visit("confirm", o.confirm, DEFAULTS.confirm);
+    visit("analysislines", o.analysisLines, DEFAULTS.analysisLines);
 }
 
 // A key the file holds as a whole number; the two probes differ, so a
@@ -37,7 +39,11 @@ ViewOptions readViewOptions(const std::string& workDir) {
     IniFile ini(settingsPath(workDir));
     ViewOptions o;
     eachKey(o, [&](const char* key, int32_t& value, int32_t fallback) {
-        value = ini.readInteger(SETTINGS_SECTION, key, fallback) != 0 ? 1 : 0;
+        const int32_t stored = ini.readInteger(SETTINGS_SECTION, key, fallback);
+        if (&value == &o.analysisLines)
+            value = std::clamp(stored, 1, 5);
+        else
+            value = stored != 0 ? 1 : 0;
     });
     return o;
 }

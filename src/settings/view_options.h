@@ -13,18 +13,20 @@
 namespace shashki {
 
 struct ViewOptions {
-    int32_t lastmove = 0;  // mark the last move
-    int32_t hints = 0;     // mark must-capture pieces and landing squares
-    int32_t coords = 0;    // files and ranks around the board
-    int32_t status = 0;    // the status line under the board
-    int32_t color = 0;     // 0: the human plays ivory, 1: red
-    int32_t flip = 0;      // the board turned (two players: for the side to move)
-    int32_t confirm = 1;   // ask before a game in progress is dropped
+    int32_t lastmove = 0;       // mark the last move
+    int32_t hints = 0;          // mark must-capture pieces and landing squares
+    int32_t coords = 0;         // files and ranks around the board
+    int32_t status = 0;         // the status line under the board
+    int32_t color = 0;          // 0: the human plays ivory, 1: red
+    int32_t flip = 0;           // the board turned (two players: for the side to move)
+    int32_t confirm = 1;        // ask before a game in progress is dropped
+    int32_t analysisLines = 3;  // the analysis board's best lines, 1..5
     bool operator==(const ViewOptions&) const = default;
 };
 
 // Every key of the file at settingsPath(workDir); missing or unreadable
-// keys give their defaults, any non-zero value reads as 1.
+// keys give their defaults, any non-zero value reads as 1 (the analysis
+// lines: a number from 1 to 5, nearer bounds for others).
 ViewOptions readViewOptions(const std::string& workDir);
 
 // Writes the keys as described above; false when the file could not be

@@ -39,6 +39,9 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
     ViewOptions confirmOff;
     confirmOff.confirm = 0;
     ViewOptions allOn{1, 1, 1, 1, 1, 1, 1};
+    ViewOptions oneLine, fiveLines;
+    oneLine.analysisLines = 1;
+    fiveLines.analysisLines = 5;
     const Case cases[] = {
         {"", ViewOptions{}},
         {"[start]\nlastmove=1\n", lastmoveOn},
@@ -48,6 +51,11 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
         {"[start]\nlastmove=on\n", ViewOptions{}},
         {"[start]\nconfirm=0\n", confirmOff},
         {"[start]\nconfirm=7\n", ViewOptions{}},
+        // The analysis lines are a count, held to 1..5.
+        {"[start]\nanalysislines=1\n", oneLine},
+        {"[start]\nanalysislines=0\n", oneLine},
+        {"[start]\nanalysislines=9\n", fiveLines},
+        {"[start]\nanalysislines=many\n", ViewOptions{}},
         {"[start]\nlastmove=3\nhints=9\ncoords=2\nstatus=-5\ncolor=2\nflip=100\nconfirm=4\n",
          allOn},
     };
