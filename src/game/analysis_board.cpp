@@ -127,7 +127,7 @@ BoardOverlay AnalysisBoard::overlay() const {
 
 void AnalysisBoard::click(std::optional<Square> square) {
     if (!active_) return;
-    if (!square) {
+    if (!square || !onBoard(*square)) {
         selection_.hasSelection = false;
         return;
     }

@@ -132,6 +132,9 @@ TEST_F(Analysis, ClicksThatAreNotMovesChangeNothing) {
     move("e3", "e4");  // a light square
     move("e3", "g5");  // too far
     move("g7", "f6");  // not the side to move
+    game.clickSquare(at("e3"));
+    game.clickSquare(Square{8, 3});  // beside the board
+    game.clickSquare(at("f4"));      // the selection went with it
     EXPECT_EQ(game.analysis().variationCount(), 0);
     EXPECT_EQ(game.shownBoard(), game.board());
 }
