@@ -71,22 +71,19 @@ class Marker {
     // A line `width` pixels wide from centre to centre; only its wood
     // pixels are drawn, so it passes under every piece on its way.
     void line(MarkedSquare a, MarkedSquare b, int width, const MarkPaint& m) {
-        const double ax = (a.col + 0.5) * cell_, ay = (a.row + 0.5) * cell_;
-        const double bx = (b.col + 0.5) * cell_, by = (b.row + 0.5) * cell_;
-        const double dx = bx - ax, dy = by - ay;
-        const double length = std::sqrt(dx * dx + dy * dy);
-        if (length == 0) return;
+        const Leg l = leg(a, b);
+        if (l.length == 0) return;
         const double half = width / 2.0;
-        const int left = static_cast<int>(std::floor(std::min(ax, bx) - half));
-        const int right = static_cast<int>(std::ceil(std::max(ax, bx) + half));
-        const int top = static_cast<int>(std::floor(std::min(ay, by) - half));
-        const int bottom = static_cast<int>(std::ceil(std::max(ay, by) + half));
+        const int left = static_cast<int>(std::floor(std::min(l.ax, l.bx) - half));
+        const int right = static_cast<int>(std::ceil(std::max(l.ax, l.bx) + half));
+        const int top = static_cast<int>(std::floor(std::min(l.ay, l.by) - half));
+        const int bottom = static_cast<int>(std::ceil(std::max(l.ay, l.by) + half));
         for (int y = top; y <= bottom; ++y) {
             for (int x = left; x <= right; ++x) {
-                const double px = x + 0.5 - ax, py = y + 0.5 - ay;
-                const double along = (px * dx + py * dy) / length;
-                const double across = std::abs(px * dy - py * dx) / length;
-                if (along >= 0 && along <= length && across <= half) paint(x, y, m);
+                const double px = x + 0.5 - l.ax, py = y + 0.5 - l.ay;
+                const double along = (px * l.dx + py * l.dy) / l.length;
+                const double across = std::abs(px * l.dy - py * l.dx) / l.length;
+                if (along >= 0 && along <= l.length && across <= half) paint(x, y, m);
             }
         }
     }
@@ -94,23 +91,31 @@ class Marker {
     // The head of an arrow that ends in the centre of `b`, coming from `a`:
     // a triangle `size` pixels long and as wide.
     void head(MarkedSquare a, MarkedSquare b, int size, const MarkPaint& m) {
-        const double ax = (a.col + 0.5) * cell_, ay = (a.row + 0.5) * cell_;
-        const double bx = (b.col + 0.5) * cell_, by = (b.row + 0.5) * cell_;
-        const double dx = bx - ax, dy = by - ay;
-        const double length = std::sqrt(dx * dx + dy * dy);
-        if (length == 0) return;
-        for (int y = static_cast<int>(by) - size - 1; y <= static_cast<int>(by) + size + 1; ++y) {
-            for (int x = static_cast<int>(bx) - size - 1; x <= static_cast<int>(bx) + size + 1;
-                 ++x) {
-                const double px = x + 0.5 - bx, py = y + 0.5 - by;
-                const double back = -(px * dx + py * dy) / length;  // behind the tip
-                const double across = std::abs(px * dy - py * dx) / length;
+        const Leg l = leg(a, b);
+        if (l.length == 0) return;
+        const int tipX = static_cast<int>(l.bx), tipY = static_cast<int>(l.by);
+        for (int y = tipY - size - 1; y <= tipY + size + 1; ++y) {
+            for (int x = tipX - size - 1; x <= tipX + size + 1; ++x) {
+                const double px = x + 0.5 - l.bx, py = y + 0.5 - l.by;
+                const double back = -(px * l.dx + py * l.dy) / l.length;  // behind the tip
+                const double across = std::abs(px * l.dy - py * l.dx) / l.length;
                 if (back >= 0 && back <= size && across <= back / 2) paint(x, y, m);
             }
         }
     }
 
   private:
+    // The way from the centre of one square to the centre of another.
+    struct Leg {
+        double ax, ay, bx, by, dx, dy, length;
+    };
+    Leg leg(MarkedSquare a, MarkedSquare b) const {
+        const double ax = (a.col + 0.5) * cell_, ay = (a.row + 0.5) * cell_;
+        const double bx = (b.col + 0.5) * cell_, by = (b.row + 0.5) * cell_;
+        const double dx = bx - ax, dy = by - ay;
+        return {ax, ay, bx, by, dx, dy, std::sqrt(dx * dx + dy * dy)};
+    }
+
     VRG::Bitmap& out_;
     int cell_;
     int size_;

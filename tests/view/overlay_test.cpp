@@ -120,6 +120,29 @@ TEST_P(OverlayAtCellSize, MarksTintWoodOnlyAndReachEveryMarkedSquare) {
               pixel(tintOnly.out, c3.col * cell + 1, c3.row * cell + 1));
 }
 
+// The analysis's arrow: from a piece (g3) over a capture's legs to its
+// empty landing square (c3 via e5), drawn under the piece it starts from,
+// its head on the landing square, nothing else touched.
+TEST_P(OverlayAtCellSize, TheArrowRunsUnderPiecesToItsHead) {
+    const int cell = GetParam();
+    const MarkedSquare g3{6, 5}, e5{4, 3}, c3{2, 5}, d4{3, 4}, f4{5, 4};
+    Drawing d(cell, {g3});
+    BoardOverlay marks;
+    marks.arrow = {g3, e5, c3};
+    drawOverlay(d.out, d.wood, marks, cell);
+    for (int y = 0; y < d.out.height; ++y)
+        for (int x = 0; x < d.out.width; ++x)
+            if (d.changed(x, y)) {
+                ASSERT_FALSE(d.onPiece(x, y)) << x << ',' << y;
+            }
+    // The legs cross d4 and f4 on their way; the head fills c3's centre.
+    for (MarkedSquare s : {g3, f4, e5, d4, c3})
+        EXPECT_GT(d.changedIn(s), 0) << s.col << ',' << s.row;
+    // Just behind the tip, towards e5.
+    EXPECT_TRUE(d.changed(c3.col * cell + cell / 2 + 2, c3.row * cell + cell / 2 - 2));
+    EXPECT_EQ(d.changedIn(MarkedSquare{0, 7}), 0);
+}
+
 TEST_P(OverlayAtCellSize, NoMarksLeaveEveryPixel) {
     const int cell = GetParam();
     Drawing d(cell, {{1, 0}, {4, 5}});
