@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "egtb/build_job.h"
 #include "egtb/files.h"
 #include "egtb/generator.h"
 #include "egtb/verify.h"
@@ -60,10 +61,8 @@ const char* const kUsage =
   the tables of a rule set and variant are in D/RULES-VARIANT.
 )";
 
-// Seconds and bytes per position measured on one core for the estimate
-// (docs/engine.md): it is only meant to tell minutes from hours.
-constexpr double kSecondsPerPosition = 1.0e-6;
-constexpr double kBytesPerPosition = 0.17;
+using egtb::kBytesPerPosition;
+using egtb::kSecondsPerPosition;
 
 std::filesystem::path folderOption(const Args& args) {
     if (args.has("--dir")) return args.get("--dir", "");

@@ -16,6 +16,9 @@ using master::kTables;
 using master::MoveList;
 
 constexpr uint16_t kNone = 0xffff;
+// A build asked to stop notices within this many positions (a few
+// milliseconds of work).
+constexpr uint64_t kStopCheckMask = 0xffff;
 // Longer than any distance a byte can keep (see verdict.h).
 constexpr int kMaxDistance = 300;
 
@@ -33,7 +36,8 @@ struct Work {
 
 class PairSolver {
   public:
-    PairSolver(const TableSet& set, const Material& material) : set_(set), rules_(set.rules()) {
+    PairSolver(const TableSet& set, const Material& material, const std::atomic<bool>* stop)
+        : set_(set), rules_(set.rules()), stop_(stop) {
         materials_.push_back(material);
         if (!(material.swapped() == material)) materials_.push_back(material.swapped());
         for (const Material& m : materials_) {
@@ -88,6 +92,7 @@ class PairSolver {
         bool giveaway = rules_.variant == GAME_GIVEAWAY;
         MoveList list;
         for (uint64_t i = 0; i < indexer.size(); ++i) {
+            if ((i & kStopCheckMask) == 0) checkStop();
             Pos pos;
             Work& w = work[i];
             if (!indexer.position(i, pos)) {
@@ -160,6 +165,7 @@ class PairSolver {
             // read.
             std::vector<uint64_t>& bucket = buckets_[d];
             for (size_t k = 0; k < bucket.size(); ++k) {
+                if ((k & kStopCheckMask) == 0) checkStop();
                 int c = static_cast<int>(bucket[k] >> 63);
                 uint64_t i = bucket[k] & ~(uint64_t(1) << 63);
                 Work& w = work_[c][i];
@@ -226,8 +232,13 @@ class PairSolver {
         }
     }
 
+    void checkStop() const {
+        if (stop_ && stop_->load(std::memory_order_relaxed)) throw BuildCancelled();
+    }
+
     const TableSet& set_;
     Rules rules_;
+    const std::atomic<bool>* stop_;
     std::vector<Material> materials_;
     std::vector<Indexer> indexers_;
     std::vector<std::vector<Work>> work_;
@@ -236,8 +247,8 @@ class PairSolver {
 
 }  // namespace
 
-void solvePair(TableSet& set, const Material& material) {
-    PairSolver solver(set, material);
+void solvePair(TableSet& set, const Material& material, const std::atomic<bool>* stop) {
+    PairSolver solver(set, material, stop);
     solver.solve();
     std::vector<std::vector<uint8_t>> tables;
     for (int c = 0; c < static_cast<int>(solver.materials().size()); ++c)
@@ -252,7 +263,8 @@ uint64_t positionsUpTo(int pieces) {
     return total;
 }
 
-void buildTables(TableSet& set, int pieces, const std::function<void(const BuildStep&)>& onSolved) {
+void buildTables(TableSet& set, int pieces, const std::function<void(const BuildStep&)>& onSolved,
+                 const std::atomic<bool>* stop) {
     std::vector<Material> todo;
     for (const Material& m : materialsUpTo(pieces))
         if (!set.has(m)) todo.push_back(m);
@@ -261,7 +273,7 @@ void buildTables(TableSet& set, int pieces, const std::function<void(const Build
     for (const Material& m : todo) step.positionsTotal += Indexer(m).size();
     for (const Material& m : todo) {
         if (set.has(m)) continue;  // solved with its swapped class
-        solvePair(set, m);
+        solvePair(set, m, stop);
         std::vector<Material> solved{m};
         if (!(m.swapped() == m) && std::find(todo.begin(), todo.end(), m.swapped()) != todo.end())
             solved.push_back(m.swapped());

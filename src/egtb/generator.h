@@ -12,8 +12,10 @@
 // later; a predecessor all of whose moves lead to won positions is lost,
 // at the longest of them. What is never reached is a draw.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "egtb/material.h"
@@ -21,9 +23,16 @@
 
 namespace shashki::egtb {
 
+// Thrown out of a build whose stop flag was raised; the set keeps the
+// classes solved before.
+struct BuildCancelled : std::runtime_error {
+    BuildCancelled() : std::runtime_error("endgame table build cancelled") {}
+};
+
 // Solves `material` and its swapped class and adds both to `set`, whose
 // rules they follow. Every class they lead to must already be in `set`.
-void solvePair(TableSet& set, const Material& material);
+// When `stop` is raised the solving ends soon with BuildCancelled.
+void solvePair(TableSet& set, const Material& material, const std::atomic<bool>* stop = nullptr);
 
 struct BuildStep {
     Material material;     // the class just solved
@@ -34,9 +43,11 @@ struct BuildStep {
 };
 
 // Solves every class of up to `pieces` pieces that `set` does not hold yet,
-// in order, calling `onSolved` after each class.
+// in order, calling `onSolved` after each class. When `stop` is raised the
+// build ends soon with BuildCancelled.
 void buildTables(TableSet& set, int pieces,
-                 const std::function<void(const BuildStep&)>& onSolved = {});
+                 const std::function<void(const BuildStep&)>& onSolved = {},
+                 const std::atomic<bool>* stop = nullptr);
 
 // The number of position numbers of every class of up to `pieces` pieces.
 uint64_t positionsUpTo(int pieces);

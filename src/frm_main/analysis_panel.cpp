@@ -50,6 +50,11 @@ void AnalysisPanel::buildAnalysisBox() {
     auto* box = new QVBoxLayout(analysisBox_);
     bar_ = new EvalBar(analysisBox_);
     box->addWidget(bar_);
+    tables_ = new QLabel(analysisBox_);
+    tables_->setObjectName("analysisTables");
+    tables_->setTextFormat(Qt::PlainText);
+    tables_->hide();
+    box->addWidget(tables_);
     lines_ = new QLabel(analysisBox_);
     lines_->setObjectName("analysisLines");
     lines_->setWordWrap(true);
@@ -162,6 +167,14 @@ void AnalysisPanel::refreshAnalysis() {
         bar_->clear();
     else
         bar_->setValue(lines.front().value);
+    // The tables are exact: their verdict stands above the Master's lines.
+    const std::string& verdict = analysis.tablesVerdict();
+    tables_->setText(
+        verdict.empty()
+            ? QString()
+            : fromUtf8("Базы окончаний: " + verdict +
+                       (analysis.sideToMove() == SIDE_LOWER ? " (ход белых)" : " (ход красных)")));
+    tables_->setHidden(verdict.empty());
     QStringList texts;
     const bool whiteToMove = analysis.sideToMove() == SIDE_LOWER;
     for (const AnalysisLine& line : lines)
@@ -255,6 +268,8 @@ void AnalysisPanel::closeEvent(QCloseEvent* event) {
 }
 
 QString AnalysisPanel::barText() const { return bar_->text(); }
+
+QString AnalysisPanel::tablesText() const { return tables_->text(); }
 
 QStringList AnalysisPanel::lineTexts() const {
     return lines_->text().isEmpty() ? QStringList{} : lines_->text().split('\n');

@@ -42,6 +42,9 @@ class AnalysisPanel : public QWidget {
     // What the panel shows, for the tests.
     QString barText() const;
     QStringList lineTexts() const;
+    // The endgame tables' verdict line; empty when they do not know the
+    // position.
+    QString tablesText() const;
     QStringList variationTexts() const;
     QStringList mistakeTexts() const;
     void pickMistake(int row);
@@ -60,6 +63,7 @@ class AnalysisPanel : public QWidget {
     QGroupBox* analysisBox_ = nullptr;
     EvalBar* bar_ = nullptr;
     QLabel* lines_ = nullptr;
+    QLabel* tables_ = nullptr;
     QSpinBox* lineCount_ = nullptr;
     QTreeWidget* variations_ = nullptr;
     QPushButton* deleteVariation_ = nullptr;

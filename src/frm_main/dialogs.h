@@ -23,6 +23,9 @@ struct Dialogs {
         inputBox;
     // A PDN file ("*.pdn", default suffix "pdn") in initialDir.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> choosePdnFile;
+    // A folder, starting in `initialDir`; nothing when cancelled.
+    std::function<std::optional<QString>(const QString& caption, const QString& initialDir)>
+        chooseFolder;
     // One of several games of a PDN file, by index; nothing when cancelled.
     std::function<std::optional<int>(const QStringList& descriptions)> chooseGame;
     // Leave the event loop without closing the window ("Выход", after the

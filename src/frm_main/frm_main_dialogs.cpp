@@ -56,6 +56,17 @@ Dialogs TfrmMain::platformDialogs() {
             return std::nullopt;
         return chooser.selectedFiles().first();
     };
+    d.chooseFolder = [this](const QString& caption,
+                            const QString& initialDir) -> std::optional<QString> {
+        QFileDialog chooser(this);
+        chooser.setFileMode(QFileDialog::Directory);
+        chooser.setOption(QFileDialog::ShowDirsOnly);
+        chooser.setWindowTitle(caption);
+        chooser.setDirectory(initialDir);
+        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+            return std::nullopt;
+        return chooser.selectedFiles().first();
+    };
     d.chooseGame = [this](const QStringList& descriptions) -> std::optional<int> {
         bool ok = false;
         const QString chosen = QInputDialog::getItem(

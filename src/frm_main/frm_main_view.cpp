@@ -24,7 +24,12 @@ void TfrmMain::refreshStatus() {
     else if (!thinkingClock_.isValid())
         thinkingClock_.start();
     const double seconds = thinkingClock_.isValid() ? thinkingClock_.elapsed() / 1000.0 : 0.0;
-    const QString text = QString::fromStdString(game_.statusText(seconds));
+    QString text = QString::fromStdString(game_.statusText(seconds));
+    // A hint in a position the endgame tables know comes with their verdict.
+    const std::string& verdict = game_.computer().hintVerdict();
+    if (!verdict.empty())
+        text +=
+            QString::fromUtf8(" · Подсказка (базы окончаний): ") + QString::fromStdString(verdict);
     if (statusLabel_->text() != text) statusLabel_->setText(text);
 }
 

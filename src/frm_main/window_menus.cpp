@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "frm_main/analysis_panel.h"
+#include "frm_main/endgame_window.h"
 #include "frm_main/frm_main.h"
 #include "frm_main/look.h"
 #include "frm_main/menu_table.h"
@@ -331,6 +332,11 @@ std::vector<MenuRow> WindowMenus::rows() {
                              [this] { toggleAnalysis(); }, {QKeySequence(Qt::Key_A)}))),
         item("menuAnalysis", "mnReview", "Разбор партии", "Р", [this] { startReview(); }),
 
+        menu("", "menuService", "Сервис", "С"),
+        tip(item("menuService", "mnEndgameTables", "Базы окончаний…", "Б",
+                 [this] { showEndgameTables(); }),
+            "Построить базы окончаний: точный исход позиций с малым числом фигур"),
+
         menu("", "menuAbout", "Помощь", "П"),
         item("menuAbout", "mnRulesHelp", "Правила игры", "П", [this] { showRulesHelp(); }),
         item("menuAbout", "mnHelp", "О программе", "О", [this] { window_.mnHelpClick(); },
@@ -403,6 +409,29 @@ void WindowMenus::showRulesHelp() {
     if (!rulesHelp_)
         rulesHelp_ = new RulesHelpWindow(QString::fromStdString(window_.data_.dataDir), &window_);
     rulesHelp_->open();
+}
+
+void WindowMenus::showEndgameTables() {
+    if (!endgameTables_) {
+        EndgameTablesWindow::Hooks hooks;
+        hooks.installedFolder = [this] {
+            return QString::fromStdString(window_.data_.dataDir + "/egtb");
+        };
+        hooks.playerFolder = [this] {
+            return QString::fromStdString(window_.settings_.endgameFolder());
+        };
+        hooks.chooseFolder = [this](const QString& from) -> std::optional<QString> {
+            if (!window_.dialogs_.chooseFolder) return std::nullopt;
+            return window_.dialogs_.chooseFolder(QString::fromUtf8("Папка баз окончаний"), from);
+        };
+        hooks.setPlayerFolder = [this](const QString& folder) {
+            window_.settings_.setEndgameFolder(folder.toStdString());
+        };
+        hooks.tablesChanged = [this] { window_.game_.computer().rereadEndgameTables(); };
+        hooks.rulesInForce = [this] { return window_.game_.rulesInForce(); };
+        endgameTables_ = new EndgameTablesWindow(std::move(hooks), &window_);
+    }
+    endgameTables_->open();
 }
 
 void WindowMenus::exitAsked() {

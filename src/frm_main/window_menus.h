@@ -15,6 +15,7 @@ namespace shashki::ui {
 
 class TfrmMain;
 class RulesHelpWindow;
+class EndgameTablesWindow;
 
 class WindowMenus {
   public:
@@ -52,11 +53,14 @@ class WindowMenus {
     static constexpr int kReviewDepth = 12;
     // "Правила игры": the rules help, made the first time it is asked for.
     void showRulesHelp();
+    // "Базы окончаний…": the tables' window, made the first time.
+    void showEndgameTables();
 
     TfrmMain& window_;
     MainMenuItems items_;
-    bool navigationInAnalysis_ = false;     // the "Ходы" items follow a variation
-    RulesHelpWindow* rulesHelp_ = nullptr;  // owned by the window, once made
+    bool navigationInAnalysis_ = false;             // the "Ходы" items follow a variation
+    RulesHelpWindow* rulesHelp_ = nullptr;          // owned by the window, once made
+    EndgameTablesWindow* endgameTables_ = nullptr;  // the same
 };
 
 }  // namespace shashki::ui

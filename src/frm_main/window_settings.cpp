@@ -12,6 +12,7 @@
 #include "frm_main/frm_main.h"
 #include "frm_main/user_folders.h"
 #include "settings/settings.h"
+#include "settings/text_settings.h"
 
 namespace shashki::ui {
 
@@ -21,9 +22,8 @@ void WindowSettings::load() {
     const UserFolders folders = userFolders(QDir::currentPath());
     game.workDir = folders.settingsDir.toStdString();
     game.gamesDir = folders.gamesDir.toStdString();
-    // The endgame tables "shashki-engine egtb build" makes, when there are
-    // any: the Master and the hint read them the first time they need them.
-    game.endgameFolder = egtb::defaultFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    chosenEndgameFolder_ = readTextSetting(game.workDir, kEndgameFolderKey);
+    applyEndgameFolders();
     const StartSettings settings = readSettings(game.workDir);
     menus.items().mnSoundMidi->setChecked(settings.midi != 0);
     menus.items().mnSoundWav->setChecked(settings.wav != 0);
@@ -71,6 +71,29 @@ void WindowSettings::save() {
                           window_.dialogs_.message(QString::fromStdString(text),
                                                    QString::fromStdString(caption));
                       });
+}
+
+std::string WindowSettings::endgameFolder() const {
+    if (!chosenEndgameFolder_.empty()) return chosenEndgameFolder_;
+    return egtb::defaultFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")).string();
+}
+
+void WindowSettings::setEndgameFolder(const std::string& folder) {
+    chosenEndgameFolder_ = folder;
+    QDir().mkpath(QString::fromStdString(window_.game_.workDir));
+    if (!writeTextSetting(window_.game_.workDir, kEndgameFolderKey, folder))
+        window_.dialogs_.message(QString::fromUtf8("Не удалось запомнить папку баз окончаний."),
+                                 QString::fromUtf8("Базы окончаний"));
+    applyEndgameFolders();
+}
+
+void WindowSettings::applyEndgameFolders() {
+    // The tables installed with the game (up to four pieces), then the
+    // player's own: the Master, the hint and the analysis read them the
+    // first time they need them.
+    Game& game = window_.game_;
+    game.endgameFolders = {window_.data_.dataDir + "/egtb", endgameFolder()};
+    game.computer().rereadEndgameTables();
 }
 
 ViewOptions WindowSettings::viewOptions() const {

@@ -5,6 +5,8 @@
 // ("Вид", the colour played, the analysis lines) go to the same file.
 // Part of TfrmMain: it works on the window's items and game directly.
 
+#include <string>
+
 #include "settings/view_options.h"
 
 namespace shashki::ui {
@@ -26,9 +28,20 @@ class WindowSettings {
     ViewOptions viewOptions() const;
     void applyViewOptions(const ViewOptions& options);
 
+    // The folder of the player's own endgame tables: the one named in
+    // «Базы окончаний…», or the data folder's default.
+    std::string endgameFolder() const;
+    // Names another folder (empty: back to the default), keeps it in the
+    // settings file at once, and has the game read the tables again.
+    void setEndgameFolder(const std::string& folder);
+
   private:
     TfrmMain& window_;
-    int threads_ = 0;  // the Master's threads as the settings name them (0: every core)
+    void applyEndgameFolders();
+
+    int threads_ = 0;
+    std::string chosenEndgameFolder_;  // empty: the default folder  // the Master's threads as the
+                                       // settings name them (0: every core)
 };
 
 }  // namespace shashki::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/endgame_verdict.h"
 #include "game/game.h"
 #include "game/move_texts.h"
 #include "pdn/replay.h"
@@ -70,6 +71,7 @@ void AnalysisBoard::leave() {
     active_ = false;
     engine_.stop();
     lines_.clear();
+    tablesVerdict_.clear();
     variations_.clear();
     current_ = -1;
     ply_ = 0;
@@ -105,8 +107,12 @@ void AnalysisBoard::show() {
     selection_.inputEnabled = true;
     selection_.canStartMove = true;
     lines_.clear();
+    std::shared_ptr<const egtb::TableSet> tables = game_.computer().endgameTables();
+    const std::optional<egtb::Verdict> verdict =
+        shashki::tablesVerdict(tables.get(), board_, side_);
+    tablesVerdict_ = verdict ? verdictWords(*verdict) : std::string();
     engine_.start(master::Position{board_, side_, game_.rulesInForce()}, lineCount_,
-                  game_.masterThreads);
+                  game_.masterThreads, std::move(tables));
 }
 
 BoardOverlay AnalysisBoard::overlay() const {

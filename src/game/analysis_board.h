@@ -73,6 +73,9 @@ class AnalysisBoard {
     // A line's first moves in the protocol's notation.
     static constexpr size_t kShownPlies = 8;
     std::string lineMoves(const AnalysisLine& line) const;
+    // The endgame tables' verdict on the position shown for the side to
+    // move («выигрыш за 5 ходов»), when they know it; empty otherwise.
+    const std::string& tablesVerdict() const { return tablesVerdict_; }
     // How many lines the Master looks for (1..5).
     void setLineCount(int count);
     int lineCount() const { return lineCount_; }
@@ -111,6 +114,7 @@ class AnalysisBoard {
     int current_ = -1;  // -1: no variation, the start position shown
     int ply_ = 0;
     std::vector<AnalysisLine> lines_;
+    std::string tablesVerdict_;
     int lineCount_ = 3;
 };
 

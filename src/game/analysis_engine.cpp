@@ -26,7 +26,8 @@ AnalysisEngine::~AnalysisEngine() {
     worker_.join();
 }
 
-void AnalysisEngine::start(const master::Position& position, int lines, int threads) {
+void AnalysisEngine::start(const master::Position& position, int lines, int threads,
+                           std::shared_ptr<const egtb::TableSet> tables) {
     // The running search is stopped before the new one is handed over: a
     // stop sent after the worker took the new one would end it at once.
     // One that has not begun yet forgets the stop, but ends itself at its
@@ -37,6 +38,7 @@ void AnalysisEngine::start(const master::Position& position, int lines, int thre
         position_ = position;
         lines_ = lines;
         threads_ = std::clamp(threads, 1, master::kMaxSearchThreads);
+        tables_ = std::move(tables);
         jobWaiting_ = true;
         ++generation_;
     }
@@ -48,6 +50,7 @@ void AnalysisEngine::stop() {
     {
         std::lock_guard lock(mutex_);
         jobWaiting_ = false;
+        tables_.reset();
         ++generation_;
     }
     running_ = false;
@@ -58,6 +61,7 @@ void AnalysisEngine::work() {
     while (true) {
         master::Position position;
         master::Limits limits;
+        std::shared_ptr<const egtb::TableSet> tables;
         uint64_t generation = 0;
         {
             std::unique_lock lock(mutex_);
@@ -67,9 +71,11 @@ void AnalysisEngine::work() {
             position = position_;
             limits.multipv = lines_;
             limits.threads = threads_;
+            tables = tables_;
             generation = generation_;
         }
         limits.depth = kUnlimitedDepth;
+        limits.endgame = tables.get();
         bool whiteToMove = position.sideToMove == SIDE_LOWER;
         std::vector<AnalysisLine> lines;
         engine_->search(position, limits, [&](const master::Info& info) {

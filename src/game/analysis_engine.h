@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "egtb/tables.h"
 #include "master/engine.h"
 #include "review/evaluation.h"
 #include "review/game_line.h"
@@ -41,8 +42,10 @@ class AnalysisEngine {
 
     // Searches `position` for its `lines` best moves on `threads` threads
     // (the Master keeps several lines to one; a running search is given up
-    // first, and its reports are dropped).
-    void start(const master::Position& position, int lines, int threads = 1);
+    // first, and its reports are dropped), consulting `tables` when given:
+    // the search holds them until it ends.
+    void start(const master::Position& position, int lines, int threads = 1,
+               std::shared_ptr<const egtb::TableSet> tables = nullptr);
     // Gives up the running search: no more reports come.
     void stop();
     bool running() const { return running_; }
@@ -61,6 +64,7 @@ class AnalysisEngine {
     master::Position position_;
     int lines_ = 1;
     int threads_ = 1;
+    std::shared_ptr<const egtb::TableSet> tables_;
     // The search a report belongs to; an older one's reports are dropped.
     std::atomic<uint64_t> generation_{0};
     bool running_ = false;

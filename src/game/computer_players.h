@@ -27,6 +27,12 @@ class ComputerPlayers {
     // Where the refusal of a corrupt table file is told.
     void tellWith(EndgameLibrary::Tell tell) { tell_ = std::move(tell); }
     const EndgameLibrary& endgames() const { return endgames_; }
+    // The tables of `rules` in the options' folders (read at the first ask),
+    // or null.
+    std::shared_ptr<const egtb::TableSet> tables(const GameOptions& options, const Rules& rules);
+    // Reads the folders again at the next ask (new tables were built). A
+    // search already running keeps the tables it started with.
+    void rereadTables() { endgames_.forget(); }
 
     Thinker& thinker() { return thinker_; }
     const Thinker& thinker() const { return thinker_; }
@@ -37,9 +43,11 @@ class ComputerPlayers {
     EndgameLibrary endgames_;
     EndgameLibrary::Tell tell_;
     std::unique_ptr<Player> computer_;
+    std::shared_ptr<const egtb::TableSet> computerTables_;  // what computer_ reads
     // Level, Master's seconds, depth, threads and tables.
     std::tuple<int, int, int, int, const void*> computerLevel_{};
     std::unique_ptr<Player> hinter_;
+    std::shared_ptr<const egtb::TableSet> hinterTables_;
     std::tuple<int, int, const void*> hinterBudget_{};  // depth, threads, tables
     Thinker thinker_;
 };

@@ -101,7 +101,7 @@ bool ComputerTurn::moveOnce(int side) {
 
 // The rest of computerMoveOnce once the move is chosen (null: none).
 bool ComputerTurn::completeMove(CMoves& list, CMove* move, bool portrait) {
-    hint_.clear();
+    clearHint();
     if (move) {
         if (portrait) host_.thinkSlideOut();
         blockedStreak_ = 0;

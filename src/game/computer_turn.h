@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "game/computer_players.h"
@@ -43,6 +45,13 @@ class ComputerTurn {
     // The hinted move's squares (cell indices: its start, then every
     // landing square); empty when no hint is shown.
     const std::vector<int>& hint() const { return hint_; }
+    // With a hint shown in a position the endgame tables know, their
+    // verdict for the human («выигрыш за 5 ходов»); empty otherwise.
+    const std::string& hintVerdict() const { return hintVerdict_; }
+    // The endgame tables of the rules in force (read at the first ask), or
+    // null; and reading them again after new ones were built.
+    std::shared_ptr<const egtb::TableSet> endgameTables();
+    void rereadEndgameTables() { players_.rereadTables(); }
     // The human has moved: the count of turns nobody could move restarts.
     void resetBlockedStreak() { blockedStreak_ = 0; }
 
@@ -57,6 +66,7 @@ class ComputerTurn {
     void playOfficialMove(const CMove& move);
     void reportBlocked();
     TurnPosition turnPosition() const;
+    void clearHint();
 
     Game& game_;
     GameHost& host_;
@@ -70,6 +80,7 @@ class ComputerTurn {
     bool thinkingMaster_ = false;    // the computer's move comes from the Master
     bool thinkingPortrait_ = false;  // the portrait slid in for this search
     std::vector<int> hint_;
+    std::string hintVerdict_;
     ComputerPlayers players_;
 };
 

@@ -68,6 +68,7 @@ void Game::startNewGame() {
     human_.forgetMove();
     phase_ = Phase::HumanToMove;
     moveList_.truncate(0);
+    emptyHistorySide_ = SIDE_LOWER;
     setStartPosition(board_);
     result_ = kOpenResult;
     computer_.resetBlockedStreak();

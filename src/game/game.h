@@ -74,9 +74,11 @@ class Game : public GameModel, public GameOptions {
     // from its end (`end`, the position after its last entry): under
     // `rules`' variant (a change is reported to the host) and rule set, with
     // `players` (a saved game's; none from PDN, which keeps the players and
-    // lets whoever is to move play), showing `result`.
+    // lets whoever is to move play), showing `result`. `startSide` moves
+    // first from the position before the history.
     void replaceHistory(const Board& end, CMoveList moves, const Rules& rules,
-                        std::optional<SavedPlayers> players, const std::string& result);
+                        std::optional<SavedPlayers> players, const std::string& result,
+                        int startSide = SIDE_LOWER);
 
     // --- the variant, the rules, the level and the options
     // Russian draughts or giveaway; asks first when a game is in progress.

@@ -41,7 +41,7 @@ int GameModel::sideToMoveInHistory() const {
 }
 
 int GameModel::sideAfterHistory() const {
-    int side = SIDE_LOWER;
+    int side = emptyHistorySide_;
     const int current = moveList_.current();
     if (current >= 0) {
         const CMove* last = moveList_.entry(current)->lastHop();

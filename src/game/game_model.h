@@ -69,7 +69,8 @@ class GameModel {
     // Whose turn the history's current entry leaves (a side that cannot
     // move passes it back).
     int sideToMoveInHistory() const;
-    // The side after the one that made the current entry, before any pass.
+    // The side after the one that made the current entry, before any pass;
+    // with no entry at all, the side the position was given with.
     int sideAfterHistory() const;
 
     // Used by the front ends' start-up and by tests.
@@ -91,6 +92,9 @@ class GameModel {
     int humanSide_ = SIDE_LOWER;
     bool twoPlayers_ = false;
     int setupSide_ = SIDE_LOWER;
+    // Who is to move in a position taken from PDN before any move is made
+    // in it (a position with Black to move and no moves).
+    int emptyHistorySide_ = SIDE_LOWER;
     std::string result_ = kOpenResult;
 };
 

@@ -4,6 +4,7 @@
 // them; changing one never starts anything by itself.
 
 #include <string>
+#include <vector>
 
 namespace shashki {
 
@@ -21,9 +22,10 @@ struct GameOptions {
     // Threads of the Master's timed searches (its moves and the hint); a
     // fixed depth always searches on one, so that it stays reproducible.
     int masterThreads = 1;
-    // The folder of endgame tables the Master and the hint consult; none
-    // when empty.
-    std::string endgameFolder;
+    // The folders of endgame tables the Master, the hint and the analysis
+    // consult, first to last: the tables installed with the game, then the
+    // player's own. None when empty.
+    std::vector<std::string> endgameFolders;
     int animStep = 1;     // pixels per animation frame, 0 = none
     int showFinal = 1;    // fade in the result picture
     int showBrain = 0;    // slide in the thinking portrait above level 6

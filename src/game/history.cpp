@@ -47,11 +47,13 @@ ProtocolView Game::protocolLines() const {
 }
 
 void Game::replaceHistory(const Board& end, CMoveList moves, const Rules& rules,
-                          std::optional<SavedPlayers> players, const std::string& result) {
+                          std::optional<SavedPlayers> players, const std::string& result,
+                          int startSide) {
     analysis_.leave();
     computer_.abandon();
     phase_ = Phase::HumanToMove;
     moveList_ = std::move(moves);
+    emptyHistorySide_ = startSide;
     board_ = end;
     if (rules.variant != rules_.variant) {
         // The game in progress has already been given up for this one.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/endgame_verdict.h"
 #include "game/game.h"
 #include "sound/sound_ids.h"
 
@@ -54,7 +55,7 @@ void ComputerTurn::answered(const Thinker::Answer& answer) {
 // Ends any thinking and forgets it; a computer's turn given up this way
 // hands the move back to the human.
 void ComputerTurn::abandon() {
-    hint_.clear();
+    clearHint();
     if (!game_.computerThinking() && !hintThinking_) return;
     players_.thinker().abandon();
     hintThinking_ = false;
@@ -78,18 +79,31 @@ void ComputerTurn::askHint() {
         !game_.selection_.inputEnabled || !game_.selection_.canStartMove)
         return;
     if (game_.sideHasNoMoves(game_.sideToMove_)) return;
-    hint_.clear();
+    clearHint();
     hintThinking_ = true;
-    players_.thinker().start(players_.forHint(game_, game_.rules_), turnPosition(), TurnContext{},
-                             [this](const Thinker::Answer& answer) {
-                                 hintThinking_ = false;
-                                 const CMoves& list = *answer.moves;
-                                 if (answer.index < 0 || answer.index >= list.count()) return;
-                                 const CMove* move = list.at(answer.index);
-                                 hint_.push_back(cellIndex(move->fromCol, move->fromRow));
-                                 for (const CMove* hop = move; hop; hop = hop->next.get())
-                                     hint_.push_back(cellIndex(hop->toCol, hop->toRow));
-                             });
+    players_.thinker().start(
+        players_.forHint(game_, game_.rules_), turnPosition(), TurnContext{},
+        [this](const Thinker::Answer& answer) {
+            hintThinking_ = false;
+            const CMoves& list = *answer.moves;
+            if (answer.index < 0 || answer.index >= list.count()) return;
+            const CMove* move = list.at(answer.index);
+            hint_.push_back(cellIndex(move->fromCol, move->fromRow));
+            for (const CMove* hop = move; hop; hop = hop->next.get())
+                hint_.push_back(cellIndex(hop->toCol, hop->toRow));
+            const auto tables = endgameTables();
+            if (auto verdict = tablesVerdict(tables.get(), game_.board_, game_.sideToMove_))
+                hintVerdict_ = verdictWords(*verdict);
+        });
+}
+
+void ComputerTurn::clearHint() {
+    hint_.clear();
+    hintVerdict_.clear();
+}
+
+std::shared_ptr<const egtb::TableSet> ComputerTurn::endgameTables() {
+    return players_.tables(game_, game_.rules_);
 }
 
 }  // namespace shashki

@@ -151,7 +151,8 @@ bool GameFiles::importPdnGame(const pdn::PdnGame& game, int number) {
     }
     for (MovePtr& move : replayed.moves) history.addMove(std::move(move));
     game_.replaceHistory(replayed.end, std::move(history), replayed.rules, std::nullopt,
-                         pdn::isResult(replayed.result) ? replayed.result : "*");
+                         pdn::isResult(replayed.result) ? replayed.result : "*",
+                         replayed.start.sideToMove);
     // An annotated game brings its review along.
     review::GameLine line = game_.review().historyLine();
     if (std::optional<review::GameReview> judged = review::reviewFromPdn(game, line))

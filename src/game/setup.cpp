@@ -44,6 +44,7 @@ bool PositionEditor::finish() {
     game_.phase_ = Phase::HumanToMove;
     game_.selection_.hasSelection = false;
     game_.sideToMove_ = game_.setupSide_;
+    game_.emptyHistorySide_ = game_.setupSide_;
     game_.startWatching();
     game_.playOn();
     game_.refreshProtocol();

@@ -54,6 +54,23 @@ void IniFile::writeInteger(const std::string& section, const std::string& key, i
     store->ini.SetValue(section.c_str(), key.c_str(), std::to_string(value).c_str());
 }
 
+std::optional<std::string> IniFile::readText(const std::string& section,
+                                             const std::string& key) const {
+    const char* text = store->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    if (text == nullptr) return std::nullopt;
+    return std::string(text);
+}
+
+bool IniFile::writeText(const std::string& section, const std::string& key,
+                        const std::string& value) {
+    if (value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return false;
+    if (!value.empty() && (std::isspace(static_cast<unsigned char>(value.front())) ||
+                           std::isspace(static_cast<unsigned char>(value.back()))))
+        return false;
+    store->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
+    return true;
+}
+
 bool IniFile::updateFile(const FileCalls& calls) {
     std::string content;
     if (store->ini.Save(content) < 0) return false;

@@ -26,6 +26,13 @@ class IniFile {
     int32_t readInteger(const std::string& section, const std::string& key, int32_t fallback) const;
     // Kept in memory until updateFile().
     void writeInteger(const std::string& section, const std::string& key, int32_t value);
+    // A key's text as it stands (UTF-8 bytes kept as they are); nothing
+    // when the key is missing.
+    std::optional<std::string> readText(const std::string& section, const std::string& key) const;
+    // Kept in memory until updateFile(); false, and nothing kept, for a
+    // text a line of the file cannot hold (a line break, a NUL, spaces at
+    // either end, which the file would lose).
+    bool writeText(const std::string& section, const std::string& key, const std::string& value);
     // Puts the whole file on disk; false when it could not be written.
     bool updateFile(const FileCalls& calls = FileCalls());
 

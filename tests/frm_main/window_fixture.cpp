@@ -80,6 +80,7 @@ TfrmMain& WindowTest::open(bool closeAboutBox) {
         return chosenFile;
     };
     d.inputBox = [this](const QString&, const QString&, const QString&) { return inputAnswer; };
+    d.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
     d.terminate = [this] { ++terminations; };
     d.ask = [this](const QString& text, const QString&) {
         questions.push_back(text);

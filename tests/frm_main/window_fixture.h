@@ -106,6 +106,7 @@ class WindowTest : public ::testing::Test {
     std::vector<Message> messages;
     std::optional<QString> chosenFile;    // what the file chooser answers
     std::vector<QString> chooserFolders;  // where it was opened
+    std::optional<QString> chosenFolder;  // what the folder chooser answers
     QString inputAnswer = "1";            // what the input box answers
     int terminations = 0;
     std::vector<QString> questions;  // every yes/no question asked

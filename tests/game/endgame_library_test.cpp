@@ -43,7 +43,8 @@ TEST(EndgameLibrary, ReadsOnceAndTellsOnceOfACorruptFile) {
     EndgameLibrary library;
     std::vector<std::string> told;
     auto tell = [&told](const std::string& text) { told.push_back(text); };
-    const master::EndgameOracle* tables = library.tablesFor(folder.string(), rules, tell);
+    const std::shared_ptr<const egtb::TableSet> tables =
+        library.tablesFor({folder.string()}, rules, tell);
     ASSERT_NE(tables, nullptr);
     EXPECT_TRUE(tables->covers(rules));
     EXPECT_EQ(library.loaded(rules), static_cast<int>(written.size()) - 1);
@@ -51,13 +52,57 @@ TEST(EndgameLibrary, ReadsOnceAndTellsOnceOfACorruptFile) {
     EXPECT_NE(told[0].find(damaged.filename().string()), std::string::npos) << told[0];
 
     // Asked again: the same tables, and nothing more is told.
-    EXPECT_EQ(library.tablesFor(folder.string(), rules, tell), tables);
+    EXPECT_EQ(library.tablesFor({folder.string()}, rules, tell), tables);
     EXPECT_EQ(told.size(), 1u);
     // None built for giveaway, and none without a folder.
-    EXPECT_EQ(library.tablesFor(folder.string(), Rules::official(GAME_GIVEAWAY), tell), nullptr);
-    EXPECT_EQ(library.tablesFor("", rules, tell), nullptr);
+    EXPECT_EQ(library.tablesFor({folder.string()}, Rules::official(GAME_GIVEAWAY), tell), nullptr);
+    EXPECT_EQ(library.tablesFor({""}, rules, tell), nullptr);
+    EXPECT_EQ(library.tablesFor({}, rules, tell), nullptr);
     EXPECT_EQ(told.size(), 1u);
     std::filesystem::remove_all(folder);
+}
+
+// The installed tables and the player's: a class in both is taken from the
+// first sound copy, a damaged copy beside a sound one is not worth a word,
+// and tables built later are read after forget().
+TEST(EndgameLibrary, ReadsSeveralFoldersAndAgainAfterForget) {
+    const std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) / "shashki-endgame-folders";
+    std::filesystem::remove_all(root);
+    const std::filesystem::path installed = root / "installed", player = root / "player";
+    const Rules rules = Rules::official();
+    egtb::TableSet built(rules);
+    egtb::buildTables(built, 3);
+    const auto two = egtb::materialsUpTo(2);
+    for (const egtb::Material& material : two) {
+        egtb::writeTable(installed, rules, material, *built.bytes(material));
+        // The player's copy is cut short.
+        egtb::writeTable(player, rules, material, *built.bytes(material));
+        std::filesystem::resize_file(egtb::tablePath(player, rules, material), 20);
+    }
+
+    EndgameLibrary library;
+    std::vector<std::string> told;
+    auto tell = [&told](const std::string& text) { told.push_back(text); };
+    const std::vector<std::string> folders{installed.string(), player.string()};
+    auto tables = library.tablesFor(folders, rules, tell);
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(library.loaded(rules), static_cast<int>(two.size()));
+    EXPECT_TRUE(told.empty()) << told.front();
+
+    // Three-piece classes appear in the player's folder.
+    for (const egtb::Material& material : egtb::materialsUpTo(3))
+        if (material.pieces() == 3)
+            egtb::writeTable(player, rules, material, *built.bytes(material));
+    EXPECT_EQ(library.tablesFor(folders, rules, tell), tables);  // kept until told
+    library.forget();
+    auto again = library.tablesFor(folders, rules, tell);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->completePieces(), 3);
+    // The tables a search still holds stay whole.
+    EXPECT_EQ(tables->completePieces(), 2);
+    EXPECT_TRUE(told.empty());
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

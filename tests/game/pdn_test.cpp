@@ -368,5 +368,25 @@ TEST_F(PdnGames, AnImportedGameGoesOnWithTheChosenSides) {
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
 }
 
+// A position with Black to move and no move played yet: Black moves next,
+// whoever plays it (two people, or the computer playing red).
+TEST_F(PdnGames, APositionWithBlackToMoveAndNoMovesLeavesBlackToMove) {
+    const char* text = "[FEN \"B:Wc3,e3:Bf6,h6\"]\n*";
+    game.newTwoPlayerGame();
+    ASSERT_TRUE(game.files().importPdnText(text));
+    EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
+    EXPECT_EQ(click("f6"), ClickResult::Selected);
+
+    game.newGameHumanFirst();
+    settle();
+    ASSERT_TRUE(game.files().importPdnText(text));
+    settle();
+    // The computer, playing red, has answered: one entry, red's.
+    ASSERT_EQ(game.moveList().count(), 1);
+    const CMove& first = *game.moveList().entry(0);
+    EXPECT_EQ(sideOf(game.startBoard()[cellIndex(first.fromCol, first.fromRow)]), SIDE_UPPER);
+    EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
+}
+
 }  // namespace
 }  // namespace shashki::testing
