@@ -103,6 +103,14 @@ void Game::setRules(RuleSet rules) {
         if (wanted != rules_) host_.playSound(SND_ERROR);
         return;
     }
+    // The game goes on under the other rules, which may change what is
+    // legal from here: ask first, as a change of variant does.
+    if (wanted != rules_ && confirmAbandon && gameInProgress()) {
+        const std::string name = wanted.isOfficial() ? "официальным" : "домашним";
+        if (!host_.askYesNo("Сменить правила? Текущая партия продолжится по " + name + " правилам.",
+                            caption()))
+            return;
+    }
     useRules(wanted);
     draws_.reset(board_, sideToMove_);
 }

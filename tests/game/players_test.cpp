@@ -241,17 +241,21 @@ class Confirm : public GameTest {
                 {"Играть белыми", [](Game& g) { g.newGameAs(SIDE_LOWER); }},
                 {"Два игрока", [](Game& g) { g.newTwoPlayerGame(); }},
                 {"Загрузить", [](Game& g) { g.files().loadFromChosenFile(); }},
-                {"Поддавки", [](Game& g) { g.setVariant(GAME_GIVEAWAY); }}};
+                {"Поддавки", [](Game& g) { g.setVariant(GAME_GIVEAWAY); }},
+                {"Официальные", [](Game& g) { g.setRules(RuleSet::Official); }}};
     }
     // Questions asked: whether to drop the game, or (for a change of
-    // variant, which keeps it) whether to go on under the other variant.
+    // variant or rules, which keep it) whether to go on under the others.
     int asked() const {
         return static_cast<int>(
             std::count_if(host.events.begin(), host.events.end(), [](const std::string& event) {
                 return event == "ask Прервать текущую партию?" ||
                        event ==
                            "ask Сменить тип игры? Текущая партия продолжится по правилам "
-                           "поддавков.";
+                           "поддавков." ||
+                       event ==
+                           "ask Сменить правила? Текущая партия продолжится по официальным "
+                           "правилам.";
             }));
     }
     std::string file;
@@ -270,6 +274,7 @@ TEST_F(Confirm, NoLeavesTheGameUntouched) {
         EXPECT_EQ(game.board(), board) << c.name;
         EXPECT_EQ(history(), moves) << c.name;
         EXPECT_EQ(game.gameType(), GAME_STANDARD) << c.name;
+        EXPECT_FALSE(game.rulesInForce().isOfficial()) << c.name;
         EXPECT_EQ(game.humanSide(), SIDE_LOWER) << c.name;
         EXPECT_FALSE(game.twoPlayers()) << c.name;
         EXPECT_TRUE(game.selection().inputEnabled) << c.name;
@@ -281,13 +286,16 @@ TEST_F(Confirm, YesGoesAhead) {
     for (const AbandonCase& c : commands()) {
         game.setVariant(GAME_STANDARD);
         host.answerYes = true;
+        game.setRules(RuleSet::House);
         game.newGameAs(SIDE_LOWER);  // the last case may have left the human on red
         play({"c3", "d4"});
         const Strings moves = history();
         host.clear();
         c.command(game);
         EXPECT_EQ(asked(), 1) << c.name;
-        EXPECT_TRUE(history() != moves || game.gameType() == GAME_GIVEAWAY) << c.name;
+        EXPECT_TRUE(history() != moves || game.gameType() == GAME_GIVEAWAY ||
+                    game.rulesInForce().isOfficial())
+            << c.name;
     }
 }
 
@@ -295,6 +303,7 @@ TEST_F(Confirm, NoQuestionWithoutAGameInProgressOrWithTheOptionOff) {
     for (const AbandonCase& c : commands()) {
         // Nothing played yet.
         game.setVariant(GAME_STANDARD);
+        game.setRules(RuleSet::House);
         game.confirmAbandon = true;
         host.answerYes = true;
         game.newGameAs(SIDE_LOWER);
@@ -305,6 +314,7 @@ TEST_F(Confirm, NoQuestionWithoutAGameInProgressOrWithTheOptionOff) {
         EXPECT_EQ(asked(), 0) << c.name << ", no moves";
         // The option switched off.
         game.setVariant(GAME_STANDARD);
+        game.setRules(RuleSet::House);
         host.answerYes = true;
         game.newGameAs(SIDE_LOWER);
         settle();
