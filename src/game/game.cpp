@@ -71,6 +71,8 @@ void Game::startNewGame() {
     setStartPosition(board_);
     result_ = kOpenResult;
     computer_.resetBlockedStreak();
+    computerWaits_ = false;
+    files_.forgetRecordTags();
 }
 
 void Game::setVariant(GameType variant) {
@@ -107,6 +109,8 @@ void Game::setRules(RuleSet rules) {
 }
 
 void Game::startWatching() {
+    computerWaits_ = false;
+    files_.forgetRecordTags();
     if (isOver()) phase_ = Phase::HumanToMove;
     human_.forgetMove();
     draws_.reset(board_, sideToMove_);
@@ -165,6 +169,8 @@ void Game::refreshProtocol() {
     ProtocolView lines = protocolLines();
     view.lines = std::move(lines.lines);
     view.lineEntries = std::move(lines.lineEntries);
+    view.currentLine = lines.currentLine;
+    frameRecord(view);
     host_.protocolChanged(view);
 }
 
