@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -124,6 +125,38 @@ TEST_F(ReadingWindow, TheFullRecordMarksTheMoveAndNamesOpeningAndResult) {
     trigger("mnFullRecord");
     EXPECT_EQ(protocolLines(), plain);
     EXPECT_TRUE(memo()->extraSelections().isEmpty());
+}
+
+TEST_F(ReadingWindow, AClickInTheFullRecordPicksTheMoveBelowTheTags) {
+    openActive("about=0\nlevel=1\nanim=0\n");
+    QApplication::clipboard()->setText(
+        "[White \"Иванов\"]\n[Black \"Петров\"]\n[Date \"2024.03.05\"]\n\n"
+        "1. c3-d4 f6-e5 2. d4:f6 g7:e5 1-0");
+    trigger("mnPastePdn");
+    trigger("mnProtocol");
+    trigger("mnFullRecord");
+    const QStringList lines = protocolLines();
+    ASSERT_EQ(lines.size(), 11) << lines.join("|").toStdString();
+    EXPECT_EQ(lines.mid(0, 3),
+              (QStringList{QString::fromUtf8("Белые: Иванов"), QString::fromUtf8("Красные: Петров"),
+                           QString::fromUtf8("Дата: 2024.03.05")}));
+    EXPECT_EQ(lines[3], QString::fromUtf8("Дебют: Гибельное начало"));
+    EXPECT_EQ(lines.back(), "1-0");
+    auto clickLine = [this](int block) {
+        const QTextCursor line(memo()->document()->findBlockByNumber(block));
+        QTest::mouseClick(memo()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          memo()->cursorRect(line).center());
+        settle();
+    };
+    clickLine(5);  // "C3:D4", below the tags, the opening and the number line
+    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(memo()->extraSelections()[0].cursor.block().text(), "C3:D4");
+    clickLine(1);  // a tag: no move
+    EXPECT_EQ(current(), 0);
+    clickLine(10);  // the result: no move either
+    EXPECT_EQ(current(), 0);
+    clickLine(9);  // "G7+E5"
+    EXPECT_EQ(current(), 3);
 }
 
 TEST_F(ReadingWindow, TheFullRecordGrowsWithTheWindowAndKeepsTheDefaultLook) {
