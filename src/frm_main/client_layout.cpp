@@ -5,12 +5,19 @@
 
 namespace shashki::ui {
 
-ClientPlaces placeClient(QSize client, bool protocolShown) {
-    const int area = std::max(0, client.width() - (protocolShown ? kProtocolPanelWidth : 0));
+int protocolPanelWidth(int height, bool grows) {
+    if (!grows) return kProtocolPanelWidth;
+    return std::max(kProtocolPanelWidth, height * kProtocolPanelWidth / kDefaultBoardSide);
+}
+
+ClientPlaces placeClient(QSize client, bool protocolShown, bool panelGrows) {
     const int height = std::max(0, client.height());
+    const int width = std::min(protocolPanelWidth(height, panelGrows),
+                               std::max(kProtocolPanelWidth, client.width() / 2));
+    const int area = std::max(0, client.width() - (protocolShown ? width : 0));
     const int side = std::min(area, height);
     const QRect board((area - side) / 2, (height - side) / 2, side, side);
-    return ClientPlaces{board, area, height};
+    return ClientPlaces{board, area, height, width};
 }
 
 void arrangeLine(std::initializer_list<LinePlace> line, int top, int shift) {

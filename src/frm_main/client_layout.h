@@ -27,9 +27,17 @@ struct ClientPlaces {
     QRect board;      // the board's square
     int panelLeft;    // left edge of the panel (hidden beyond it when off)
     int panelHeight;  // the client's height, which the move list follows
+    int panelWidth = kProtocolPanelWidth;
 };
 
-ClientPlaces placeClient(QSize client, bool protocolShown);
+// The panel's width beside a client `height` high: the classic width, or,
+// for a panel that grows, as much more as the board has grown past its
+// default side (never less than the classic width).
+int protocolPanelWidth(int height, bool grows);
+
+// `panelGrows`: the panel widens with the window (at most half of it), so
+// that at the default size everything stands where it always stood.
+ClientPlaces placeClient(QSize client, bool protocolShown, bool panelGrows = false);
 
 // The board's side that lets a window, `window` big with a board of `side`,
 // fit into `available`: the board gives up what the window is too wide or

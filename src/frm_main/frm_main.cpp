@@ -267,6 +267,13 @@ void TfrmMain::setProtocolShown(bool shown) {
     fitWindowToBoard();
 }
 
+void TfrmMain::setFullRecord(bool on) {
+    if (fullRecord_ == on) return;
+    fullRecord_ = on;
+    protocol_->setFull(on);
+    layoutClient();
+}
+
 void TfrmMain::fitFirstWindowToScreen() {
     const QScreen* where = screen();
     if (!where) return;
@@ -292,14 +299,16 @@ int TfrmMain::coordMargin() const {
 
 void TfrmMain::fitWindowToBoard() {
     const int margin = coordMargin();
-    const int panel = protocolShown_ ? kProtocolPanelWidth : 0;
-    client_->setMinimumSize(kMinimumBoardSide + 2 * margin + panel, kMinimumBoardSide + 2 * margin);
+    const int minimumPanel = protocolShown_ ? kProtocolPanelWidth : 0;
+    client_->setMinimumSize(kMinimumBoardSide + 2 * margin + minimumPanel,
+                            kMinimumBoardSide + 2 * margin);
     // A window of free size grows or shrinks by what was put round the
     // board (panel, coordinates, status line), keeping the board as it is;
     // a maximised or full-screen one gives the board what is left.
     if (!isMaximized() && !isFullScreen()) {
         const int side = board_->width();
         if (layout()) layout()->activate();
+        const int panel = protocolShown_ ? protocolPanelWidth(side + 2 * margin, fullRecord_) : 0;
         const QSize wanted(side + 2 * margin + panel, side + 2 * margin);
         if (client_->size() != wanted) resize(size() + wanted - client_->size());
     }
@@ -325,14 +334,15 @@ void TfrmMain::buildWindowActions() {
 void TfrmMain::layoutClient() {
     const int margin = coordMargin();
     coordFrame_->setVisible(margin > 0);
-    const ClientPlaces places = placeClient(client_->size(), protocolShown_);
+    const ClientPlaces places = placeClient(client_->size(), protocolShown_, fullRecord_);
     // The coordinates frame takes the square placed for the board, and the
     // board sits inside it.
     coordFrame_->setGeometry(places.board);
     board_->setGeometry(places.board.adjusted(margin, margin, -margin, -margin));
     // The panel's widgets keep their places relative to its left edge and
     // the top of the board.
-    protocol_->place(places.panelLeft - kDefaultBoardSide, margin, places.panelHeight);
+    protocol_->place(places.panelLeft - kDefaultBoardSide, margin, places.panelHeight,
+                     places.panelWidth);
 }
 
 }  // namespace shashki::ui

@@ -99,6 +99,9 @@ class TfrmMain : public QMainWindow {
     void mnExitClick();
 
     void setProtocolShown(bool shown);
+    // "Подробный протокол": the record marks the current move, shows the
+    // game's tags and result, and grows with the window.
+    void setFullRecord(bool on);
     void buildWindowActions();
     // Places the board, its coordinate frame, the panel and the status bar
     // for the client area's size and the options in force.
@@ -139,6 +142,7 @@ class TfrmMain : public QMainWindow {
 
     QAction* fullScreenAction_ = nullptr;
     bool protocolShown_ = false;
+    bool fullRecord_ = false;
     QString startFile_;
     bool activated_ = false;
     bool melodyOpened_ = false;

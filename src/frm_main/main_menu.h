@@ -50,6 +50,7 @@ struct MainMenuItems {
     QAction* mnProtocol = nullptr;
     QAction* mnNotation = nullptr;    // "Стандартная нотация", checkable
     QAction* mnCaptureEnd = nullptr;  // "Взятие по последнему полю", checkable
+    QAction* mnInstantJumps = nullptr;  // "Быстрый переход по партии", checkable
     // "Вид": the board aids, all checkable.
     QAction* mnLastMove = nullptr;
     QAction* mnHints = nullptr;
@@ -57,10 +58,13 @@ struct MainMenuItems {
     QAction* mnStatus = nullptr;
     QAction* mnFlip = nullptr;
     QAction* mnConfirm = nullptr;
+    QAction* mnFullRecord = nullptr;  // "Подробный протокол"
     QAction* mnMoveBack = nullptr;
     QAction* mnMoveNext = nullptr;
     QAction* mnToBegin = nullptr;
     QAction* mnToEnd = nullptr;
+    QAction* mnHalfBack = nullptr;  // "Полуход назад"
+    QAction* mnHalfNext = nullptr;  // "Полуход вперед"
     QAction* mnMoveNow = nullptr;   // "Ходи!"
     QAction* mnHint = nullptr;      // "Подсказка"
     QAction* mnAnalysis = nullptr;  // "Анализ позиции"

@@ -5,12 +5,25 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "frm_main/client_layout.h"
 #include "frm_main/look.h"
 
 namespace shashki::ui {
+
+namespace {
+
+// The list's classic font; the full record's is larger and grows with the
+// panel, so that it stays easy to read on a large board.
+constexpr int kMemoCell = 13;
+constexpr int kFullMemoCell = 16;
+constexpr int kClassicWidth = 172;
+// The full record's mark of the current move: a pale blue bar.
+const QColor kCurrentLine(0xd4, 0xe2, 0xf7);
+
+}  // namespace
 
 ProtocolPanel::ProtocolPanel(QWidget* client) {
     auto label = [client](const char* name, const QString& text, int left, int top, int cell) {
@@ -39,19 +52,36 @@ ProtocolPanel::ProtocolPanel(QWidget* client) {
     list_->setReadOnly(true);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont memoFont = fontForCell(kMemoFontFamily, 13);
-    memoFont.setItalic(true);
-    list_->setFont(memoFont);
+    fitFont();
     QPalette memoColours = list_->palette();
     memoColours.setColor(QPalette::Base, Qt::white);
     memoColours.setColor(QPalette::Text, QColor(0, 0, 128));
     list_->setPalette(memoColours);
 }
 
-void ProtocolPanel::place(int shift, int margin, int height) {
+void ProtocolPanel::place(int shift, int margin, int height, int width) {
     square_->move(520 + shift, 16 + margin);
-    list_->setGeometry(520 + shift, 80 + margin, 153, std::max(40, height - 87 - 2 * margin));
+    list_->setGeometry(520 + shift, 80 + margin, 153 + width - kClassicWidth,
+                       std::max(40, height - 87 - 2 * margin));
     arrangeCounters(shift, margin);
+    if (width != width_) {
+        width_ = width;
+        fitFont();
+    }
+}
+
+void ProtocolPanel::fitFont() {
+    const int cell = full_ ? kFullMemoCell * width_ / kClassicWidth : kMemoCell;
+    QFont memoFont = fontForCell(kMemoFontFamily, cell);
+    memoFont.setItalic(true);
+    if (memoFont != list_->font()) list_->setFont(memoFont);
+}
+
+void ProtocolPanel::setFull(bool on) {
+    if (full_ == on) return;
+    full_ = on;
+    fitFont();
+    show(view_);
 }
 
 void ProtocolPanel::arrangeCounters(int shift, int down) {
@@ -60,13 +90,31 @@ void ProtocolPanel::arrangeCounters(int shift, int down) {
 }
 
 void ProtocolPanel::show(const ProtocolView& view) {
+    view_ = view;
     moveCurrent_->setText(QString::fromStdString(view.currentText));
     moveCount_->setText(QString::fromStdString(view.totalText));
     QStringList lines;
+    if (full_)
+        for (const std::string& line : view.heading) lines << QString::fromStdString(line);
+    headingLines_ = static_cast<int>(lines.size());
     for (const std::string& line : view.lines) lines << QString::fromStdString(line);
+    if (full_ && !view.ending.empty()) lines << QString::fromStdString(view.ending);
     list_->setPlainText(lines.join('\n'));
     // Like a list that grows, it keeps its newest line in sight.
     list_->verticalScrollBar()->setValue(list_->verticalScrollBar()->maximum());
+    if (!full_ || view.currentLine < 0) {
+        list_->setExtraSelections({});
+        return;
+    }
+    QTextEdit::ExtraSelection current;
+    current.cursor =
+        QTextCursor(list_->document()->findBlockByNumber(headingLines_ + view.currentLine));
+    current.format.setBackground(kCurrentLine);
+    current.format.setProperty(QTextFormat::FullWidthSelection, true);
+    list_->setExtraSelections({current});
+    // The move being read stays in sight as the game is stepped through.
+    list_->setTextCursor(current.cursor);
+    list_->ensureCursorVisible();
 }
 
 void ProtocolPanel::showSquare(const QString& caption) { square_->setText(caption); }
@@ -75,7 +123,9 @@ std::optional<int> ProtocolPanel::lineAt(const QPoint& at) const {
     const QTextCursor cursor = list_->cursorForPosition(at);
     // Below the last line the nearest line is found; that is no click on it.
     if (at.y() > list_->cursorRect(cursor).bottom()) return std::nullopt;
-    return cursor.blockNumber();
+    const int line = cursor.blockNumber() - headingLines_;
+    if (line < 0 || line >= static_cast<int>(view_.lines.size())) return std::nullopt;
+    return line;
 }
 
 QWidget* ProtocolPanel::listViewport() const { return list_->viewport(); }

@@ -23,18 +23,24 @@ class ProtocolPanel {
     explicit ProtocolPanel(QWidget* client);
 
     // Places the widgets for a panel moved right by `shift` from its
-    // default place, a board frame of `margin` and a client `height` high.
-    void place(int shift, int margin, int height);
+    // default place, a board frame of `margin`, a client `height` high and
+    // the panel `width` wide (its list and, when full, its font follow).
+    void place(int shift, int margin, int height, int width = 172);
     // The counters and the lines of the protocol.
     void show(const ProtocolView& view);
+    // The fuller record: the current move marked and kept in sight, the
+    // tags above the moves and the result below, a larger font.
+    void setFull(bool on);
     void showSquare(const QString& caption);
-    // The list's line under `at` (in its viewport), none below the last.
+    // The protocol line (of ProtocolView::lines) under `at` (in the list's
+    // viewport); none below the last, nor on a line the full record adds.
     std::optional<int> lineAt(const QPoint& at) const;
     // Where the list's clicks arrive.
     QWidget* listViewport() const;
 
   private:
     void arrangeCounters(int shift, int down);
+    void fitFont();
 
     QLabel* moveLabel_ = nullptr;  // "Ход:"
     QLabel* moveCurrent_ = nullptr;
@@ -42,6 +48,11 @@ class ProtocolPanel {
     QLabel* moveCount_ = nullptr;
     QLabel* square_ = nullptr;
     QPlainTextEdit* list_ = nullptr;
+    ProtocolView view_;
+    bool full_ = false;
+    int width_ = 172;
+    // Lines the full record puts before the first protocol line.
+    int headingLines_ = 0;
 };
 
 }  // namespace shashki::ui

@@ -177,6 +177,8 @@ void WindowHost::showProtocol(const ProtocolView& view) {
     items.mnMoveNext->setEnabled(view.moveNextEnabled);
     items.mnToBegin->setEnabled(view.toBeginEnabled);
     items.mnToEnd->setEnabled(view.toEndEnabled);
+    items.mnHalfBack->setEnabled(view.moveBackEnabled);
+    items.mnHalfNext->setEnabled(view.moveNextEnabled);
     window_.menus_.syncSetupItems();
     window_.protocol_->show(view);
     window_.layoutClient();

@@ -122,6 +122,10 @@ const std::pair<const char*, QAction * MainMenuItems::*> kItemSlots[] = {
     {"mnProtocol", &MainMenuItems::mnProtocol},
     {"mnNotation", &MainMenuItems::mnNotation},
     {"mnCaptureEnd", &MainMenuItems::mnCaptureEnd},
+    {"mnInstantJumps", &MainMenuItems::mnInstantJumps},
+    {"mnFullRecord", &MainMenuItems::mnFullRecord},
+    {"mnHalfBack", &MainMenuItems::mnHalfBack},
+    {"mnHalfNext", &MainMenuItems::mnHalfNext},
     {"mnLastMove", &MainMenuItems::mnLastMove},
     {"mnHints", &MainMenuItems::mnHints},
     {"mnCoords", &MainMenuItems::mnCoords},
@@ -161,13 +165,16 @@ std::vector<MenuRow> WindowMenus::rows() {
     };
     // The view switches act at once and need no handler of their own: the
     // next frame shows them.
-    auto viewSwitch = [this](const char* name, const char* caption, bool on) {
+    auto viewSwitchIn = [this](const char* menu, const char* name, const char* caption, bool on) {
         MenuRow row = checked(
-            item("menuView", name, caption, "",
+            item(menu, name, caption, "",
                  [this] { window_.settings_.applyViewOptions(window_.settings_.viewOptions()); }),
             on);
         row.runs = Runs::OnToggle;
         return row;
+    };
+    auto viewSwitch = [viewSwitchIn](const char* name, const char* caption, bool on) {
+        return viewSwitchIn("menuView", name, caption, on);
     };
     std::vector<MenuRow> rows = {
         menu("", "menuIgra", "Игра", "И"),
@@ -300,6 +307,9 @@ std::vector<MenuRow> WindowMenus::rows() {
                 [this] { window_.game_.captureByLastSquare = items_.mnCaptureEnd->isChecked(); })),
             "Многоходовое взятие делается щелчком по его последнему полю, если туда ведёт "
             "только один путь"),
+        tip(viewSwitchIn("menuOption", "mnInstantJumps", "&Быстрый переход по партии",
+                         defaults.instantJumps != 0),
+            "В начало, в конец партии и к ходу, выбранному в протоколе, — сразу, без анимации"),
 
         menu("", "menuView", "&Вид"),
         viewSwitch("mnLastMove", "&Последний ход", defaults.lastmove != 0),
@@ -309,19 +319,33 @@ std::vector<MenuRow> WindowMenus::rows() {
         viewSwitch("mnFlip", "П&еревернуть доску", defaults.flip != 0),
         separator("menuView"),
         viewSwitch("mnConfirm", "Спр&ашивать, прежде чем прервать партию", defaults.confirm != 0),
+        tip(viewSwitch("mnFullRecord", "Подро&бный протокол", defaults.fullRecord != 0),
+            "Протокол отмечает текущий ход, показывает игроков, дебют и результат и растёт "
+            "вместе с окном"),
 
         menu("", "menuMoves", "Ходы", "Х"),
         item("menuMoves", "mnMoveBack", "Ход назад", "н", [this] { window_.game_.stepBack(); },
-             {key(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Left)}),
+             {key(Qt::CTRL | Qt::Key_Z)}),
         item("menuMoves", "mnMoveNext", "Ход вперед", "в", [this] { window_.game_.stepForward(); },
-             {key(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::Key_Right)}),
+             {key(Qt::CTRL | Qt::Key_Y)}),
         item("menuMoves", "mnToBegin", "В начало партии", "ч",
              [this] { window_.game_.goToStart(); }, {key(Qt::Key_Home)}),
         item("menuMoves", "mnToEnd", "В конец партии", "к", [this] { window_.game_.goToEnd(); },
              {key(Qt::Key_End)}),
         separator("menuMoves"),
+        // One move of one side: reading a game move by move.
+        item("menuMoves", "mnHalfBack", "По&луход назад", "",
+             [this] { window_.game_.stepHalfBack(); }, {QKeySequence(Qt::Key_Left)}),
+        item("menuMoves", "mnHalfNext", "Полух&од вперед", "",
+             [this] { window_.game_.stepHalfForward(); }, {QKeySequence(Qt::Key_Right)}),
+        separator("menuMoves"),
         tip(menuKey(item("menuMoves", "mnMoveNow", "&Ходи!", "",
-                         [this] { window_.game_.computer().moveNow(); },
+                         [this] {
+                             // A computer left to move by a half-move step
+                             // moves now; a thinking one plays its best.
+                             if (!window_.game_.letComputerMove())
+                                 window_.game_.computer().moveNow();
+                         },
                          {QKeySequence(Qt::Key_Space)})),
             "Компьютер сразу делает лучший ход из найденных (пока он думает)"),
         menuKey(item("menuMoves", "mnHint", "&Подсказка", "",
@@ -516,7 +540,8 @@ void WindowMenus::refreshCommandItems() {
     // "Ходи!" hurries a player that is thinking; on anyone's own turn there
     // is nothing to hurry.
     items_.mnMoveNow->setEnabled(window_.game_.computerThinking() ||
-                                 window_.game_.computer().hintThinking());
+                                 window_.game_.computer().hintThinking() ||
+                                 window_.game_.computerWaits());
     const bool analysing = window_.game_.analysis().active();
     items_.mnAnalysis->setChecked(analysing);
     items_.mnAnalysis->setEnabled(analysing || window_.game_.analysis().mayEnter());
@@ -530,6 +555,8 @@ void WindowMenus::refreshCommandItems() {
         items_.mnToBegin->setEnabled(analysis.canStepBack());
         items_.mnMoveNext->setEnabled(analysis.canStepForward());
         items_.mnToEnd->setEnabled(analysis.canStepForward());
+        items_.mnHalfBack->setEnabled(analysis.canStepBack());
+        items_.mnHalfNext->setEnabled(analysis.canStepForward());
         navigationInAnalysis_ = true;
     } else if (navigationInAnalysis_) {
         navigationInAnalysis_ = false;

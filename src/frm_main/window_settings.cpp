@@ -110,6 +110,8 @@ ViewOptions WindowSettings::viewOptions() const {
     o.analysisLines = game.analysis().lineCount();
     o.captureEnd = items.mnCaptureEnd->isChecked() ? 1 : 0;
     o.threads = threads_;
+    o.instantJumps = items.mnInstantJumps->isChecked() ? 1 : 0;
+    o.fullRecord = items.mnFullRecord->isChecked() ? 1 : 0;
     return o;
 }
 
@@ -118,6 +120,11 @@ void WindowSettings::applyViewOptions(const ViewOptions& o) {
     MainMenuItems& items = window_.menus_.items();
     const QSignalBlocker a(items.mnLastMove), b(items.mnHints), c(items.mnCoords),
         d(items.mnStatus), e(items.mnFlip), f(items.mnConfirm);
+    const QSignalBlocker g(items.mnInstantJumps), h(items.mnFullRecord);
+    items.mnInstantJumps->setChecked(o.instantJumps != 0);
+    items.mnFullRecord->setChecked(o.fullRecord != 0);
+    game.instantJumps = o.instantJumps != 0;
+    window_.setFullRecord(o.fullRecord != 0);
     items.mnLastMove->setChecked(o.lastmove != 0);
     items.mnHints->setChecked(o.hints != 0);
     items.mnCoords->setChecked(o.coords != 0);

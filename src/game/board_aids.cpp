@@ -77,6 +77,8 @@ std::string Game::statusText(double thinkingSeconds) const {
     } else if (phase_ == Phase::Decided || isOver()) {
         turn = "Партия окончена";
         if (result_ != kOpenResult) turn += " (" + result_ + ")";
+    } else if (computerWaits_) {
+        turn = "Ход компьютера: нажмите «Ходи!»";
     } else if (twoPlayers_) {
         turn = sideToMove_ == SIDE_LOWER ? "Ход белых" : "Ход красных";
     } else {
@@ -89,7 +91,9 @@ std::string Game::statusText(double thinkingSeconds) const {
         text += std::string(" · Уровень: ") + levelName(searchDepth);
     text += " · " + caption();
     text += rules_.isOfficial() ? " · Официальные правила" : " · Домашние правила";
-    text += " · Ход " + std::to_string((moveList_.current() + 1) / 2 + 1);
+    // The record's own counter: "Ход: N из M" counts the entries made.
+    text += " · Ход " + std::to_string(moveList_.current() + 1) + " из " +
+            std::to_string(moveList_.count());
     // The opening the game has reached, as the record stands now.
     const pdn::Position start{startBoard(), startSide()};
     if (auto opening = openings::Catalogue::builtin().nameOfRecord(start, moveList_, rules_))

@@ -72,6 +72,8 @@ void Game::startNewGame() {
     setStartPosition(board_);
     result_ = kOpenResult;
     computer_.resetBlockedStreak();
+    computerWaits_ = false;
+    files_.forgetRecordTags();
 }
 
 void Game::setVariant(GameType variant) {
@@ -116,6 +118,8 @@ void Game::setRules(RuleSet rules) {
 }
 
 void Game::startWatching() {
+    computerWaits_ = false;
+    files_.forgetRecordTags();
     if (isOver()) phase_ = Phase::HumanToMove;
     human_.forgetMove();
     draws_.reset(board_, sideToMove_);
@@ -174,6 +178,8 @@ void Game::refreshProtocol() {
     ProtocolView lines = protocolLines();
     view.lines = std::move(lines.lines);
     view.lineEntries = std::move(lines.lineEntries);
+    view.currentLine = lines.currentLine;
+    frameRecord(view);
     host_.protocolChanged(view);
 }
 

@@ -99,10 +99,21 @@ class Game : public GameModel, public GameOptions {
     void stepForward();
     void goToStart();
     void goToEnd();
+    // One entry back or forward: a single move of one side.
+    void stepHalfBack() { stepHalf(true); }
+    void stepHalfForward() { stepHalf(false); }
+    // After a half-move the computer's side may be to move: it waits,
+    // without thinking, until this (or a step elsewhere). True when it
+    // was waiting and now takes its turn.
+    bool letComputerMove();
+    bool computerWaits() const { return computerWaits_; }
     // A click on line `line` of the protocol: the position after the entry
     // that line stands for, reached as the navigation commands reach it.
     void goToLine(int line);
     void refreshProtocol();
+    // The opening the whole game reached (the record from its start to its
+    // last entry), when it is one of the named ones.
+    std::optional<std::string> openingName() const;
     bool masterMovePending() const { return computerThinking() && computer_.masterThinking(); }
 
     // --- what the board and the status line show (board_aids.cpp)
@@ -132,9 +143,16 @@ class Game : public GameModel, public GameOptions {
     // when its side is to move.
     void playOn();
     void useRules(const Rules& rules);
+    // How a navigation command moves: Slide two entries, a Half-move,
+    // Jump to either end of the history, or JumpAnywhere to a move picked
+    // in the record.
+    enum class Steps { Slide, Half, Jump, JumpAnywhere };
     void navigate(bool backward, bool toEnd);
-    void navigateTo(int target, bool backward);
+    void stepHalf(bool backward);
+    void navigateTo(int target, bool backward, Steps steps);
+    void followTurnOfPosition();
     ProtocolView protocolLines() const;
+    void frameRecord(ProtocolView& view) const;
 
     GameHost& host_;
     SearchState search_;
@@ -146,6 +164,9 @@ class Game : public GameModel, public GameOptions {
     PositionEditor editor_{*this, host_};
     AnalysisBoard analysis_{*this, host_};
     CurrentReview review_{*this, host_, [this] { refreshProtocol(); }};
+    // The computer's side is to move in the position a half-move showed,
+    // and waits for letComputerMove().
+    bool computerWaits_ = false;
 };
 
 }  // namespace shashki

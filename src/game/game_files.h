@@ -5,6 +5,7 @@
 // so a file that does not read leaves the game as it was.
 
 #include <string>
+#include <vector>
 
 #include "pdn/pdn.h"
 
@@ -37,6 +38,10 @@ class GameFiles {
     void importPdnFromChosenFile();
     void copyPdn();
     void pastePdn();
+    // The tags of the game last imported from PDN, as its file gave them;
+    // none once another game starts.
+    const std::vector<pdn::Tag>& recordTags() const { return recordTags_; }
+    void forgetRecordTags() { recordTags_.clear(); }
 
   private:
     void showMessage(const std::string& text) const;
@@ -50,6 +55,7 @@ class GameFiles {
     Game& game_;
     GameHost& host_;
     std::string lastFolder_;
+    std::vector<pdn::Tag> recordTags_;
 };
 
 }  // namespace shashki

@@ -2,6 +2,7 @@
 // a history read from a file put in its place.
 
 #include "game/game.h"
+#include "openings/catalogue.h"
 #include "rules/make.h"
 #include "rules/outcome.h"
 
@@ -17,12 +18,14 @@ ProtocolView Game::protocolLines() const {
         return judged && move < judged->moves.size() ? review::markGlyph(judged->moves[move].mark)
                                                      : std::string();
     };
+    const int current = moveList_.current();
     if (notation != NOTATION_STANDARD) {
         for (int i = 0; i < moveList_.count(); ++i) {
             if (i % 2 == 0) {
                 view.lines.push_back(std::to_string(i + 1));
                 view.lineEntries.push_back(i - 1);
             }
+            if (i == current) view.currentLine = static_cast<int>(view.lines.size());
             view.lines.push_back(moveNotation(*moveList_.entry(i)) + glyph(static_cast<size_t>(i)));
             view.lineEntries.push_back(i);
         }
@@ -42,8 +45,38 @@ ProtocolView Game::protocolLines() const {
             view.lines.back() += " " + move.text + glyph(i);
             view.lineEntries.back() = static_cast<int>(i);
         }
+        if (static_cast<int>(i) == current)
+            view.currentLine = static_cast<int>(view.lines.size()) - 1;
     }
     return view;
+}
+
+std::optional<std::string> Game::openingName() const {
+    std::vector<const CMove*> moves;
+    for (int i = 0; i < moveList_.count(); ++i) moves.push_back(moveList_.entry(i));
+    const pdn::Position start{startBoard(), startSide()};
+    const auto opening =
+        openings::Catalogue::builtin().nameOf(openings::positionsOf(start, moves), rules_);
+    if (!opening) return std::nullopt;
+    return opening->name;
+}
+
+// The lines a fuller record puts above and below the moves.
+void Game::frameRecord(ProtocolView& view) const {
+    static const std::pair<const char*, const char*> kShownTags[] = {
+        {"White", "Белые"}, {"Black", "Красные"}, {"Event", "Турнир"}, {"Date", "Дата"}};
+    const std::vector<pdn::Tag>& tags = files_.recordTags();
+    for (const auto& [name, caption] : kShownTags) {
+        for (const pdn::Tag& tag : tags) {
+            if (tag.name != name) continue;
+            // PDN writes an unknown value as "?" (or "????.??.??" for a date).
+            if (!tag.value.empty() && tag.value.find_first_not_of("?.") != std::string::npos)
+                view.heading.push_back(std::string(caption) + ": " + tag.value);
+            break;
+        }
+    }
+    if (auto opening = openingName()) view.heading.push_back("Дебют: " + *opening);
+    if (result_ != kOpenResult) view.ending = result_;
 }
 
 void Game::replaceHistory(const Board& end, CMoveList moves, const Rules& rules,

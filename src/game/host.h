@@ -26,6 +26,14 @@ struct ProtocolView {
     // For each line, the history entry a click on it makes current (-1:
     // the position before the first move).
     std::vector<int> lineEntries;
+    // The line that stands for the current entry (-1: none, before the
+    // first move), for a record that marks where the game stands.
+    int currentLine = -1;
+    // What a fuller record adds around the moves: the game's tags (its
+    // players, event and date when it came from PDN) and opening above
+    // them, its result below them once it is decided.
+    std::vector<std::string> heading;
+    std::string ending;
 };
 
 enum class ResultPicture { ComputerWon, HumanWon };

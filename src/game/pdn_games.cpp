@@ -81,6 +81,7 @@ pdn::PdnGame GameFiles::pdnGame() const {
     pdn::GameInfo info;
     info.tags = {
         {"Event", game_.caption()}, {"Date", host_.today()}, {"White", white}, {"Black", black}};
+    if (auto opening = game_.openingName()) info.tags.push_back({"Opening", *opening});
     info.rules = game_.rulesInForce();
     info.result = game_.result();
     return pdn::gameFromHistory(start, moves, info);
@@ -153,6 +154,8 @@ bool GameFiles::importPdnGame(const pdn::PdnGame& game, int number) {
     game_.replaceHistory(replayed.end, std::move(history), replayed.rules, std::nullopt,
                          pdn::isResult(replayed.result) ? replayed.result : "*",
                          replayed.start.sideToMove);
+    recordTags_ = game.tags;
+    game_.refreshProtocol();
     // An annotated game brings its review along.
     review::GameLine line = game_.review().historyLine();
     if (std::optional<review::GameReview> judged = review::reviewFromPdn(game, line))

@@ -26,6 +26,8 @@ void eachKey(Options& o, Visit visit) {
     visit("analysislines", o.analysisLines, DEFAULTS.analysisLines);
     visit("captureend", o.captureEnd, DEFAULTS.captureEnd);
     visit("threads", o.threads, DEFAULTS.threads);
+    visit("instantjumps", o.instantJumps, DEFAULTS.instantJumps);
+    visit("fullrecord", o.fullRecord, DEFAULTS.fullRecord);
 }
 
 // A key the file holds as a whole number; the two probes differ, so a

@@ -26,6 +26,8 @@ struct ViewOptions {
     int32_t analysisLines = 3;  // the analysis board's best lines, 1..5
     int32_t captureEnd = 0;     // a multiple capture entered by its last square
     int32_t threads = 0;        // the Master's search threads, 0: every core
+    int32_t instantJumps = 0;   // jumps through the history shown at once
+    int32_t fullRecord = 0;     // the record marks the move, names tags and result, grows
     bool operator==(const ViewOptions&) const = default;
 };
 

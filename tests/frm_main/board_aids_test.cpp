@@ -155,10 +155,10 @@ TEST_F(WindowTest, StatusLineTellsTurnLevelVariantAndMove) {
     writeSettings("about=0\nlevel=1\nanim=0\nstatus=1\n");
     TfrmMain& w = open();
     EXPECT_EQ(w.statusText().toStdString(),
-              "Ваш ход · Уровень: Ну я не знаю · Шашки · Домашние правила · Ход 1");
+              "Ваш ход · Уровень: Ну я не знаю · Шашки · Домашние правила · Ход 0 из 0");
     play("C3:D4");
     EXPECT_EQ(w.statusText().toStdString(),
-              "Ваш ход · Уровень: Ну я не знаю · Шашки · Домашние правила · Ход 2");
+              "Ваш ход · Уровень: Ну я не знаю · Шашки · Домашние правила · Ход 2 из 2");
     trigger("mnStatus");
     EXPECT_EQ(w.statusText().toStdString(), "");
     EXPECT_FALSE(w.statusBar()->isVisible());

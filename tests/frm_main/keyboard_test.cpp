@@ -144,9 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"Exit", "mnExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         ShortcutCase{"Protocol", "mnProtocol", QKeySequence(Qt::Key_F4)},
         ShortcutCase{"BackCtrlZ", "mnMoveBack", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        ShortcutCase{"BackLeft", "mnMoveBack", QKeySequence(Qt::Key_Left)},
+        ShortcutCase{"HalfBackLeft", "mnHalfBack", QKeySequence(Qt::Key_Left)},
         ShortcutCase{"NextCtrlY", "mnMoveNext", QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        ShortcutCase{"NextRight", "mnMoveNext", QKeySequence(Qt::Key_Right)},
+        ShortcutCase{"HalfNextRight", "mnHalfNext", QKeySequence(Qt::Key_Right)},
         ShortcutCase{"ToBegin", "mnToBegin", QKeySequence(Qt::Key_Home)},
         ShortcutCase{"ToEnd", "mnToEnd", QKeySequence(Qt::Key_End)},
         ShortcutCase{"About", "mnHelp", QKeySequence(Qt::Key_F1)},
@@ -175,8 +175,9 @@ TEST_F(Keyboard, StepKeysFollowTheHistory) {
     play("C3:D4");
     play("G3:H4");
     const int last = window->game().moveList().current();
-    const int oneBack = currentAfter("mnMoveBack");
-    ASSERT_LT(oneBack, last);
+    // Left and Right read the game one half-move at a time.
+    const int oneBack = currentAfter("mnHalfBack");
+    ASSERT_EQ(oneBack, last - 1);
     trigger("mnToEnd");
     press(QKeySequence(Qt::Key_Left));
     EXPECT_EQ(window->game().moveList().current(), oneBack);
@@ -196,7 +197,7 @@ TEST_F(Keyboard, StepKeysWorkWhileTheProtocolHasTheFocus) {
     play("C3:D4");
     play("G3:H4");
     const int last = window->game().moveList().current();
-    const int oneBack = currentAfter("mnMoveBack");
+    const int oneBack = currentAfter("mnHalfBack");
     trigger("mnToEnd");
     trigger("mnProtocol");
     auto* memo = window->findChild<QPlainTextEdit*>("memoList");

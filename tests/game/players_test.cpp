@@ -401,18 +401,18 @@ TEST_F(SavedPlayersGame, WhoPlaysWhichColourSurvivesSavingAndLoading) {
 TEST_F(Players, StatusLine) {
     game.searchDepth = 4;
     EXPECT_EQ(game.statusText(),
-              "Ваш ход · Уровень: Начинающий · Шашки · Домашние правила · Ход 1");
+              "Ваш ход · Уровень: Начинающий · Шашки · Домашние правила · Ход 0 из 0");
     play({"c3", "d4"});
     EXPECT_EQ(game.statusText(),
-              "Ваш ход · Уровень: Начинающий · Шашки · Домашние правила · Ход 2");
+              "Ваш ход · Уровень: Начинающий · Шашки · Домашние правила · Ход 2 из 2");
     game.setVariant(GAME_GIVEAWAY);
     game.newTwoPlayerGame();
     settle();
-    EXPECT_EQ(game.statusText(), "Ход белых · Поддавки · Домашние правила · Ход 1");
+    EXPECT_EQ(game.statusText(), "Ход белых · Поддавки · Домашние правила · Ход 0 из 0");
     play({"c3", "d4"});
-    EXPECT_EQ(game.statusText(), "Ход красных · Поддавки · Домашние правила · Ход 1");
+    EXPECT_EQ(game.statusText(), "Ход красных · Поддавки · Домашние правила · Ход 1 из 1");
     game.setRules(RuleSet::Official);
-    EXPECT_EQ(game.statusText(), "Ход красных · Поддавки · Официальные правила · Ход 1");
+    EXPECT_EQ(game.statusText(), "Ход красных · Поддавки · Официальные правила · Ход 1 из 1");
 }
 
 TEST_F(Players, StatusLineNamesTheOpeningAsTheRecordStands) {

@@ -39,8 +39,10 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
     ViewOptions confirmOff;
     confirmOff.confirm = 0;
     ViewOptions allOn{1, 1, 1, 1, 1, 1, 1};
-    ViewOptions oneLine, fiveLines, captureEnd, twoThreads, mostThreads;
+    ViewOptions oneLine, fiveLines, captureEnd, twoThreads, mostThreads, instantJumps, fullRecord;
     captureEnd.captureEnd = 1;
+    instantJumps.instantJumps = 1;
+    fullRecord.fullRecord = 1;
     twoThreads.threads = 2;
     mostThreads.threads = kMaxMasterThreads;
     oneLine.analysisLines = 1;
@@ -60,6 +62,9 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
         {"[start]\nanalysislines=9\n", fiveLines},
         {"[start]\nanalysislines=many\n", ViewOptions{}},
         {"[start]\ncaptureend=2\n", captureEnd},
+        {"[start]\ninstantjumps=1\n", instantJumps},
+        {"[start]\nfullrecord=-1\n", fullRecord},
+        {"[start]\nfullrecord=yes\n", ViewOptions{}},
         // The Master's threads are a count too: 0 (every core) .. the most.
         {"[start]\nthreads=2\n", twoThreads},
         {"[start]\nthreads=1000\n", mostThreads},
