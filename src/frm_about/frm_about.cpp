@@ -1,5 +1,6 @@
 #include "frm_about/frm_about.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -7,7 +8,7 @@
 
 namespace shashki::ui {
 
-TfrmAbout::TfrmAbout(const QImage& picture, QWidget* owner)
+TfrmAbout::TfrmAbout(const QImage& picture, QWidget* owner, std::optional<bool> showAtStart)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("frmAbout");
     setFixedSize(kWidth, kHeight);
@@ -38,6 +39,24 @@ TfrmAbout::TfrmAbout(const QImage& picture, QWidget* owner)
     version->setPalette(black);
     version->move(11, 8);
     version->adjustSize();
+
+    if (showAtStart) {
+        // In the picture's lower left corner, beside «ОК», over the picture.
+        showAtStart_ = new QCheckBox(QString::fromUtf8("Показывать при запуске"), this);
+        showAtStart_->setObjectName("showAtStart");
+        showAtStart_->setAttribute(Qt::WA_TranslucentBackground);
+        showAtStart_->setPalette(black);
+        showAtStart_->setChecked(*showAtStart);
+        showAtStart_->move(8, 200);
+        showAtStart_->adjustSize();
+        // Space toggles the box rather than closing the about box.
+        showAtStart_->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+std::optional<bool> TfrmAbout::showAtStart() const {
+    if (!showAtStart_) return std::nullopt;
+    return showAtStart_->isChecked();
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {

@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <QImage>
+#include <optional>
 
+class QCheckBox;
 class QKeyEvent;
 
 namespace shashki::ui {
@@ -16,11 +18,19 @@ class TfrmAbout : public QDialog {
 
     // `picture` is the 300x240 title picture; the box shows it from its
     // eighth row, so the top strip and the right columns stay outside.
-    TfrmAbout(const QImage& picture, QWidget* owner);
+    // With `showAtStart` the box also has «Показывать при запуске», checked
+    // as it says.
+    TfrmAbout(const QImage& picture, QWidget* owner, std::optional<bool> showAtStart = {});
+
+    // The check box as the player left it; nothing without one.
+    std::optional<bool> showAtStart() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+  private:
+    QCheckBox* showAtStart_ = nullptr;
 };
 
 }  // namespace shashki::ui

@@ -16,8 +16,10 @@ namespace shashki::ui {
 
 void TfrmMain::mnHelpClick() {
     sounds().playSound(SND_START);
-    TfrmAbout about(data_.aboutPicture, this);
+    TfrmAbout about(data_.aboutPicture, this, settings_.aboutAtStart());
     about.exec();
+    const std::optional<bool> show = about.showAtStart();
+    if (show && *show != settings_.aboutAtStart()) settings_.setAboutAtStart(*show);
 }
 
 Dialogs TfrmMain::platformDialogs() {

@@ -31,7 +31,8 @@ void WindowSettings::load() {
     game.showBrain = settings.brain;
     game.searchDepth = settings.level;
     window_.sounds().enabled = menus.items().mnSoundWav->isChecked();
-    if (settings.about != 0) window_.mnHelpClick();
+    aboutAtStart_ = settings.about != 0;
+    if (aboutAtStart_) window_.mnHelpClick();
     window_.host_.redraw();
     menus.setVariant(settings.type == 1);
     menus.setRules(ruleSetOfNumber(settings.rules).value_or(RuleSet::House));
@@ -71,6 +72,14 @@ void WindowSettings::save() {
                           window_.dialogs_.message(QString::fromStdString(text),
                                                    QString::fromStdString(caption));
                       });
+}
+
+void WindowSettings::setAboutAtStart(bool show) {
+    aboutAtStart_ = show;
+    QDir().mkpath(QString::fromStdString(window_.game_.workDir));
+    if (!writeIntegerSetting(window_.game_.workDir, "about", show ? 1 : 0))
+        window_.dialogs_.message(QString::fromUtf8("Не удалось сохранить настройку."),
+                                 QString::fromStdString(window_.game_.caption()));
 }
 
 std::string WindowSettings::endgameFolder() const {

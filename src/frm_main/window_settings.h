@@ -35,13 +35,18 @@ class WindowSettings {
     // settings file at once, and has the game read the tables again.
     void setEndgameFolder(const std::string& folder);
 
+    // Whether the about box opens at start («Показывать при запуске»); a
+    // change is written to the settings file at once.
+    bool aboutAtStart() const { return aboutAtStart_; }
+    void setAboutAtStart(bool show);
+
   private:
-    TfrmMain& window_;
     void applyEndgameFolders();
 
-    int threads_ = 0;
-    std::string chosenEndgameFolder_;  // empty: the default folder  // the Master's threads as the
-                                       // settings name them (0: every core)
+    TfrmMain& window_;
+    int threads_ = 0;  // the Master's threads as the settings name them (0: every core)
+    bool aboutAtStart_ = true;
+    std::string chosenEndgameFolder_;  // empty: the default folder
 };
 
 }  // namespace shashki::ui

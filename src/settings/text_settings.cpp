@@ -17,4 +17,11 @@ bool writeTextSetting(const std::string& workDir, const char* key, const std::st
     return ini.updateFile(calls);
 }
 
+bool writeIntegerSetting(const std::string& workDir, const char* key, int value,
+                         const FileCalls& calls) {
+    IniFile ini(settingsPath(workDir));
+    ini.writeInteger(SETTINGS_SECTION, key, value);
+    return ini.updateFile(calls);
+}
+
 }  // namespace shashki

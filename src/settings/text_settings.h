@@ -1,8 +1,8 @@
 #pragma once
-// Settings that are texts (a folder the player chose), kept in section
-// [start] of the settings file beside the numbers. Each is written when the
-// player changes it, not at closing, and only then, so a file of a player
-// who never chose one stays as it was.
+// Settings written the moment the player changes them, not at closing, and
+// only then, so a file of a player who never changed one stays as it was:
+// texts (a folder the player chose) and a few numbers, in section [start]
+// of the settings file.
 
 #include <string>
 
@@ -20,5 +20,10 @@ std::string readTextSetting(const std::string& workDir, const char* key);
 // cannot stand on one line of it.
 bool writeTextSetting(const std::string& workDir, const char* key, const std::string& value,
                       const FileCalls& calls = FileCalls());
+
+// Writes a whole number under `key`; false when the file could not be
+// written.
+bool writeIntegerSetting(const std::string& workDir, const char* key, int value,
+                         const FileCalls& calls = FileCalls());
 
 }  // namespace shashki

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -67,6 +68,32 @@ TEST(About, BorderlessAndCentredOverItsOwner) {
     EXPECT_LE((about.geometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
     // The picture starts eight rows above the box, so row 8 is at the top.
     EXPECT_EQ(about.findChild<QLabel*>("imgBack")->geometry().topLeft(), QPoint(0, -8));
+}
+
+// «Показывать при запуске» appears only when the window asks for it, shows
+// the setting, and Space still closes the box rather than ticking it.
+TEST(About, ShowAtStartBoxFollowsTheSettingAndLeavesTheKeysAlone) {
+    TfrmAbout plain(titlePicture(), nullptr);
+    EXPECT_EQ(plain.findChild<QCheckBox*>("showAtStart"), nullptr);
+    EXPECT_FALSE(plain.showAtStart().has_value());
+
+    for (bool shown : {true, false}) {
+        TfrmAbout about(titlePicture(), nullptr, shown);
+        about.show();
+        auto* box = about.findChild<QCheckBox*>("showAtStart");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QString::fromUtf8("Показывать при запуске"));
+        EXPECT_EQ(about.showAtStart(), shown);
+        // Inside the box, clear of «ОК».
+        EXPECT_TRUE(QRect(0, 0, 297, 228).contains(box->geometry()));
+        EXPECT_FALSE(
+            box->geometry().intersects(about.findChild<QToolButton*>("SpeedButton1")->geometry()));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        EXPECT_EQ(about.showAtStart(), !shown);
+        QTest::keyClick(&about, Qt::Key_Space);
+        EXPECT_FALSE(about.isVisible());
+        EXPECT_EQ(about.showAtStart(), !shown);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // file written back at the close.
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QTest>
+#include <QTimer>
 
 #include "frm_main/window_fixture.h"
 #include "rules/board.h"
@@ -144,6 +148,35 @@ TEST_F(WindowTest, OfficialRulesChosenInTheMenuAreStoredOnClose) {
     EXPECT_EQ(window->game().rules(), RuleSet::Official);
     window->close();
     EXPECT_EQ(readSettingsFile(), "[start]\nmidi=1\nwav=1\nanim=1\nlevel=4\ntype=1\nrules=1\n");
+}
+
+// Unticking «Показывать при запуске» in the about box writes about=0 at
+// once; the next start opens no box. A box closed untouched writes nothing.
+TEST_F(WindowTest, ShowAtStartUntickedKeepsTheAboutBoxClosedNextTime) {
+    open(true);
+    EXPECT_EQ(aboutBoxesClosed, 1);
+    EXPECT_FALSE(settingsFileExists());
+    QTimer untick;
+    untick.setInterval(0);
+    QObject::connect(&untick, &QTimer::timeout, [&untick] {
+        if (QWidget* about = QApplication::activeModalWidget()) {
+            untick.stop();
+            auto* box = about->findChild<QCheckBox*>("showAtStart");
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isChecked());
+            box->click();
+            QTest::keyClick(about, Qt::Key_Return);
+        }
+    });
+    untick.start();
+    window->mnHelpClick();
+    ASSERT_TRUE(settingsFileExists());
+    EXPECT_NE(readSettingsFile().find("about=0"), std::string::npos);
+
+    window.reset();
+    aboutBoxesClosed = 0;
+    open(false);
+    EXPECT_EQ(aboutBoxesClosed, 0);
 }
 
 }  // namespace

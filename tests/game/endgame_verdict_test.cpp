@@ -4,6 +4,8 @@
 
 #include "game/endgame_verdict.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -45,7 +47,9 @@ TEST(EndgameVerdict, WordsCountTheWinnersMovesInRussian) {
 class TablesVerdict : public testing::GameTest {
   protected:
     static void SetUpTestSuite() {
-        folder_ = std::filesystem::path(::testing::TempDir()) / "shashki-verdict-tables";
+        // One folder per process: CTest runs the cases side by side.
+        folder_ = std::filesystem::path(::testing::TempDir()) /
+                  ("shashki-verdict-tables-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         const Rules rules = Rules::official();
         egtb::TableSet set(rules);
