@@ -24,7 +24,9 @@ ClickResult Game::clickSquare(std::optional<Square> square) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
-    return human_.click(*square);
+    const ClickResult result = human_.click(*square);
+    clock_.sync();
+    return result;
 }
 
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
@@ -71,6 +73,7 @@ void Game::startNewGame() {
     setStartPosition(board_);
     result_ = kOpenResult;
     computer_.resetBlockedStreak();
+    clock_.restart();
 }
 
 void Game::setVariant(GameType variant) {
@@ -166,6 +169,8 @@ void Game::refreshProtocol() {
     view.lines = std::move(lines.lines);
     view.lineEntries = std::move(lines.lineEntries);
     host_.protocolChanged(view);
+    // Every move made is followed by this refresh: the clock credits it.
+    clock_.sync();
 }
 
 }  // namespace shashki
