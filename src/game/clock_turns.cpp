@@ -29,6 +29,7 @@ void ClockTurns::restart() {
     lastMs_ = now_();
     runningSide_ = 0;
     syncedCount_ = game_.moveList_.count();
+    note_.clear();
     times_.assign(static_cast<size_t>(syncedCount_), -1);
 }
 
@@ -95,7 +96,6 @@ const char* ClockTurns::sideName(int side, bool nominative) {
 }
 
 void ClockTurns::flagFell(int side) {
-    runningSide_ = 0;
     std::string message;
     if (game_.twoPlayers_)
         message = std::string("Время ") + sideName(side, false) + " истекло. " +
@@ -104,7 +104,19 @@ void ClockTurns::flagFell(int side) {
         message = "Ваше время истекло. Я победил.";
     else
         message = "Моё время истекло. Вы победили.";
-    game_.end_.endOffBoard(otherSide(side), message);
+    end(otherSide(side), std::string("время ") + sideName(side, false) + " истекло", message);
+}
+
+void ClockTurns::end(int winner, const std::string& why, const std::string& message) {
+    sync();
+    runningSide_ = 0;
+    noteCount_ = game_.moveList_.count();
+    note_ = (winner == 0 ? std::string("1/2-1/2") : GameModel::resultFor(winner)) + ": " + why;
+    game_.end_.endOffBoard(winner, message);
+}
+
+std::string ClockTurns::recordNote() const {
+    return game_.moveList_.count() == noteCount_ ? note_ : std::string();
 }
 
 bool ClockTurns::mayResign() const {
@@ -119,14 +131,13 @@ void ClockTurns::resign() {
                                      ? std::string("Сдаются ") + sideName(loser, true) + "?"
                                      : std::string("Вы действительно сдаётесь?");
     if (!host_.askYesNo(question, game_.caption())) return;
-    sync();
-    runningSide_ = 0;
     const std::string message =
         game_.twoPlayers_
             ? std::string(loser == SIDE_LOWER ? "Белые сдались. " : "Красные сдались. ") +
                   GameEnd::winnerMessage(otherSide(loser))
             : std::string("Вы сдались. Я победил.");
-    game_.end_.endOffBoard(otherSide(loser), message);
+    end(otherSide(loser), std::string(loser == SIDE_LOWER ? "белые" : "красные") + " сдались",
+        message);
 }
 
 bool ClockTurns::mayOfferDraw() const {
@@ -145,9 +156,7 @@ void ClockTurns::offerDraw() {
     const std::string question = white ? "Белые предлагают ничью. Красные согласны?"
                                        : "Красные предлагают ничью. Белые согласны?";
     if (host_.askYesNo(question, game_.caption())) {
-        sync();
-        runningSide_ = 0;
-        game_.end_.endOffBoard(0, "Ничья по соглашению.");
+        end(0, "ничья по соглашению", "Ничья по соглашению.");
     } else {
         game_.showMessage(white ? "Красные отказались от ничьей. Игра продолжается."
                                 : "Белые отказались от ничьей. Игра продолжается.");
@@ -157,9 +166,7 @@ void ClockTurns::offerDraw() {
 void ClockTurns::drawWeighed(int computerScore) {
     if (game_.isOver()) return;
     if (computerScore <= kDrawAcceptMargin) {
-        sync();
-        runningSide_ = 0;
-        game_.end_.endOffBoard(0, "Я согласен на ничью. Партия окончена вничью.");
+        end(0, "ничья по соглашению", "Я согласен на ничью. Партия окончена вничью.");
     } else {
         game_.showMessage("Я отказываюсь от ничьей. Игра продолжается.");
     }

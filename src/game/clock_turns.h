@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/game_clock.h"
@@ -52,6 +53,11 @@ class ClockTurns {
     // last it was given.
     void adopt(const TimeControl& control, const std::vector<int64_t>& times);
 
+    // How a game ended off the board, for the record's last line ("0-1:
+    // время белых истекло"); empty otherwise, and again once the record
+    // changes.
+    std::string recordNote() const;
+
     // "Сдаться": the human against the computer, the side to move between
     // two people.
     bool mayResign() const;
@@ -62,6 +68,9 @@ class ClockTurns {
 
   private:
     void flagFell(int side);
+    // Ends the game off the board: `winner` (0: a draw) and why, for the
+    // record, told with `message`.
+    void end(int winner, const std::string& why, const std::string& message);
     void drawWeighed(int computerScore);
     static const char* sideName(int side, bool nominative);
 
@@ -73,6 +82,8 @@ class ClockTurns {
     int runningSide_ = 0;  // the side charged at the last look, 0: none
     int syncedCount_ = 0;  // history entries credited so far
     std::vector<int64_t> times_;
+    std::string note_;
+    int noteCount_ = 0;  // the history's length the note was written for
 };
 
 }  // namespace shashki

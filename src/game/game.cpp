@@ -166,6 +166,11 @@ void Game::refreshProtocol() {
     view.totalText = std::to_string(count);
     moveList_.mergeChains();
     ProtocolView lines = protocolLines();
+    // A game ended off the board says how under its last move.
+    if (std::string note = clock_.recordNote(); !note.empty()) {
+        lines.lines.push_back(std::move(note));
+        lines.lineEntries.push_back(moveList_.count() - 1);
+    }
     view.lines = std::move(lines.lines);
     view.lineEntries = std::move(lines.lineEntries);
     host_.protocolChanged(view);

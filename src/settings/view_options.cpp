@@ -26,6 +26,7 @@ void eachKey(Options& o, Visit visit) {
     visit("analysislines", o.analysisLines, DEFAULTS.analysisLines);
     visit("captureend", o.captureEnd, DEFAULTS.captureEnd);
     visit("threads", o.threads, DEFAULTS.threads);
+    visit("clock", o.clock, DEFAULTS.clock);
 }
 
 // A key the file holds as a whole number; the two probes differ, so a
@@ -46,6 +47,8 @@ ViewOptions readViewOptions(const std::string& workDir) {
             value = std::clamp(stored, 1, 5);
         else if (&value == &o.threads)
             value = std::clamp(stored, 0, kMaxMasterThreads);
+        else if (&value == &o.clock)
+            value = stored >= 0 && stored <= kMaxClockChoice ? stored : 0;
         else
             value = stored != 0 ? 1 : 0;
     });

@@ -141,6 +141,7 @@ TEST_F(ClockGame, TheHumansFlagFallsAsALoss) {
     EXPECT_TRUE(game.isOver());
     EXPECT_EQ(game.result(), "0-1");
     EXPECT_EQ(host.messages, Strings{"Ваше время истекло. Я победил."});
+    EXPECT_EQ(host.protocol.lines.back(), "0-1: время белых истекло");
     EXPECT_FALSE(game.clockTurns().running());
     game.clockTurns().tick();  // told once
     EXPECT_EQ(host.messages.size(), 1u);
@@ -213,6 +214,8 @@ TEST_F(GameTest, ResigningLosesAndIsRecorded) {
     EXPECT_TRUE(game.isOver());
     EXPECT_EQ(game.result(), "0-1");
     EXPECT_EQ(host.messages, Strings{"Вы сдались. Я победил."});
+    EXPECT_EQ(host.protocol.lines.back(), "0-1: белые сдались");
+    EXPECT_EQ(host.protocol.lineEntries.back(), game.moveList().count() - 1);
     EXPECT_NE(game.files().pdnText().find("[Result \"0-1\"]"), std::string::npos);
     EXPECT_FALSE(game.clockTurns().mayResign());
     EXPECT_FALSE(game.clockTurns().mayOfferDraw());
@@ -238,6 +241,9 @@ TEST_F(GameTest, BetweenTwoPlayersADrawIsAgreedOrRefused) {
     EXPECT_TRUE(game.isOver());
     EXPECT_EQ(game.result(), "1/2-1/2");
     EXPECT_EQ(host.messages.back(), "Ничья по соглашению.");
+    EXPECT_EQ(host.protocol.lines.back(), "1/2-1/2: ничья по соглашению");
+    game.newTwoPlayerGame();  // a new game's record has no such line
+    EXPECT_TRUE(host.protocol.lines.empty());
 }
 
 struct DrawCase {
