@@ -294,7 +294,7 @@ std::vector<MenuRow> WindowMenus::rows() {
     // The players' clocks; the first item, no clock, is the default.
     rows.push_back(menu("menuOption", "menuClock", "&Часы"));
     static const char* const clockNames[4] = {"mnClockOff", "mnClock5", "mnClock15", "mnClockMove"};
-    static const char* const clockCaptions[4] = {"&Без часов", "&5 + 3", "1&5 + 10",
+    static const char* const clockCaptions[4] = {"&Без часов", "&5 + 3", "&15 + 10",
                                                  "1 &минута на ход"};
     static const char* const clockTips[4] = {
         "Партия без часов", "5 минут на партию и 3 секунды за каждый ход",
