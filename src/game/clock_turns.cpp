@@ -59,6 +59,9 @@ void ClockTurns::sync() {
     if (game_.captureInProgress()) return;
     const CMoveList& moves = game_.moveList_;
     const int count = moves.count();
+    // A record emptied (the position editor, which starts a game of its
+    // own) gives both sides their full time again.
+    if (count == 0 && syncedCount_ > 0) clock_.reset(clock_.control());
     syncedCount_ = std::min(syncedCount_, count);
     times_.resize(static_cast<size_t>(count), -1);
     // Who made the last move is read off the board (its piece stands where
@@ -85,7 +88,8 @@ void ClockTurns::sync() {
 
 void ClockTurns::tick() {
     sync();
-    if (game_.isOver() || game_.setupMode()) return;
+    // A game already decided on the board keeps its result.
+    if (game_.isOver() || game_.setupMode() || game_.phase_ == Phase::Decided) return;
     for (int side : {game_.sideToMove_, otherSide(game_.sideToMove_)})
         if (clock_.flagged(side)) return flagFell(side);
 }

@@ -173,6 +173,23 @@ TEST_F(ClockGame, BetweenTwoPlayersTheFlagNamesTheSide) {
     EXPECT_EQ(host.messages.back(), "Время красных истекло. Победили белые.");
 }
 
+TEST_F(ClockGame, TheClockStopsWhileSteppingBackAndANewGameStartsAfresh) {
+    start({60, 0, 0});
+    play({"c3", "d4"});
+    game.stepBack();
+    now += 120000;  // looking back through the record costs no time
+    game.clockTurns().tick();
+    EXPECT_FALSE(game.isOver());
+    EXPECT_EQ(game.clockTurns().clock().remainingMs(SIDE_LOWER), 60000);
+    game.goToEnd();
+    now += 1000;
+    game.clockTurns().tick();
+    EXPECT_EQ(game.clockTurns().clock().remainingMs(SIDE_LOWER), 59000);
+    game.newGameHumanFirst();
+    EXPECT_EQ(game.clockTurns().clock().remainingMs(SIDE_LOWER), 60000);
+    EXPECT_TRUE(game.clockTurns().timesAfterEntries().empty());
+}
+
 TEST_F(ClockGame, PdnKeepsTheTimeControlAndEachMovesTime) {
     start({300, 3, 0});
     playWithoutWaiting({"c3", "d4"});
