@@ -126,6 +126,7 @@ void TfrmMain::run(const std::function<void()>& body) {
         menus_.syncSetupItems();
         refreshStatus();
         panel_->refresh();
+        refreshClocks();
     } catch (const std::exception& e) {
         dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
     }
@@ -216,6 +217,7 @@ void TfrmMain::formActivate() {
         settings_.load();
         menus_.refreshPlayerItems();
         game_.refreshProtocol();
+        refreshClocks();
         // With the melody off the audio device stays closed until a sound
         // is wanted: the melody opens when it is first switched on.
         if (menus_.musicChecked()) openMelody();
@@ -295,6 +297,13 @@ void TfrmMain::fitFirstWindowToScreen() {
 int TfrmMain::coordMargin() const {
     return menus_.items().mnCoords && menus_.items().mnCoords->isChecked() ? coordFrame_->margin()
                                                                            : 0;
+}
+
+void TfrmMain::refreshClocks() {
+    // The clocks' bar comes and goes beside the board: a window of free
+    // size widens or narrows by it, so the board keeps its side.
+    const int grow = clocks_.refresh();
+    if (grow != 0 && !isMaximized() && !isFullScreen()) resize(width() + grow, height());
 }
 
 void TfrmMain::fitWindowToBoard() {

@@ -18,6 +18,7 @@
 
 #include "frm_main/board_frames.h"
 #include "frm_main/board_view.h"
+#include "frm_main/clock_panel.h"
 #include "frm_main/dialogs.h"
 #include "frm_main/protocol_panel.h"
 #include "frm_main/show_queue.h"
@@ -69,6 +70,7 @@ class TfrmMain : public QMainWindow {
     bool showingMoves() const { return !shows_.idle(); }
     // The status line's text ("" while it is hidden).
     QString statusText() const;
+    const ClockPanel& clocks() const { return clocks_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -109,6 +111,7 @@ class TfrmMain : public QMainWindow {
     // Grows or shrinks a window of free size so that the board keeps its
     // side when the things around it change, then places them.
     void fitWindowToBoard();
+    void refreshClocks();
     // The first window fits the screen's available area at any scale.
     void fitFirstWindowToScreen();
     // The coordinates frame's width on each side of the board, 0 when off.
@@ -132,6 +135,8 @@ class TfrmMain : public QMainWindow {
     CoordFrame* coordFrame_ = nullptr;
     AnalysisPanel* panel_ = nullptr;  // its own window, shown while it has something
     QLabel* statusLabel_ = nullptr;
+    // The players' clocks, beside the board while a time control is on.
+    ClockPanel clocks_{*this, game_, [this] { handle([this] { game_.clockTurns().tick(); }); }};
     QElapsedTimer thinkingClock_;
 
     std::unique_ptr<BoardFrames> frames_;

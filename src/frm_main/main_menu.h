@@ -70,6 +70,10 @@ struct MainMenuItems {
     QAction* mnAnalysis = nullptr;  // "Анализ позиции"
     QAction* mnReview = nullptr;    // "Разбор партии"
     QAction* mnHelp = nullptr;
+    QAction* mnResign = nullptr;     // "Сдаться"
+    QAction* mnOfferDraw = nullptr;  // "Предложить ничью"
+    // "Опции → Часы", in the order of kClockChoices.
+    std::array<QAction*, 4> clocks{};
     QMenu* menuDebug = nullptr;
     QAction* mnSetKoefEatShashka = nullptr;
     QAction* mnSetKoefEatDamka = nullptr;

@@ -141,6 +141,8 @@ const std::pair<const char*, QAction * MainMenuItems::*> kItemSlots[] = {
     {"mnAnalysis", &MainMenuItems::mnAnalysis},
     {"mnReview", &MainMenuItems::mnReview},
     {"mnHelp", &MainMenuItems::mnHelp},
+    {"mnResign", &MainMenuItems::mnResign},
+    {"mnOfferDraw", &MainMenuItems::mnOfferDraw},
     {"mnSetKoefEatShashka", &MainMenuItems::mnSetKoefEatShashka},
     {"mnSetKoefEatDamka", &MainMenuItems::mnSetKoefEatDamka},
     {"mnSetKoefBecomeDamka", &MainMenuItems::mnSetKoefBecomeDamka},
@@ -194,6 +196,12 @@ std::vector<MenuRow> WindowMenus::rows() {
                      [this] { window_.game_.newGameAs(SIDE_UPPER); })),
         checked(item("menuBegin", "mnTwoPlayers", "&Два игрока", "",
                      [this] { window_.game_.newTwoPlayerGame(); })),
+        separator("menuIgra"),
+        item("menuIgra", "mnResign", "Сда&ться", "",
+             [this] { window_.game_.clockTurns().resign(); }),
+        item("menuIgra", "mnOfferDraw", "&Предложить ничью", "",
+             [this] { window_.game_.clockTurns().offerDraw(); }),
+        separator("menuIgra"),
         item("menuIgra", "mnSave", "Сохранить", "С",
              [this] { window_.game_.files().saveToChosenFile(); }, {key(Qt::CTRL | Qt::Key_S)}),
         item("menuIgra", "mnLoad", "Загрузить", "З",
@@ -291,6 +299,20 @@ std::vector<MenuRow> WindowMenus::rows() {
                                       checkAnimItem(i);
                                   }),
                              "anim", i));
+    // The players' clocks; the first item, no clock, is the default.
+    rows.push_back(menu("menuOption", "menuClock", "&Часы"));
+    static const char* const clockNames[4] = {"mnClockOff", "mnClock5", "mnClock15", "mnClockMove"};
+    static const char* const clockCaptions[4] = {"&Без часов", "&5 + 3", "&15 + 10",
+                                                 "1 &минута на ход"};
+    static const char* const clockTips[4] = {
+        "Партия без часов", "5 минут на партию и 3 секунды за каждый ход",
+        "15 минут на партию и 10 секунд за каждый ход", "Минута на каждый ход"};
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(tip(
+            radio(item("menuClock", clockNames[i], clockCaptions[i], "",
+                       [this, i] { window_.game_.clockTurns().setTimeControl(kClockChoices[i]); }),
+                  "clock", i, i == 0),
+            clockTips[i]));
     const std::vector<MenuRow> rest = {
         menu("menuOption", "mnSound", "Звук", "З"),
         checked(item("mnSound", "mnSoundMidi", "Музыка", "М", [this] { musicClicked(); }), true),
@@ -404,6 +426,7 @@ void WindowMenus::build() {
     for (int i = 0; i < 8; ++i) m.levels[i] = find(("mnLevel" + std::to_string(8 - i)).c_str());
     m.masterTimes = {find("mnMaster1"), find("mnMaster3"), find("mnMaster10")};
     for (int i = 0; i < 4; ++i) m.anims[i] = find(("mnAnime" + std::to_string(i)).c_str());
+    m.clocks = {find("mnClockOff"), find("mnClock5"), find("mnClock15"), find("mnClockMove")};
     m.menuMaster = window_.findChild<QMenu*>("menuMaster");
     m.menuDebug = window_.findChild<QMenu*>("menuDebug");
     m.mnFirst->setIcon(ballIcon(QColor(40, 80, 230)));
@@ -547,6 +570,12 @@ void WindowMenus::refreshCommandItems() {
     items_.mnAnalysis->setEnabled(analysing || window_.game_.analysis().mayEnter());
     items_.mnReview->setEnabled(!analysing && !window_.game_.computerThinking() &&
                                 !window_.game_.setupMode());
+    items_.mnResign->setEnabled(window_.game_.clockTurns().mayResign());
+    items_.mnOfferDraw->setEnabled(window_.game_.clockTurns().mayOfferDraw());
+    // An imported game may bring a time control of its own.
+    for (size_t i = 0; i < items_.clocks.size(); ++i)
+        if (kClockChoices[i] == window_.game_.clockTurns().clock().control())
+            items_.clocks[i]->setChecked(true);
     // While analysing, the navigation items step through the variation;
     // afterwards the game's protocol sets them again.
     const AnalysisBoard& analysis = window_.game_.analysis();

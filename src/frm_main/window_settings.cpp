@@ -121,6 +121,8 @@ ViewOptions WindowSettings::viewOptions() const {
     o.threads = threads_;
     o.instantJumps = items.mnInstantJumps->isChecked() ? 1 : 0;
     o.fullRecord = items.mnFullRecord->isChecked() ? 1 : 0;
+    for (size_t i = 0; i < items.clocks.size(); ++i)
+        if (items.clocks[i]->isChecked()) o.clock = static_cast<int32_t>(i);
     return o;
 }
 
@@ -150,6 +152,12 @@ void WindowSettings::applyViewOptions(const ViewOptions& o) {
     game.flipBoard = o.flip != 0;
     game.confirmAbandon = o.confirm != 0;
     game.analysis().setLineCount(o.analysisLines);
+    // Every view switch comes back here: the clocks start afresh only when
+    // the time control changes.
+    if (game.clockTurns().clock().control() != kClockChoices[o.clock]) {
+        game.clockTurns().setTimeControl(kClockChoices[o.clock]);
+        items.clocks[static_cast<size_t>(o.clock)]->setChecked(true);
+    }
     if (o.status != 0 && !window_.statusLabel_) {
         // Made only when first wanted, so a window without it is exactly
         // the window it always was.

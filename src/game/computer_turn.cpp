@@ -81,6 +81,9 @@ bool ComputerTurn::moveOnce(int side) {
         TurnContext turn;
         turn.random = game_.search_.random.state();
         turn.tickCount = game_.search_.tickCount;
+        // With a clock on, the Master's time comes from it.
+        if (game_.clockTurns().clock().on())
+            turn.seconds = game_.clockTurns().clock().thinkingSeconds(side);
         Thinker::Progress progress;
         if (!thinkingMaster_)
             progress = [this](uint64_t nodes) {

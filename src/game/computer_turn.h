@@ -5,6 +5,7 @@
 // search up. Part of Game: it changes the game's data directly.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,14 @@ class ComputerTurn {
     // its squares are marked until the next move (see hint()).
     void askHint();
     bool hintThinking() const { return hintThinking_; }
+    // The human offers a draw: a quick Master search of the position (on
+    // the thinking thread, the human's turn going on meanwhile) gives
+    // `done` its value from the computer's side, in hundredths of a man.
+    void weighDraw(std::function<void(int computerScore)> done);
+    bool drawThinking() const { return drawThinking_; }
+    // The game has ended off the board: any thinking stops, and nobody's
+    // turn is handed back.
+    void stopThinking();
     // The computer's move being looked for comes from the Master.
     bool masterThinking() const { return thinkingMaster_; }
     // Positions searched so far by the running search.
@@ -77,6 +86,7 @@ class ComputerTurn {
     // with how often each came back.
     std::map<Board, int> blockedBoards_;
     bool hintThinking_ = false;      // a hint is looked for (the human's turn goes on)
+    bool drawThinking_ = false;      // a draw offer is weighed (the human's turn goes on)
     bool thinkingMaster_ = false;    // the computer's move comes from the Master
     bool thinkingPortrait_ = false;  // the portrait slid in for this search
     std::vector<int> hint_;

@@ -24,7 +24,9 @@ ClickResult Game::clickSquare(std::optional<Square> square) {
         host_.playSound(SND_ERROR);
         return ClickResult::Refused;
     }
-    return human_.click(*square);
+    const ClickResult result = human_.click(*square);
+    clock_.sync();
+    return result;
 }
 
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
@@ -74,6 +76,7 @@ void Game::startNewGame() {
     computer_.resetBlockedStreak();
     computerWaits_ = false;
     files_.forgetRecordTags();
+    clock_.restart();
 }
 
 void Game::setVariant(GameType variant) {
@@ -176,11 +179,18 @@ void Game::refreshProtocol() {
     view.totalText = std::to_string(count);
     moveList_.mergeChains();
     ProtocolView lines = protocolLines();
+    // A game ended off the board says how under its last move.
+    if (std::string note = clock_.recordNote(); !note.empty()) {
+        lines.lines.push_back(std::move(note));
+        lines.lineEntries.push_back(moveList_.count() - 1);
+    }
     view.lines = std::move(lines.lines);
     view.lineEntries = std::move(lines.lineEntries);
     view.currentLine = lines.currentLine;
     frameRecord(view);
     host_.protocolChanged(view);
+    // Every move made is followed by this refresh: the clock credits it.
+    clock_.sync();
 }
 
 }  // namespace shashki

@@ -11,6 +11,7 @@
 
 #include "ai/search.h"
 #include "game/analysis_board.h"
+#include "game/clock_turns.h"
 #include "game/computer_turn.h"
 #include "game/current_review.h"
 #include "game/game_end.h"
@@ -94,6 +95,10 @@ class Game : public GameModel, public GameOptions {
     // number; false (with a message) when the text is not one.
     bool setCaptureScore(const std::string& text);
 
+    // --- the clock, resigning and offering a draw
+    ClockTurns& clockTurns() { return clock_; }
+    const ClockTurns& clockTurns() const { return clock_; }
+
     // --- the history
     void stepBack();
     void stepForward();
@@ -129,6 +134,7 @@ class Game : public GameModel, public GameOptions {
     friend class ComputerTurn;
     friend class PositionEditor;
     friend class GameEnd;
+    friend class ClockTurns;
 
     void finishTwoPlayerMove();
     void showMessage(const std::string& text);
@@ -160,6 +166,7 @@ class Game : public GameModel, public GameOptions {
     GameEnd end_{*this, host_};
     HumanTurn human_{*this};
     ComputerTurn computer_{*this, host_};
+    ClockTurns clock_{*this, host_};
     GameFiles files_{*this, host_};
     PositionEditor editor_{*this, host_};
     AnalysisBoard analysis_{*this, host_};

@@ -47,6 +47,27 @@ void GameEnd::endWithNoWinner(const std::string& message) {
     game_.showMessage(message);
 }
 
+void GameEnd::endOffBoard(int winner, const std::string& message) {
+    game_.computer_.stopThinking();
+    game_.human_.forgetMove();
+    game_.phase_ = Phase::Over;
+    game_.selection_.inputEnabled = false;
+    game_.selection_.hasSelection = false;
+    game_.selection_.canStartMove = false;
+    if (winner == 0) {
+        game_.result_ = "1/2-1/2";
+        host_.redraw();
+        host_.stopMelody();
+        host_.playSound(SND_WIN_LOSE);
+        game_.showMessage(message);
+        game_.refreshProtocol();
+        return;
+    }
+    game_.result_ = GameModel::resultFor(winner);
+    const bool humanWon = game_.twoPlayers_ || winner == game_.humanSide_;
+    announce(humanWon ? ResultPicture::HumanWon : ResultPicture::ComputerWon, message, false);
+}
+
 void GameEnd::announceComputerWin() {
     announce(ResultPicture::ComputerWon, "Я победил.",
              game_.rules_.variant == GAME_GIVEAWAY && !game_.rules_.blockedSideLoses);

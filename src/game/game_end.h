@@ -27,6 +27,10 @@ class GameEnd {
     void announceHumanWin();
     void announce(ResultPicture picture, const std::string& message, bool takeBack);
     void endWithNoWinner(const std::string& message);
+    // A game ended off the board (a flag fallen, a resignation): `winner`
+    // has won, or nobody (0: a draw agreed), told with `message`. Nothing
+    // is taken back.
+    void endOffBoard(int winner, const std::string& message);
     // The end-of-game message between two people: "Победили белые." or
     // "Победили красные."
     static std::string winnerMessage(int winner);

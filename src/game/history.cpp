@@ -99,6 +99,7 @@ void Game::replaceHistory(const Board& end, CMoveList moves, const Rules& rules,
         twoPlayers_ = players->twoPlayers;
     }
     result_ = result;
+    clock_.restart();
     continueFromHistory(players.has_value());
 }
 

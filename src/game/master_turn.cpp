@@ -50,15 +50,20 @@ void ComputerTurn::answered(const Thinker::Answer& answer) {
     thinkingPortrait_ = false;
     keepMoving(completeMove(list, move, portrait));
     if (!game_.computerThinking()) game_.human_.takeTurnBack();
+    game_.clockTurns().sync();
 }
 
 // Ends any thinking and forgets it; a computer's turn given up this way
 // hands the move back to the human.
 void ComputerTurn::abandon() {
     clearHint();
-    if (!game_.computerThinking() && !hintThinking_) return;
+    if (!game_.computerThinking() && !hintThinking_ && !drawThinking_) return;
     players_.thinker().abandon();
     hintThinking_ = false;
+    if (drawThinking_) {
+        drawThinking_ = false;
+        game_.selection_.inputEnabled = true;
+    }
     if (!game_.computerThinking()) return;
     game_.phase_ = Phase::HumanToMove;
     // The computer's turn is given up: the human is to move again.
@@ -71,11 +76,36 @@ void ComputerTurn::abandon() {
 }
 
 void ComputerTurn::moveNow() {
-    if (game_.computerThinking() || hintThinking_) players_.thinker().moveNow();
+    if (game_.computerThinking() || hintThinking_ || drawThinking_) players_.thinker().moveNow();
+}
+
+void ComputerTurn::stopThinking() {
+    hint_.clear();
+    players_.thinker().abandon();
+    hintThinking_ = drawThinking_ = false;
+    if (thinkingPortrait_) host_.thinkSlideOut();
+    thinkingPortrait_ = false;
+    if (game_.computerThinking()) game_.phase_ = Phase::HumanToMove;
+}
+
+void ComputerTurn::weighDraw(std::function<void(int computerScore)> done) {
+    if (game_.computerThinking() || hintThinking_ || drawThinking_) return;
+    hint_.clear();
+    drawThinking_ = true;
+    // The board waits for the answer: a move now would start the
+    // computer's turn on the same thread and lose it.
+    game_.selection_.inputEnabled = false;
+    players_.thinker().start(players_.forHint(game_, game_.rules_), turnPosition(), TurnContext{},
+                             [this, done](const Thinker::Answer& answer) {
+                                 drawThinking_ = false;
+                                 game_.selection_.inputEnabled = true;
+                                 // The search scored the human's side, to move.
+                                 done(-answer.turn.score.value_or(0));
+                             });
 }
 
 void ComputerTurn::askHint() {
-    if (game_.computerThinking() || hintThinking_ || game_.isOver() ||
+    if (game_.computerThinking() || hintThinking_ || drawThinking_ || game_.isOver() ||
         !game_.selection_.inputEnabled || !game_.selection_.canStartMove)
         return;
     if (game_.sideHasNoMoves(game_.sideToMove_)) return;

@@ -84,7 +84,16 @@ pdn::PdnGame GameFiles::pdnGame() const {
     if (auto opening = game_.openingName()) info.tags.push_back({"Opening", *opening});
     info.rules = game_.rulesInForce();
     info.result = game_.result();
-    return pdn::gameFromHistory(start, moves, info);
+    // A game played on the clock says so, and each move the time left.
+    const ClockTurns& clock = game_.clockTurns();
+    if (clock.clock().on()) info.tags.push_back({"TimeControl", clock.clock().control().pdnText()});
+    pdn::PdnGame game = pdn::gameFromHistory(start, moves, info);
+    if (clock.clock().on()) {
+        const std::vector<int64_t>& times = clock.timesAfterEntries();
+        for (size_t i = 0; i < times.size() && i < game.moves.size(); ++i)
+            if (times[i] >= 0) game.moves[i].comments.push_back(GameClock::pdnComment(times[i]));
+    }
+    return game;
 }
 
 std::string GameFiles::pdnText() const {
@@ -156,6 +165,18 @@ bool GameFiles::importPdnGame(const pdn::PdnGame& game, int number) {
                          replayed.start.sideToMove);
     recordTags_ = game.tags;
     game_.refreshProtocol();
+    // A game played on the clock brings its time control and its times.
+    const std::string* control = game.tag("TimeControl");
+    if (auto timeControl = control ? TimeControl::fromPdnText(*control) : std::nullopt;
+        timeControl && timeControl->on()) {
+        std::vector<int64_t> times;
+        for (const pdn::PdnMove& move : game.moves) {
+            times.push_back(-1);
+            for (const std::string& comment : move.comments)
+                if (auto ms = GameClock::fromPdnComment(comment)) times.back() = *ms;
+        }
+        game_.clockTurns().adopt(*timeControl, times);
+    }
     // An annotated game brings its review along.
     review::GameLine line = game_.review().historyLine();
     if (std::optional<review::GameReview> judged = review::reviewFromPdn(game, line))

@@ -33,8 +33,10 @@ class MasterPlayer : public Player {
         pos.sideToMove = position.side;
         pos.rules = position.rules;
         turn.nodes = 0;
+        master::Limits limits = limits_;
+        if (turn.seconds > 0 && limits.depth == 0) limits.seconds = turn.seconds;
         const master::Result result =
-            engine_->search(pos, limits_, [this, &turn](const master::Info& info) {
+            engine_->search(pos, limits, [this, &turn](const master::Info& info) {
                 turn.nodes = info.nodes;
                 if (turn.onProgress) turn.onProgress(info.nodes);
                 // The engine forgets a stop sent before its search began; once
@@ -42,6 +44,7 @@ class MasterPlayer : public Player {
                 if (stopWanted_) engine_->stop();
             });
         turn.nodes = result.nodes;
+        turn.score = result.score;
         const CMove* move = result.hasMove ? moveForPath(moves, result.path) : nullptr;
         return move ? moves.indexOf(move) : -1;
     }

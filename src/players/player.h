@@ -41,6 +41,12 @@ struct TurnContext {
     uint32_t random = RANDOM_START_STATE;  // the tie-break generator's state
     int32_t tickCount = 0;                 // the levels' progress ticker
     uint64_t nodes = 0;                    // out: positions searched this turn
+    // Above 0: a player that thinks for a time takes no longer than this
+    // over the move (the share of a clock); fixed-depth players ignore it.
+    double seconds = 0;
+    // out: the player's value of the position for the side to move, in
+    // hundredths of a man, when it has one (the Master does).
+    std::optional<int> score;
     // Called on the thinking thread now and then with the positions searched
     // so far.
     std::function<void(uint64_t nodes)> onProgress;

@@ -28,6 +28,7 @@ void eachKey(Options& o, Visit visit) {
     visit("threads", o.threads, DEFAULTS.threads);
     visit("instantjumps", o.instantJumps, DEFAULTS.instantJumps);
     visit("fullrecord", o.fullRecord, DEFAULTS.fullRecord);
+    visit("clock", o.clock, DEFAULTS.clock);
 }
 
 // A key the file holds as a whole number; the two probes differ, so a
@@ -48,6 +49,8 @@ ViewOptions readViewOptions(const std::string& workDir) {
             value = std::clamp(stored, 1, 5);
         else if (&value == &o.threads)
             value = std::clamp(stored, 0, kMaxMasterThreads);
+        else if (&value == &o.clock)
+            value = stored >= 0 && stored <= kMaxClockChoice ? stored : 0;
         else
             value = stored != 0 ? 1 : 0;
     });

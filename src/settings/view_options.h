@@ -14,6 +14,9 @@ namespace shashki {
 
 // The most threads the settings may give the Master.
 constexpr int32_t kMaxMasterThreads = 64;
+// The last of the time controls «Часы» offers; any other number reads as
+// no clock.
+constexpr int32_t kMaxClockChoice = 3;
 
 struct ViewOptions {
     int32_t lastmove = 0;       // mark the last move
@@ -28,6 +31,7 @@ struct ViewOptions {
     int32_t threads = 0;        // the Master's search threads, 0: every core
     int32_t instantJumps = 0;   // jumps through the history shown at once
     int32_t fullRecord = 0;     // the record marks the move, names tags and result, grows
+    int32_t clock = 0;          // the time control, an item of «Часы» 0..3; 0: no clock
     bool operator==(const ViewOptions&) const = default;
 };
 

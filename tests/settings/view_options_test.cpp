@@ -39,7 +39,9 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
     ViewOptions confirmOff;
     confirmOff.confirm = 0;
     ViewOptions allOn{1, 1, 1, 1, 1, 1, 1};
-    ViewOptions oneLine, fiveLines, captureEnd, twoThreads, mostThreads, instantJumps, fullRecord;
+    ViewOptions oneLine, fiveLines, captureEnd, twoThreads, mostThreads, instantJumps, fullRecord,
+        perMoveClock;
+    perMoveClock.clock = kMaxClockChoice;
     captureEnd.captureEnd = 1;
     instantJumps.instantJumps = 1;
     fullRecord.fullRecord = 1;
@@ -69,6 +71,10 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
         {"[start]\nthreads=2\n", twoThreads},
         {"[start]\nthreads=1000\n", mostThreads},
         {"[start]\nthreads=-3\n", ViewOptions{}},
+        // The clock is one of the time controls offered; any other, none.
+        {"[start]\nclock=3\n", perMoveClock},
+        {"[start]\nclock=4\n", ViewOptions{}},
+        {"[start]\nclock=-1\n", ViewOptions{}},
         {"[start]\nlastmove=3\nhints=9\ncoords=2\nstatus=-5\ncolor=2\nflip=100\nconfirm=4\n",
          allOn},
     };
