@@ -80,7 +80,7 @@ void ComputerTurn::moveNow() {
 }
 
 void ComputerTurn::stopThinking() {
-    hint_.clear();
+    clearHint();
     players_.thinker().abandon();
     hintThinking_ = drawThinking_ = false;
     if (thinkingPortrait_) host_.thinkSlideOut();
@@ -90,7 +90,7 @@ void ComputerTurn::stopThinking() {
 
 void ComputerTurn::weighDraw(std::function<void(int computerScore)> done) {
     if (game_.computerThinking() || hintThinking_ || drawThinking_) return;
-    hint_.clear();
+    clearHint();
     drawThinking_ = true;
     // The board waits for the answer: a move now would start the
     // computer's turn on the same thread and lose it.
@@ -128,7 +128,7 @@ void ComputerTurn::askHint() {
 }
 
 void ComputerTurn::clearHint() {
-    hint_.clear();
+    clearHint();
     hintVerdict_.clear();
 }
 
