@@ -39,11 +39,9 @@ void WindowHost::redraw() {
         scene.geometry = scene.geometry.turnedTo(turned);
         scene.overlay = overlay;
         if (masterProgress) {
-            // The Master's progress: the portrait at rest (shown as at the
-            // levels above 6) and the positions searched so far.
-            view::showProgress(scene, board,
-                               window_.game_.showBrain != 0 && window_.game_.showFinal != 0, 9,
-                               nodes);
+            // The Master's progress: the positions searched so far, in the
+            // corner; no portrait over the player's pieces.
+            view::showProgress(scene, board, false, 9, nodes);
             return;
         }
         view::redraw(scene, board, s.hasSelection, s.inputEnabled, s.col, s.row);

@@ -75,8 +75,11 @@ bool ComputerTurn::moveOnce(int side) {
         // The player thinks on its own thread; answered() takes the
         // turn up again when it has its move.
         thinkingMaster_ = master;
-        thinkingPortrait_ = game_.showBrain != 0 && game_.showFinal != 0 &&
-                            (thinkingMaster_ || game_.searchDepth > 6);
+        // The portrait rises over the lower ranks, the player's men; the
+        // Master thinks for seconds at a time, so it shows only its count
+        // of positions in the corner square, which holds no piece.
+        thinkingPortrait_ = game_.showBrain != 0 && game_.showFinal != 0 && !thinkingMaster_ &&
+                            game_.searchDepth > 6;
         if (thinkingPortrait_) host_.thinkSlideIn();
         TurnContext turn;
         turn.random = game_.search_.random.state();

@@ -75,12 +75,13 @@ TEST_F(MasterGame, LevelItemsChooseBetweenTheEightAndTheMaster) {
 TEST_F(MasterGame, ComputerTurnWaitsForTheWorkerAndThenGoesOnAsAlways) {
     playWithoutWaiting({"c3", "d4"});
     // The click returns at once with the Master thinking: no input, no
-    // move yet, the portrait in.
+    // move yet, and no portrait over the player's men (the eight levels
+    // keep theirs).
     EXPECT_TRUE(game.computerThinking());
     EXPECT_FALSE(game.selection().inputEnabled);
     EXPECT_EQ(game.sideToMove(), SIDE_UPPER);
     EXPECT_EQ(history(), Strings{"C3:D4"});
-    EXPECT_NE(std::find(host.events.begin(), host.events.end(), "think in"), host.events.end());
+    EXPECT_EQ(std::find(host.events.begin(), host.events.end(), "think in"), host.events.end());
     EXPECT_EQ(click("e3"), ClickResult::Ignored);
 
     const std::vector<int> expected = engineChoice(SIDE_UPPER, 4);
@@ -92,7 +93,7 @@ TEST_F(MasterGame, ComputerTurnWaitsForTheWorkerAndThenGoesOnAsAlways) {
     EXPECT_EQ(game.sideToMove(), SIDE_LOWER);
     EXPECT_TRUE(game.selection().inputEnabled);
     EXPECT_TRUE(game.selection().canStartMove);
-    EXPECT_NE(std::find(host.events.begin(), host.events.end(), "think out"), host.events.end());
+    EXPECT_EQ(std::find(host.events.begin(), host.events.end(), "think out"), host.events.end());
 }
 
 TEST_F(MasterGame, OpeningRuleAndSingleMovesNeedNoThinking) {
