@@ -333,6 +333,10 @@ std::vector<MenuRow> WindowMenus::rows() {
                          defaults.instantJumps != 0),
             "В начало, в конец партии и к ходу, выбранному в протоколе, — сразу, без анимации"),
 
+        tip(item("menuOption", "mnPlayerName", "Имя игрока…", "И",
+                 [this] { window_.settings_.askPlayerName(); }),
+            "Ваше имя в записях партий (PDN)"),
+
         menu("", "menuView", "&Вид"),
         viewSwitch("mnLastMove", "&Последний ход", defaults.lastmove != 0),
         viewSwitch("mnHints", "По&дсказки", defaults.hints != 0),

@@ -23,6 +23,8 @@ void WindowSettings::load() {
     game.workDir = folders.settingsDir.toStdString();
     game.gamesDir = folders.gamesDir.toStdString();
     chosenEndgameFolder_ = readTextSetting(game.workDir, kEndgameFolderKey);
+    if (std::string name = readTextSetting(game.workDir, kPlayerNameKey); !name.empty())
+        game.playerName = name;
     applyEndgameFolders();
     const StartSettings settings = readSettings(game.workDir);
     menus.items().mnSoundMidi->setChecked(settings.midi != 0);
@@ -72,6 +74,22 @@ void WindowSettings::save() {
                           window_.dialogs_.message(QString::fromStdString(text),
                                                    QString::fromStdString(caption));
                       });
+}
+
+void WindowSettings::askPlayerName() {
+    Game& game = window_.game_;
+    const QString answer = window_.dialogs_
+                               .inputBox(QString::fromUtf8("Имя игрока"),
+                                         QString::fromUtf8("Ваше имя в записях партий (PDN):"),
+                                         QString::fromStdString(game.playerName))
+                               .simplified();  // one line, no spaces at either end
+    const std::string name = answer.isEmpty() ? std::string("Игрок") : answer.toStdString();
+    if (name == game.playerName) return;
+    game.playerName = name;
+    QDir().mkpath(QString::fromStdString(game.workDir));
+    if (!writeTextSetting(game.workDir, kPlayerNameKey, name))
+        window_.dialogs_.message(QString::fromUtf8("Не удалось сохранить настройку."),
+                                 QString::fromStdString(game.caption()));
 }
 
 void WindowSettings::setAboutAtStart(bool show) {

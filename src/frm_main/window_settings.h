@@ -35,6 +35,10 @@ class WindowSettings {
     // settings file at once, and has the game read the tables again.
     void setEndgameFolder(const std::string& folder);
 
+    // Asks the player's name for PDN and keeps it at once (an empty answer
+    // goes back to «Игрок»).
+    void askPlayerName();
+
     // Whether the about box opens at start («Показывать при запуске»); a
     // change is written to the settings file at once.
     bool aboutAtStart() const { return aboutAtStart_; }

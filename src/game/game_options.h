@@ -45,6 +45,8 @@ struct GameOptions {
     // capture when only one path of the selected piece ends there (hop by
     // hop still works).
     bool captureByLastSquare = false;
+    // The human's name in the games written as PDN.
+    std::string playerName = "Игрок";
     // Jumps through the history (to its start or end, or to a move picked
     // in the record) show the position at once; single steps still slide.
     bool instantJumps = false;

@@ -70,12 +70,12 @@ pdn::PdnGame GameFiles::pdnGame() const {
     std::vector<const CMove*> moves;
     for (int i = 0; i < history.count(); ++i) moves.push_back(history.entry(i));
     // The human's side is the player; the computer goes by its level.
-    std::string white = "Игрок";
+    std::string white = game_.playerName.empty() ? "Игрок" : game_.playerName;
     std::string black = game_.masterSeconds > 0
                             ? "Мастер, " + std::to_string(game_.masterSeconds) + " с"
                             : kLevelNames[std::clamp(game_.searchDepth, 1, 8) - 1];
     if (game_.twoPlayers())
-        black = "Игрок";
+        white = black = "Игрок";  // the name is one person's, not either side's
     else if (game_.humanSide() == SIDE_UPPER)
         std::swap(white, black);
     pdn::GameInfo info;

@@ -13,6 +13,9 @@ namespace shashki {
 // The endgame tables' folder the player named in «Базы окончаний…».
 inline constexpr const char* kEndgameFolderKey = "egtbdir";
 
+// The player's name in the games written as PDN.
+inline constexpr const char* kPlayerNameKey = "playername";
+
 // The key's text, or empty when the file has none.
 std::string readTextSetting(const std::string& workDir, const char* key);
 // Writes the key (an empty text writes an empty value, so the default

@@ -179,5 +179,23 @@ TEST_F(WindowTest, ShowAtStartUntickedKeepsTheAboutBoxClosedNextTime) {
     EXPECT_EQ(aboutBoxesClosed, 0);
 }
 
+// «Опции → Имя игрока…»: the name is kept at once, read at the next start
+// and written into exported games; an empty answer is «Игрок» again.
+TEST_F(WindowTest, PlayerNameIsKeptAndNamesTheHumanInPdn) {
+    writeSettings("about=0\n");
+    open();
+    inputAnswer = QString::fromUtf8("  Анна  Петрова ");
+    trigger("mnPlayerName");
+    EXPECT_EQ(window->game().playerName, "Анна Петрова");
+    EXPECT_NE(readSettingsFile().find("playername=Анна Петрова"), std::string::npos);
+    window.reset();
+    open();
+    EXPECT_EQ(window->game().playerName, "Анна Петрова");
+    EXPECT_EQ(*window->game().files().pdnGame().tag("White"), "Анна Петрова");
+    inputAnswer = "";
+    trigger("mnPlayerName");
+    EXPECT_EQ(window->game().playerName, "Игрок");
+}
+
 }  // namespace
 }  // namespace shashki::ui::testing

@@ -110,6 +110,18 @@ TEST_F(PdnGames, ExportedPlayerNamesFollowTheHumansColourAndTheOpponent) {
         {"the human plays red", [](Game& g) { g.newGameAs(SIDE_UPPER); }, "Кандидат", "Игрок"},
         {"the Master plays", [](Game& g) { g.setMasterSeconds(3); }, "Игрок", "Мастер, 3 с"},
         {"two players", [](Game& g) { g.newTwoPlayerGame(); }, "Игрок", "Игрок"},
+        {"a named player on red",
+         [](Game& g) {
+             g.playerName = "Анна";
+             g.newGameAs(SIDE_UPPER);
+         },
+         "Кандидат", "Анна"},
+        {"a named player, two players",
+         [](Game& g) {
+             g.playerName = "Анна";
+             g.newTwoPlayerGame();
+         },
+         "Игрок", "Игрок"},
     };
     for (const Case& c : cases) {
         RecordingHost h;
