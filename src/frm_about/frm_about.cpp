@@ -44,10 +44,11 @@ TfrmAbout::TfrmAbout(const QImage& picture, QWidget* owner, std::optional<bool> 
         // In the picture's lower left corner, beside «ОК», over the picture.
         showAtStart_ = new QCheckBox(QString::fromUtf8("Показывать при запуске"), this);
         showAtStart_->setObjectName("showAtStart");
-        showAtStart_->setAttribute(Qt::WA_TranslucentBackground);
-        showAtStart_->setPalette(black);
+        // A light strip keeps the words readable over the dark squares.
+        showAtStart_->setStyleSheet(QStringLiteral(
+            "QCheckBox { background: rgba(255, 250, 240, 210); color: black; padding: 1px 4px; }"));
         showAtStart_->setChecked(*showAtStart);
-        showAtStart_->move(8, 200);
+        showAtStart_->move(6, 203);
         showAtStart_->adjustSize();
         // Space toggles the box rather than closing the about box.
         showAtStart_->setFocusPolicy(Qt::NoFocus);

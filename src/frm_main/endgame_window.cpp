@@ -70,6 +70,8 @@ EndgameTablesWindow::EndgameTablesWindow(Hooks hooks, QWidget* parent)
     setObjectName("endgameTables");
     setWindowTitle(QString::fromUtf8("Базы окончаний"));
     auto* layout = new QVBoxLayout(this);
+    // Never smaller than what it shows: the lists grow with the folders.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto* intro = new QLabel(
         QString::fromUtf8("Базы окончаний знают точный исход каждой позиции с малым числом "
@@ -81,6 +83,7 @@ EndgameTablesWindow::EndgameTablesWindow(Hooks hooks, QWidget* parent)
     have_ = new QLabel(this);
     have_->setObjectName("endgameHave");
     have_->setTextFormat(Qt::PlainText);
+    have_->setMinimumHeight(5 * have_->fontMetrics().lineSpacing() + 4);  // a heading, four rows
     layout->addWidget(have_);
 
     auto* folderRow = new QHBoxLayout();
