@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <map>
@@ -40,6 +42,58 @@ void openInOtherLayout(QMenuBar* bar, QWidget* window, QMenu* menu, const char* 
     });
 }
 
+// The mnemonic letter of a caption ("&Вид" gives В), upper case; 0 when it
+// has none.
+int mnemonicOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != '&') continue;
+        if (caption.at(i + 1) == '&') {
+            ++i;  // "&&" is a plain ampersand
+            continue;
+        }
+        return caption.at(i + 1).toUpper().unicode();
+    }
+    return 0;
+}
+
+// Inside an open menu the items' letters answer the same physical key in
+// the other layout too: with the Latin layout on, the key of «ч» picks «В
+// начало партии». A letter that is an item's own mnemonic keeps its
+// meaning.
+class OtherLayoutMnemonics : public QObject {
+  public:
+    explicit OtherLayoutMnemonics(QMenu* menu) : QObject(menu), menu_(menu) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != menu_ || event->type() != QEvent::KeyPress) return false;
+        auto* press = static_cast<QKeyEvent*>(event);
+        if (press->modifiers() & ~Qt::ShiftModifier) return false;
+        const QString text = press->text();
+        if (text.size() != 1 || !text.at(0).isLetter()) return false;
+        const int typed = text.at(0).toUpper().unicode();
+        const int other = otherLayoutKey(typed);
+        if (other == 0) return false;
+        QAction* match = nullptr;
+        for (QAction* action : menu_->actions()) {
+            if (!action->isVisible() || !action->isEnabled() || action->isSeparator()) continue;
+            const int letter = mnemonicOf(action->text());
+            if (letter == typed) return false;  // the menu's own
+            if (letter == other && !match) match = action;
+        }
+        if (!match) return false;
+        // As if the item's own letter had been typed: it is chosen (a
+        // submenu opens).
+        menu_->setActiveAction(match);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu_, &enter);
+        return true;
+    }
+
+  private:
+    QMenu* menu_;
+};
+
 }  // namespace
 
 QAction* namedItem(QMenu* menu, const char* name, const QString& caption) {
@@ -64,6 +118,7 @@ void buildMenuBar(QMenuBar* bar, QWidget* window, const std::vector<MenuRow>& ro
             case MenuRow::Kind::HiddenMenu: {
                 QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
                 menu->setObjectName(row.name);
+                menu->installEventFilter(new OtherLayoutMnemonics(menu));
                 // A debugging menu stays in the bar but is never shown.
                 if (row.kind == MenuRow::Kind::HiddenMenu) menu->menuAction()->setVisible(false);
                 menus[row.name] = menu;

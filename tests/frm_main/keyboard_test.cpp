@@ -92,6 +92,30 @@ TEST_F(Keyboard, AltWithTheLetterOfTheOtherLayoutOpensTheMenu) {
     }
 }
 
+// Inside an open menu an item's letter works on the Latin layout too: the
+// key that carries «С» (Latin C) picks «Сохранить», that of «Н» (Y) opens
+// «Начать».
+TEST_F(Keyboard, ItemLettersOfTheOtherLayoutWorkInsideAnOpenMenu) {
+    openActive();
+    auto* game = window->findChild<QMenu*>("menuIgra");
+    auto* begin = window->findChild<QMenu*>("menuBegin");
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(begin, nullptr);
+    QSignalSpy saved(action("mnSave"), &QAction::triggered);
+    press(QKeySequence::mnemonic(game->title()));
+    ASSERT_TRUE(game->isVisible());
+    QTest::sendKeyEvent(QTest::Click, game, Qt::Key_C, QStringLiteral("c"), Qt::NoModifier);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_FALSE(game->isVisible());
+
+    press(QKeySequence::mnemonic(game->title()));
+    ASSERT_TRUE(game->isVisible());
+    QTest::sendKeyEvent(QTest::Click, game, Qt::Key_Y, QStringLiteral("y"), Qt::NoModifier);
+    EXPECT_TRUE(begin->isVisible());
+    begin->close();
+    game->close();
+}
+
 struct ShortcutCase {
     const char* name;
     const char* action;
