@@ -70,6 +70,18 @@ class GameHost {
     virtual std::optional<std::string> chooseGameFile(bool forSaving,
                                                       const std::string& initialDir) = 0;
 
+    // The chooser for a file to write (a saved game, or PDN when `pdn`),
+    // offering `suggestedName` in `initialDir`; hosts that offer no name
+    // fall back on the plain choosers.
+    virtual std::optional<std::string> chooseFileToSave(bool pdn, const std::string& initialDir,
+                                                        const std::string& /*suggestedName*/) {
+        return pdn ? choosePdnFile(true, initialDir) : chooseGameFile(true, initialDir);
+    }
+    // The folder of a file just chosen, for the choosers of the next start.
+    virtual void folderRemembered(const std::string& /*folder*/) {}
+    // The saved game the board now shows (its path; empty: none, a new game).
+    virtual void gameFileChanged(const std::string& /*path*/) {}
+
     virtual void protocolChanged(const ProtocolView& view) = 0;
 
     // --- games in PDN. The defaults answer as a cancelled dialog would.

@@ -87,6 +87,19 @@ class RecordingHost : public GameHost {
     std::string clipboardText() override { return clipboard; }
     void variantChanged(int gameType) override { variantChanges.push_back(gameType); }
     std::string today() override { return "2024.03.05"; }
+    // The names the save choosers offered, the folders and files reported.
+    std::vector<std::string> suggestedNames;
+    std::vector<std::string> rememberedFolders;
+    std::vector<std::string> gameFiles;
+    std::optional<std::string> chooseFileToSave(bool pdn, const std::string& dir,
+                                                const std::string& name) override {
+        suggestedNames.push_back(name);
+        return GameHost::chooseFileToSave(pdn, dir, name);
+    }
+    void folderRemembered(const std::string& folder) override {
+        rememberedFolders.push_back(folder);
+    }
+    void gameFileChanged(const std::string& path) override { gameFiles.push_back(path); }
     // Called after each message is recorded, while the box would be open.
     std::function<void(const std::string& text)> onMessage;
 
