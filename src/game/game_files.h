@@ -22,6 +22,10 @@ class GameFiles {
     void saveToChosenFile();
     void loadFromChosenFile();
     bool saveGame(const std::string& path);
+    // Before the program ends with a game in progress: asks whether to save
+    // it, and saves it on "Да". False when the player stays ("Отмена", or
+    // the save chooser cancelled or the save failed).
+    bool offerSaveBeforeLeaving();
     bool loadGame(const std::string& path);
 
     // --- games in PDN

@@ -65,6 +65,12 @@ class GameHost {
     virtual bool askYesNo(const std::string& /*text*/, const std::string& /*caption*/) {
         return true;
     }
+    // A question with "Да", "Нет" and "Отмена": true for "Да", false for
+    // "Нет", nothing for "Отмена". Hosts with no one to ask answer "Нет".
+    virtual std::optional<bool> askYesNoCancel(const std::string& /*text*/,
+                                               const std::string& /*caption*/) {
+        return false;
+    }
     // A file chooser for saved games ("*.dv") starting in `initialDir`;
     // nothing when the player cancels.
     virtual std::optional<std::string> chooseGameFile(bool forSaving,

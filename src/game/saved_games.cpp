@@ -57,6 +57,18 @@ void GameFiles::saveToChosenFile() {
     saveGame(withSaveExtension(*chosen));
 }
 
+bool GameFiles::offerSaveBeforeLeaving() {
+    if (!game_.gameInProgress()) return true;
+    const std::optional<bool> save =
+        host_.askYesNoCancel("Сохранить партию перед выходом?", game_.caption());
+    if (!save) return false;
+    if (!*save) return true;
+    auto chosen = host_.chooseFileToSave(false, gamesFolder(), suggestedName(".dv"));
+    if (!chosen) return false;
+    rememberFolderOf(*chosen);
+    return saveGame(withSaveExtension(*chosen));
+}
+
 void GameFiles::loadFromChosenFile() {
     if (!game_.mayAbandonGame()) return;
     auto chosen = host_.chooseGameFile(false, gamesFolder());

@@ -13,6 +13,9 @@ namespace shashki {
 // The endgame tables' folder the player named in «Базы окончаний…».
 inline constexpr const char* kEndgameFolderKey = "egtbdir";
 
+// The folder of the game file last saved, loaded, imported or exported.
+inline constexpr const char* kLastFolderKey = "lastdir";
+
 // The key's text, or empty when the file has none.
 std::string readTextSetting(const std::string& workDir, const char* key);
 // Writes the key (an empty text writes an empty value, so the default

@@ -111,5 +111,33 @@ TEST_F(FileMemory, FolderFromAnEarlierRunOpensTheChoosers) {
     EXPECT_TRUE(host.rememberedFolders.empty());
 }
 
+TEST_F(FileMemory, LeavingOffersToSaveOnlyAGameInProgress) {
+    EXPECT_TRUE(game.files().offerSaveBeforeLeaving());  // nothing played: no question
+    EXPECT_TRUE(host.events.empty());
+    play({"c3", "d4"});
+    struct Case {
+        const char* what;
+        std::optional<bool> answer;
+        std::optional<std::string> file;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"cancel", std::nullopt, path("x"), false},
+        {"no", false, path("x"), true},
+        {"yes, chooser cancelled", true, std::nullopt, false},
+        {"yes and saved", true, path("kept"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.clear();
+        host.answerOrCancel = c.answer;
+        host.nextFile = c.file;
+        EXPECT_EQ(game.files().offerSaveBeforeLeaving(), c.leaves);
+        EXPECT_EQ(host.events.front(), "ask Сохранить партию перед выходом?");
+    }
+    EXPECT_TRUE(fs::exists(path("kept.dv")));
+    EXPECT_FALSE(fs::exists(path("x.dv")));
+}
+
 }  // namespace
 }  // namespace shashki

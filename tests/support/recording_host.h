@@ -54,6 +54,13 @@ class RecordingHost : public GameHost {
         captions.push_back(caption);
         return answerYes;
     }
+    std::optional<bool> answerOrCancel = false;  // to a question with "Отмена"
+    std::optional<bool> askYesNoCancel(const std::string& text,
+                                       const std::string& caption) override {
+        events.push_back("ask " + text);
+        captions.push_back(caption);
+        return answerOrCancel;
+    }
     std::optional<std::string> chooseGameFile(bool, const std::string& dir) override {
         lastChooserDir = dir;
         return nextFile;
