@@ -333,7 +333,7 @@ std::vector<MenuRow> WindowMenus::rows() {
         tip(viewSwitchIn("menuOption", "mnInstantJumps", "&Быстрый переход по партии",
                          defaults.instantJumps != 0),
             "В начало, в конец партии и к ходу, выбранному в протоколе, — сразу, без анимации"),
-        viewSwitchIn("menuOption", "mnOfferSave", "Предлагать сохранить партию при выходе",
+        viewSwitchIn("menuOption", "mnOfferSave", "Предлагать сохранить партию при в&ыходе",
                      defaults.offerSave != 0),
 
         menu("", "menuView", "&Вид"),
