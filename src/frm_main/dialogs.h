@@ -23,6 +23,12 @@ struct Dialogs {
         inputBox;
     // A PDN file ("*.pdn", default suffix "pdn") in initialDir.
     std::function<std::optional<QString>(bool forSaving, const QString& initialDir)> choosePdnFile;
+    // A file to write, a saved game or a PDN one (`pdn`), in initialDir,
+    // offering `suggestedName`; when unset, the choosers above are asked
+    // without a name.
+    std::function<std::optional<QString>(bool pdn, const QString& initialDir,
+                                         const QString& suggestedName)>
+        chooseFileToSave;
     // A folder, starting in `initialDir`; nothing when cancelled.
     std::function<std::optional<QString>(const QString& caption, const QString& initialDir)>
         chooseFolder;
@@ -33,6 +39,8 @@ struct Dialogs {
     std::function<void()> terminate;
     // A question with "Да" and "Нет"; true for "Да".
     std::function<bool(const QString& text, const QString& caption)> ask;
+    // A question with "Да", "Нет" and "Отмена"; nothing for "Отмена".
+    std::function<std::optional<bool>(const QString& text, const QString& caption)> askOrCancel;
 };
 
 // The sound devices; null members mean SDL_mixer's real ones.

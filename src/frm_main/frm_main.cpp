@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -47,7 +48,7 @@ struct TfrmMain::Audio {
 TfrmMain::TfrmMain(StartupData data, SoundDevices devices) : data_(std::move(data)) {
     dialogs_ = platformDialogs();
     setWindowIcon(data_.icon);
-    setWindowTitle(QString::fromStdString(game_.caption()));
+    refreshTitle();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -232,6 +233,12 @@ void TfrmMain::formActivate() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    // With «Предлагать сохранить партию при выходе» the player may save the
+    // game first, or stay.
+    if (activated_ && menus_.items().mnOfferSave->isChecked() && !mayCloseWithGame()) {
+        event->ignore();
+        return;
+    }
     // Nothing runs long on this thread, so a close is carried out at once:
     // what was still to be shown is dropped, and a player still thinking is
     // stopped when the game goes with the window.
@@ -244,6 +251,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::mnExitClick() {
     // Leaving by the menu keeps the options exactly as closing the window.
+    leaving_ = true;
     formClose();
     dialogs_.terminate();
 }
@@ -262,6 +270,25 @@ void TfrmMain::changeEvent(QEvent* event) {
         }
     }
     QMainWindow::changeEvent(event);
+}
+
+bool TfrmMain::mayCloseWithGame() {
+    // "Выход" has asked already; a box open over the window keeps it open.
+    if (leaving_) return true;
+    if (QApplication::activeModalWidget()) return false;
+    bool leave = false;
+    run([this, &leave] { leave = game_.files().offerSaveBeforeLeaving(); });
+    return leave;
+}
+
+void TfrmMain::refreshTitle() {
+    // The variant's name, and the saved game the board shows once there is
+    // one: «Шашки — 2026-12-18 Мастер.dv».
+    QString title = QString::fromStdString(game_.caption());
+    const std::string& file = game_.files().currentFile();
+    if (!file.empty())
+        title += QString::fromUtf8(" — ") + QFileInfo(QString::fromStdString(file)).fileName();
+    setWindowTitle(title);
 }
 
 void TfrmMain::setProtocolShown(bool shown) {

@@ -71,6 +71,8 @@ class TfrmMain : public QMainWindow {
     // The status line's text ("" while it is hidden).
     QString statusText() const;
     const ClockPanel& clocks() const { return clocks_; }
+    // The title: the variant's name, then the saved game shown, if any.
+    void refreshTitle();
 
   protected:
     bool event(QEvent* event) override;
@@ -97,6 +99,9 @@ class TfrmMain : public QMainWindow {
     void run(const std::function<void()>& body);
 
     void formClose();
+    // A close of the window with a game in progress, once the player has
+    // been offered to save it; false to stay.
+    bool mayCloseWithGame();
     // "Выход": writes the settings as closing does, then leaves.
     void mnExitClick();
 
@@ -152,6 +157,7 @@ class TfrmMain : public QMainWindow {
     bool activated_ = false;
     bool melodyOpened_ = false;
     bool minimized_ = false;
+    bool leaving_ = false;  // "Выход" has asked what to do with the game
 };
 
 }  // namespace shashki::ui

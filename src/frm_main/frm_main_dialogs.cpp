@@ -14,6 +14,30 @@
 
 namespace shashki::ui {
 
+namespace {
+
+// A saved game or, with `pdn`, a PDN file; a chooser for saving offers
+// `suggestedName` (none when empty).
+std::optional<QString> chooseFile(QWidget* parent, bool pdn, bool forSaving,
+                                  const QString& initialDir, const QString& suggestedName) {
+    QFileDialog chooser(parent);
+    chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!pdn) chooser.setWindowTitle(forSaving ? "Сохранить партию" : "Загрузить партию");
+    chooser.setDefaultSuffix(pdn ? "pdn" : "dv");
+    if (pdn)
+        chooser.setNameFilters({"Партии PDN (*.pdn *.PDN)", "Все файлы (*)"});
+    else
+        chooser.setNameFilters({"Сохранённые партии (*.dv)", "Все файлы (*)"});
+    chooser.setDirectory(initialDir);
+    if (!suggestedName.isEmpty()) chooser.selectFile(suggestedName);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return chooser.selectedFiles().first();
+}
+
+}  // namespace
+
 void TfrmMain::mnHelpClick() {
     sounds().playSound(SND_START);
     TfrmAbout about(data_.aboutPicture, this, settings_.aboutAtStart());
@@ -28,17 +52,8 @@ Dialogs TfrmMain::platformDialogs() {
         QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
         box.exec();
     };
-    d.chooseGameFile = [this](bool forSaving, const QString& initialDir) -> std::optional<QString> {
-        QFileDialog chooser(this);
-        chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        chooser.setWindowTitle(forSaving ? "Сохранить партию" : "Загрузить партию");
-        chooser.setDefaultSuffix("dv");
-        chooser.setNameFilters({"Сохранённые партии (*.dv)", "Все файлы (*)"});
-        chooser.setDirectory(initialDir);
-        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-            return std::nullopt;
-        return chooser.selectedFiles().first();
+    d.chooseGameFile = [this](bool forSaving, const QString& initialDir) {
+        return chooseFile(this, false, forSaving, initialDir, QString());
     };
     d.inputBox = [this](const QString& caption, const QString& prompt, const QString& text) {
         bool ok = false;
@@ -47,16 +62,11 @@ Dialogs TfrmMain::platformDialogs() {
         // Cancelling gives the default text, as the box always answers.
         return ok ? answer : text;
     };
-    d.choosePdnFile = [this](bool forSaving, const QString& initialDir) -> std::optional<QString> {
-        QFileDialog chooser(this);
-        chooser.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        chooser.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        chooser.setDefaultSuffix("pdn");
-        chooser.setNameFilters({"Партии PDN (*.pdn *.PDN)", "Все файлы (*)"});
-        chooser.setDirectory(initialDir);
-        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-            return std::nullopt;
-        return chooser.selectedFiles().first();
+    d.choosePdnFile = [this](bool forSaving, const QString& initialDir) {
+        return chooseFile(this, true, forSaving, initialDir, QString());
+    };
+    d.chooseFileToSave = [this](bool pdn, const QString& initialDir, const QString& name) {
+        return chooseFile(this, pdn, true, initialDir, name);
     };
     d.chooseFolder = [this](const QString& caption,
                             const QString& initialDir) -> std::optional<QString> {
@@ -85,6 +95,17 @@ Dialogs TfrmMain::platformDialogs() {
         box.button(QMessageBox::No)->setText("Нет");
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
+    };
+    d.askOrCancel = [this](const QString& text, const QString& caption) -> std::optional<bool> {
+        QMessageBox box(QMessageBox::Question, caption, text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Yes)->setText("Да");
+        box.button(QMessageBox::No)->setText("Нет");
+        box.button(QMessageBox::Cancel)->setText("Отмена");
+        box.setDefaultButton(QMessageBox::Yes);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Cancel) return std::nullopt;
+        return answer == QMessageBox::Yes;
     };
     return d;
 }

@@ -51,6 +51,7 @@ struct MainMenuItems {
     QAction* mnNotation = nullptr;    // "Стандартная нотация", checkable
     QAction* mnCaptureEnd = nullptr;  // "Взятие по последнему полю", checkable
     QAction* mnInstantJumps = nullptr;  // "Быстрый переход по партии", checkable
+    QAction* mnOfferSave = nullptr;  // "Предлагать сохранить партию при выходе", checkable
     // "Вид": the board aids, all checkable.
     QAction* mnLastMove = nullptr;
     QAction* mnHints = nullptr;

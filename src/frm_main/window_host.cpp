@@ -147,6 +147,13 @@ bool WindowHost::askYesNo(const std::string& text, const std::string& caption) {
     return window_.dialogs_.ask(QString::fromStdString(text), QString::fromStdString(caption));
 }
 
+std::optional<bool> WindowHost::askYesNoCancel(const std::string& text,
+                                               const std::string& caption) {
+    if (!window_.dialogs_.askOrCancel) return false;
+    return window_.dialogs_.askOrCancel(QString::fromStdString(text),
+                                        QString::fromStdString(caption));
+}
+
 QString chooserFolder(bool forSaving, const std::string& initialDir) {
     // A first save finds the games folder missing and makes it; opening a
     // file starts in the nearest folder that exists instead of making one.
@@ -198,6 +205,23 @@ std::optional<int> WindowHost::chooseGame(const std::vector<std::string>& descri
     return window_.dialogs_.chooseGame(list);
 }
 
+std::optional<std::string> WindowHost::chooseFileToSave(bool pdn, const std::string& initialDir,
+                                                        const std::string& suggestedName) {
+    if (!window_.dialogs_.chooseFileToSave)
+        return GameHost::chooseFileToSave(pdn, initialDir, suggestedName);
+    const QString dir = chooserFolder(true, initialDir);
+    const std::optional<QString> chosen =
+        window_.dialogs_.chooseFileToSave(pdn, dir, QString::fromStdString(suggestedName));
+    if (!chosen) return std::nullopt;
+    return chosen->toStdString();
+}
+
+void WindowHost::folderRemembered(const std::string& folder) {
+    window_.settings_.rememberLastFolder(folder);
+}
+
+void WindowHost::gameFileChanged(const std::string& /*path*/) { window_.refreshTitle(); }
+
 void WindowHost::setClipboardText(const std::string& text) {
     QApplication::clipboard()->setText(QString::fromStdString(text));
 }
@@ -208,7 +232,7 @@ void WindowHost::variantChanged(int gameType) {
     const bool standard = gameType == GAME_STANDARD;
     (standard ? window_.menus_.items().mnDamvar : window_.menus_.items().mnPoddavky)
         ->setChecked(true);
-    window_.setWindowTitle(QString::fromStdString(window_.game_.caption()));
+    window_.refreshTitle();
 }
 
 }  // namespace shashki::ui

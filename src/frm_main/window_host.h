@@ -43,12 +43,18 @@ class WindowHost final : public GameHost {
     void loopMelody() override;
     void showMessage(const std::string& text, const std::string& caption) override;
     bool askYesNo(const std::string& text, const std::string& caption) override;
+    std::optional<bool> askYesNoCancel(const std::string& text,
+                                       const std::string& caption) override;
     std::optional<std::string> chooseGameFile(bool forSaving,
                                               const std::string& initialDir) override;
     void protocolChanged(const ProtocolView& view) override;
     std::optional<std::string> choosePdnFile(bool forSaving,
                                              const std::string& initialDir) override;
     std::optional<int> chooseGame(const std::vector<std::string>& descriptions) override;
+    std::optional<std::string> chooseFileToSave(bool pdn, const std::string& initialDir,
+                                                const std::string& suggestedName) override;
+    void folderRemembered(const std::string& folder) override;
+    void gameFileChanged(const std::string& path) override;
     void setClipboardText(const std::string& text) override;
     std::string clipboardText() override;
     void variantChanged(int gameType) override;

@@ -123,6 +123,7 @@ const std::pair<const char*, QAction * MainMenuItems::*> kItemSlots[] = {
     {"mnNotation", &MainMenuItems::mnNotation},
     {"mnCaptureEnd", &MainMenuItems::mnCaptureEnd},
     {"mnInstantJumps", &MainMenuItems::mnInstantJumps},
+    {"mnOfferSave", &MainMenuItems::mnOfferSave},
     {"mnFullRecord", &MainMenuItems::mnFullRecord},
     {"mnHalfBack", &MainMenuItems::mnHalfBack},
     {"mnHalfNext", &MainMenuItems::mnHalfNext},
@@ -332,6 +333,8 @@ std::vector<MenuRow> WindowMenus::rows() {
         tip(viewSwitchIn("menuOption", "mnInstantJumps", "&Быстрый переход по партии",
                          defaults.instantJumps != 0),
             "В начало, в конец партии и к ходу, выбранному в протоколе, — сразу, без анимации"),
+        viewSwitchIn("menuOption", "mnOfferSave", "Предлагать сохранить партию при в&ыходе",
+                     defaults.offerSave != 0),
 
         tip(item("menuOption", "mnPlayerName", "Имя игрока…", "И",
                  [this] { window_.settings_.askPlayerName(); }),
@@ -487,7 +490,10 @@ void WindowMenus::showEndgameTables() {
 
 void WindowMenus::exitAsked() {
     bool leave = false;
-    window_.handle([this, &leave] { leave = window_.game_.mayAbandonGame(); });
+    window_.handle([this, &leave] {
+        leave = items_.mnOfferSave->isChecked() ? window_.game_.files().offerSaveBeforeLeaving()
+                                                : window_.game_.mayAbandonGame();
+    });
     if (leave) window_.mnExitClick();
 }
 
@@ -507,7 +513,7 @@ void WindowMenus::setVariant(bool standard) {
     // The player may have kept the game, and with it the variant.
     (window_.game_.gameType() == GAME_STANDARD ? items_.mnDamvar : items_.mnPoddavky)
         ->setChecked(true);
-    window_.setWindowTitle(QString::fromStdString(window_.game_.caption()));
+    window_.refreshTitle();
 }
 
 void WindowMenus::setRules(RuleSet rules) {

@@ -2,17 +2,22 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
 
 #include "egtb/files.h"
+#include "frm_main/client_layout.h"
 #include "frm_main/frm_main.h"
 #include "frm_main/user_folders.h"
 #include "settings/settings.h"
 #include "settings/text_settings.h"
+#include "settings/window_geometry.h"
 
 namespace shashki::ui {
 
@@ -25,6 +30,11 @@ void WindowSettings::load() {
     chosenEndgameFolder_ = readTextSetting(game.workDir, kEndgameFolderKey);
     if (std::string name = readTextSetting(game.workDir, kPlayerNameKey); !name.empty())
         game.playerName = name;
+    // The choosers open where the player last was, if that folder is
+    // still there.
+    const std::string lastFolder = readTextSetting(game.workDir, kLastFolderKey);
+    if (!lastFolder.empty() && QFileInfo(QString::fromStdString(lastFolder)).isDir())
+        game.files().setLastFolder(lastFolder);
     applyEndgameFolders();
     const StartSettings settings = readSettings(game.workDir);
     menus.items().mnSoundMidi->setChecked(settings.midi != 0);
@@ -52,6 +62,44 @@ void WindowSettings::load() {
         game.newGameAs(SIDE_UPPER);
     else
         game.newGameHumanFirst();
+    fittedBoardSide_ = window_.board_->width();
+    restoreGeometry();
+}
+
+void WindowSettings::restoreGeometry() {
+    const std::optional<WindowGeometry> stored = readWindowGeometry(window_.game_.workDir);
+    if (!stored) return;
+    QRect rect(stored->x, stored->y, stored->width, stored->height);
+    const QScreen* screen = nullptr;
+    for (const QScreen* candidate : QGuiApplication::screens())
+        if (candidate->availableGeometry().intersects(rect)) screen = candidate;
+    if (!screen) return;
+    // A smaller screen than last time: the window shrinks and moves in.
+    const QRect area = screen->availableGeometry();
+    rect.setSize(rect.size().boundedTo(area.size()));
+    rect.moveTo(std::clamp(rect.x(), area.left(), area.right() + 1 - rect.width()),
+                std::clamp(rect.y(), area.top(), area.bottom() + 1 - rect.height()));
+    window_.setGeometry(rect);
+    if (stored->maximized) window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+}
+
+bool WindowSettings::playerResized() const {
+    if (window_.isMaximized()) return true;
+    const int side = window_.board_->width();
+    const int margin = window_.coordMargin();
+    const int panel =
+        window_.protocolShown_ ? protocolPanelWidth(side + 2 * margin, window_.fullRecord_) : 0;
+    // The window fits round the board itself; any other size is the player's.
+    return side != fittedBoardSide_ ||
+           window_.client_->size() != QSize(side + 2 * margin + panel, side + 2 * margin);
+}
+
+void WindowSettings::saveGeometry() {
+    const std::string& workDir = window_.game_.workDir;
+    if (window_.isFullScreen() || (!playerResized() && !hasWindowGeometry(workDir))) return;
+    const QRect normal = window_.isMaximized() ? window_.normalGeometry() : window_.geometry();
+    writeWindowGeometry(workDir, WindowGeometry{normal.x(), normal.y(), normal.width(),
+                                                normal.height(), window_.isMaximized()});
 }
 
 void WindowSettings::save() {
@@ -74,6 +122,7 @@ void WindowSettings::save() {
                           window_.dialogs_.message(QString::fromStdString(text),
                                                    QString::fromStdString(caption));
                       });
+    saveGeometry();
 }
 
 void WindowSettings::askPlayerName() {
@@ -98,6 +147,13 @@ void WindowSettings::setAboutAtStart(bool show) {
     if (!writeIntegerSetting(window_.game_.workDir, "about", show ? 1 : 0))
         window_.dialogs_.message(QString::fromUtf8("Не удалось сохранить настройку."),
                                  QString::fromStdString(window_.game_.caption()));
+}
+
+void WindowSettings::rememberLastFolder(const std::string& folder) {
+    // Only a convenience: a file that cannot take it is no reason to
+    // trouble the player.
+    QDir().mkpath(QString::fromStdString(window_.game_.workDir));
+    writeTextSetting(window_.game_.workDir, kLastFolderKey, folder);
 }
 
 std::string WindowSettings::endgameFolder() const {
@@ -139,6 +195,7 @@ ViewOptions WindowSettings::viewOptions() const {
     o.threads = threads_;
     o.instantJumps = items.mnInstantJumps->isChecked() ? 1 : 0;
     o.fullRecord = items.mnFullRecord->isChecked() ? 1 : 0;
+    o.offerSave = items.mnOfferSave->isChecked() ? 1 : 0;
     for (size_t i = 0; i < items.clocks.size(); ++i)
         if (items.clocks[i]->isChecked()) o.clock = static_cast<int32_t>(i);
     return o;
@@ -149,7 +206,8 @@ void WindowSettings::applyViewOptions(const ViewOptions& o) {
     MainMenuItems& items = window_.menus_.items();
     const QSignalBlocker a(items.mnLastMove), b(items.mnHints), c(items.mnCoords),
         d(items.mnStatus), e(items.mnFlip), f(items.mnConfirm);
-    const QSignalBlocker g(items.mnInstantJumps), h(items.mnFullRecord);
+    const QSignalBlocker g(items.mnInstantJumps), h(items.mnFullRecord), i(items.mnOfferSave);
+    items.mnOfferSave->setChecked(o.offerSave != 0);
     items.mnInstantJumps->setChecked(o.instantJumps != 0);
     items.mnFullRecord->setChecked(o.fullRecord != 0);
     game.instantJumps = o.instantJumps != 0;

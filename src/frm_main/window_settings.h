@@ -44,13 +44,25 @@ class WindowSettings {
     bool aboutAtStart() const { return aboutAtStart_; }
     void setAboutAtStart(bool show);
 
+    // The folder of the file last chosen, kept in the settings file at
+    // once for the choosers of the next start.
+    void rememberLastFolder(const std::string& folder);
+
   private:
     void applyEndgameFolders();
+    // The place and size the player gave the window in an earlier run,
+    // kept within the screen's available area; none off every screen.
+    void restoreGeometry();
+    // Written at closing once the player has resized or maximised the
+    // window (or the file already has the keys).
+    void saveGeometry();
+    bool playerResized() const;
 
     TfrmMain& window_;
     int threads_ = 0;  // the Master's threads as the settings name them (0: every core)
     bool aboutAtStart_ = true;
     std::string chosenEndgameFolder_;  // empty: the default folder
+    int fittedBoardSide_ = 0;          // the board's side as the window fitted it at start
 };
 
 }  // namespace shashki::ui

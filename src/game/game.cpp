@@ -65,6 +65,7 @@ void Game::startComputerFirst() {
 }
 
 void Game::startNewGame() {
+    files_.forgetCurrentFile();
     analysis_.leave();
     computer_.abandon();
     human_.forgetMove();

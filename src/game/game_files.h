@@ -22,6 +22,10 @@ class GameFiles {
     void saveToChosenFile();
     void loadFromChosenFile();
     bool saveGame(const std::string& path);
+    // Before the program ends with a game in progress: asks whether to save
+    // it, and saves it on "Да". False when the player stays ("Отмена", or
+    // the save chooser cancelled or the save failed).
+    bool offerSaveBeforeLeaving();
     bool loadGame(const std::string& path);
 
     // --- games in PDN
@@ -43,7 +47,17 @@ class GameFiles {
     const std::vector<pdn::Tag>& recordTags() const { return recordTags_; }
     void forgetRecordTags() { recordTags_.clear(); }
 
+    // The file name the save and export choosers offer: today's date and
+    // the opponent, "2026-12-18 Уровень 4" followed by `extension` (".dv").
+    std::string suggestedName(const std::string& extension) const;
+    // The saved game last written or read, empty for a new game.
+    const std::string& currentFile() const { return currentFile_; }
+    void forgetCurrentFile();
+    // The folder the choosers open in, from an earlier run (empty: none).
+    void setLastFolder(const std::string& folder) { lastFolder_ = folder; }
+
   private:
+    void setCurrentFile(const std::string& path);
     void showMessage(const std::string& text) const;
     // Half a capture is no move yet: it can be neither written nor dropped.
     bool refusedMidCapture() const;
@@ -55,6 +69,7 @@ class GameFiles {
     Game& game_;
     GameHost& host_;
     std::string lastFolder_;
+    std::string currentFile_;
     std::vector<pdn::Tag> recordTags_;
 };
 

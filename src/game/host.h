@@ -65,10 +65,28 @@ class GameHost {
     virtual bool askYesNo(const std::string& /*text*/, const std::string& /*caption*/) {
         return true;
     }
+    // A question with "Да", "Нет" and "Отмена": true for "Да", false for
+    // "Нет", nothing for "Отмена". Hosts with no one to ask answer "Нет".
+    virtual std::optional<bool> askYesNoCancel(const std::string& /*text*/,
+                                               const std::string& /*caption*/) {
+        return false;
+    }
     // A file chooser for saved games ("*.dv") starting in `initialDir`;
     // nothing when the player cancels.
     virtual std::optional<std::string> chooseGameFile(bool forSaving,
                                                       const std::string& initialDir) = 0;
+
+    // The chooser for a file to write (a saved game, or PDN when `pdn`),
+    // offering `suggestedName` in `initialDir`; hosts that offer no name
+    // fall back on the plain choosers.
+    virtual std::optional<std::string> chooseFileToSave(bool pdn, const std::string& initialDir,
+                                                        const std::string& /*suggestedName*/) {
+        return pdn ? choosePdnFile(true, initialDir) : chooseGameFile(true, initialDir);
+    }
+    // The folder of a file just chosen, for the choosers of the next start.
+    virtual void folderRemembered(const std::string& /*folder*/) {}
+    // The saved game the board now shows (its path; empty: none, a new game).
+    virtual void gameFileChanged(const std::string& /*path*/) {}
 
     virtual void protocolChanged(const ProtocolView& view) = 0;
 

@@ -164,6 +164,7 @@ bool GameFiles::importPdnGame(const pdn::PdnGame& game, int number) {
                          pdn::isResult(replayed.result) ? replayed.result : "*",
                          replayed.start.sideToMove);
     recordTags_ = game.tags;
+    forgetCurrentFile();
     game_.refreshProtocol();
     // A game played on the clock brings its time control and its times.
     const std::string* control = game.tag("TimeControl");
@@ -189,7 +190,7 @@ void GameFiles::exportPdnToChosenFile() {
     if (game_.setupMode()) {
         if (auto problem = PositionEditor::problem(game_.board())) return showMessage(*problem);
     }
-    auto chosen = host_.choosePdnFile(true, gamesFolder());
+    auto chosen = host_.chooseFileToSave(true, gamesFolder(), suggestedName(".pdn"));
     if (!chosen) return;
     std::string path = *chosen;
     std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : "";

@@ -15,6 +15,8 @@ inline constexpr const char* kEndgameFolderKey = "egtbdir";
 
 // The player's name in the games written as PDN.
 inline constexpr const char* kPlayerNameKey = "playername";
+// The folder of the game file last saved, loaded, imported or exported.
+inline constexpr const char* kLastFolderKey = "lastdir";
 
 // The key's text, or empty when the file has none.
 std::string readTextSetting(const std::string& workDir, const char* key);

@@ -29,6 +29,7 @@ void eachKey(Options& o, Visit visit) {
     visit("instantjumps", o.instantJumps, DEFAULTS.instantJumps);
     visit("fullrecord", o.fullRecord, DEFAULTS.fullRecord);
     visit("clock", o.clock, DEFAULTS.clock);
+    visit("offersave", o.offerSave, DEFAULTS.offerSave);
 }
 
 // A key the file holds as a whole number; the two probes differ, so a

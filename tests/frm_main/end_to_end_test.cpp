@@ -71,12 +71,17 @@ TEST_F(WindowTest, PlaysSavesLoadsAndStoresTheOptionsOnClose) {
     trigger("mnLevel5");
     trigger("mnAnime2");
     trigger("mnPoddavky");
-    EXPECT_EQ(w.windowTitle(), "Поддавки");
+    // The game goes on under the other variant, still the loaded one.
+    EXPECT_EQ(w.windowTitle(), "Поддавки — first.dv");
     EXPECT_TRUE(messages.empty());
 
     w.close();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(readSettingsFile(), "[start]\nabout=0\nlevel=5\nanim=2\nmidi=1\nwav=1\ntype=0\n");
+    // The games folder was remembered at the first save, where the file
+    // ended then.
+    EXPECT_EQ(readSettingsFile(), "[start]\nabout=0\nlevel=5\nanim=2\nlastdir=" +
+                                      folder.filePath("games").toStdString() +
+                                      "\nmidi=1\nwav=1\ntype=0\n");
 }
 
 }  // namespace

@@ -79,12 +79,23 @@ TfrmMain& WindowTest::open(bool closeAboutBox) {
         chooserFolders.push_back(dir);
         return chosenFile;
     };
+    // A chooser for saving offers a name; the answer is the plain
+    // chooser's, whichever the test has put in place.
+    d.chooseFileToSave = [this](bool pdn, const QString& dir, const QString& name) {
+        suggestedNames.push_back(name);
+        const Dialogs& now = window->dialogs();
+        return pdn ? now.choosePdnFile(true, dir) : now.chooseGameFile(true, dir);
+    };
     d.inputBox = [this](const QString&, const QString&, const QString&) { return inputAnswer; };
     d.chooseFolder = [this](const QString&, const QString&) { return chosenFolder; };
     d.terminate = [this] { ++terminations; };
     d.ask = [this](const QString& text, const QString&) {
         questions.push_back(text);
         return answerYes;
+    };
+    d.askOrCancel = [this](const QString& text, const QString&) {
+        questions.push_back(text);
+        return answerOrCancel;
     };
     window->show();
     // The drawn pointer stays off the board unless a test puts it there.

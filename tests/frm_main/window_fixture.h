@@ -106,11 +106,13 @@ class WindowTest : public ::testing::Test {
     std::vector<Message> messages;
     std::optional<QString> chosenFile;    // what the file chooser answers
     std::vector<QString> chooserFolders;  // where it was opened
+    std::vector<QString> suggestedNames;  // the names the choosers for saving offered
     std::optional<QString> chosenFolder;  // what the folder chooser answers
     QString inputAnswer = "1";            // what the input box answers
     int terminations = 0;
-    std::vector<QString> questions;  // every yes/no question asked
-    bool answerYes = true;           // and the answer given
+    std::vector<QString> questions;              // every yes/no question asked
+    bool answerYes = true;                       // and the answer given
+    std::optional<bool> answerOrCancel = false;  // to a question with «Отмена» (nothing: that)
 
     int aboutBoxesClosed = 0;
     std::unique_ptr<TfrmMain> window;

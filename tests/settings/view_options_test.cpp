@@ -40,8 +40,9 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
     confirmOff.confirm = 0;
     ViewOptions allOn{1, 1, 1, 1, 1, 1, 1};
     ViewOptions oneLine, fiveLines, captureEnd, twoThreads, mostThreads, instantJumps, fullRecord,
-        perMoveClock;
+        perMoveClock, offerSave;
     perMoveClock.clock = kMaxClockChoice;
+    offerSave.offerSave = 1;
     captureEnd.captureEnd = 1;
     instantJumps.instantJumps = 1;
     fullRecord.fullRecord = 1;
@@ -74,6 +75,8 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
         // The clock is one of the time controls offered; any other, none.
         {"[start]\nclock=3\n", perMoveClock},
         {"[start]\nclock=4\n", ViewOptions{}},
+        {"[start]\noffersave=2\n", offerSave},
+        {"[start]\noffersave=no\n", ViewOptions{}},
         {"[start]\nclock=-1\n", ViewOptions{}},
         {"[start]\nlastmove=3\nhints=9\ncoords=2\nstatus=-5\ncolor=2\nflip=100\nconfirm=4\n",
          allOn},

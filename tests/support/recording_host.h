@@ -54,6 +54,13 @@ class RecordingHost : public GameHost {
         captions.push_back(caption);
         return answerYes;
     }
+    std::optional<bool> answerOrCancel = false;  // to a question with "Отмена"
+    std::optional<bool> askYesNoCancel(const std::string& text,
+                                       const std::string& caption) override {
+        events.push_back("ask " + text);
+        captions.push_back(caption);
+        return answerOrCancel;
+    }
     std::optional<std::string> chooseGameFile(bool, const std::string& dir) override {
         lastChooserDir = dir;
         return nextFile;
@@ -87,6 +94,19 @@ class RecordingHost : public GameHost {
     std::string clipboardText() override { return clipboard; }
     void variantChanged(int gameType) override { variantChanges.push_back(gameType); }
     std::string today() override { return "2024.03.05"; }
+    // The names the save choosers offered, the folders and files reported.
+    std::vector<std::string> suggestedNames;
+    std::vector<std::string> rememberedFolders;
+    std::vector<std::string> gameFiles;
+    std::optional<std::string> chooseFileToSave(bool pdn, const std::string& dir,
+                                                const std::string& name) override {
+        suggestedNames.push_back(name);
+        return GameHost::chooseFileToSave(pdn, dir, name);
+    }
+    void folderRemembered(const std::string& folder) override {
+        rememberedFolders.push_back(folder);
+    }
+    void gameFileChanged(const std::string& path) override { gameFiles.push_back(path); }
     // Called after each message is recorded, while the box would be open.
     std::function<void(const std::string& text)> onMessage;
 
