@@ -128,7 +128,7 @@ void ComputerTurn::askHint() {
 }
 
 void ComputerTurn::clearHint() {
-    clearHint();
+    hint_.clear();
     hintVerdict_.clear();
 }
 
