@@ -171,11 +171,15 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
             // A click made while the last moves are still being shown is aimed
             // at a board the player does not see yet: it is dropped.
             if (!shows_.idle()) return true;
-            // Every button acts alike, and the second press of a double click
-            // is a click like the first.
-            const std::optional<Square> square =
-                boardSquare(watched, static_cast<QMouseEvent*>(event)->position());
-            handle([this, square] { game_.clickSquare(square); });
+            // Every button acts alike (but the right one empties a square
+            // while setting up), and the second press of a double click is a
+            // click like the first.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const std::optional<Square> square = boardSquare(watched, mouse->position());
+            if (mouse->button() == Qt::RightButton)
+                handle([this, square] { game_.rightClickSquare(square); });
+            else
+                handle([this, square] { game_.clickSquare(square); });
             return true;
         }
         case QEvent::MouseMove: {

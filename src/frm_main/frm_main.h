@@ -125,6 +125,9 @@ class TfrmMain : public QMainWindow {
     // coordinates.
     std::optional<Square> boardSquare(QObject* watched, QPointF at) const;
     void refreshStatus();
+    // While setting up, the title ends in " — расстановка": the board
+    // looks like a game and takes no moves.
+    void markSetupInTitle();
 
     StartupData data_;
     Dialogs dialogs_;

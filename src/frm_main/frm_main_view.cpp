@@ -1,6 +1,7 @@
 // What the menu "Вид" switches: the board aids, the coordinates
-// frame, the status line, the board's turn; and the player items of
-// "Начать", whose check mark follows the game being played.
+// frame, the status line, the board's turn, the set-up mark in the title;
+// and the player items of "Начать", whose check mark follows the game
+// being played.
 
 #include <QAction>
 #include <QLabel>
@@ -16,7 +17,17 @@ QString TfrmMain::statusText() const {
     return statusLabel_->text();
 }
 
+void TfrmMain::markSetupInTitle() {
+    // Only the mark is added or taken off: the rest of the title is
+    // whoever set it last.
+    const QString mark = QString::fromUtf8(" — расстановка");
+    const QString title = windowTitle();
+    if (game_.setupMode() == title.endsWith(mark)) return;
+    setWindowTitle(game_.setupMode() ? title + mark : title.chopped(mark.size()));
+}
+
 void TfrmMain::refreshStatus() {
+    markSetupInTitle();
     coordFrame_->setTurned(game_.boardTurned());
     if (!statusLabel_ || !menus_.items().mnStatus->isChecked()) return;
     if (!game_.computerThinking())

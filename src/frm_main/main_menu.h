@@ -31,6 +31,9 @@ struct MainMenuItems {
     QAction* mnSetupWhite = nullptr;
     QAction* mnSetupBlack = nullptr;
     QAction* mnSetupPlay = nullptr;
+    // "Ставить": the palette, the cycle first, then the pieces and the
+    // empty square; each carries its cell code (-1 for the cycle) as data.
+    std::array<QAction*, 6> setupPieces{};
     QAction* mnExit = nullptr;
     QAction* mnDamvar = nullptr;
     QAction* mnPoddavky = nullptr;

@@ -229,6 +229,26 @@ std::vector<MenuRow> WindowMenus::rows() {
         radio(item("menuSetup", "mnSetupBlack", "Ход &красных", "",
                    setup([this] { window_.game_.editor().setSideToMove(SIDE_UPPER); })),
               "setupSide", 1),
+        // The palette: what a click on the board puts, cycling by default.
+        menu("menuSetup", "menuSetupPiece", "С&тавить"),
+        radio(item("menuSetupPiece", "mnSetupCycle", "&По кругу", "",
+                   setup([this] { window_.game_.editor().setPiece(std::nullopt); })),
+              "setupPiece", -1, true),
+        radio(item("menuSetupPiece", "mnSetupWhiteMan", "&Белая шашка", "",
+                   setup([this] { window_.game_.editor().setPiece(MAN_LOWER); })),
+              "setupPiece", MAN_LOWER),
+        radio(item("menuSetupPiece", "mnSetupWhiteKing", "Белая &дамка", "",
+                   setup([this] { window_.game_.editor().setPiece(KING_LOWER); })),
+              "setupPiece", KING_LOWER),
+        radio(item("menuSetupPiece", "mnSetupRedMan", "&Красная шашка", "",
+                   setup([this] { window_.game_.editor().setPiece(MAN_UPPER); })),
+              "setupPiece", MAN_UPPER),
+        radio(item("menuSetupPiece", "mnSetupRedKing", "Красная д&амка", "",
+                   setup([this] { window_.game_.editor().setPiece(KING_UPPER); })),
+              "setupPiece", KING_UPPER),
+        radio(item("menuSetupPiece", "mnSetupEmpty", "П&устое поле", "",
+                   setup([this] { window_.game_.editor().setPiece(CELL_EMPTY); })),
+              "setupPiece", CELL_EMPTY),
         item("menuSetup", "mnSetupPlay", "&Играть с этой позиции", "",
              setup([this] { window_.game_.editor().finish(); })),
         directly(item("menuIgra", "mnExit", "Выход", "ы", [this] { exitAsked(); },
@@ -433,6 +453,8 @@ void WindowMenus::build() {
     for (int i = 0; i < 8; ++i) m.levels[i] = find(("mnLevel" + std::to_string(8 - i)).c_str());
     m.masterTimes = {find("mnMaster1"), find("mnMaster3"), find("mnMaster10")};
     for (int i = 0; i < 4; ++i) m.anims[i] = find(("mnAnime" + std::to_string(i)).c_str());
+    m.setupPieces = {find("mnSetupCycle"),  find("mnSetupWhiteMan"), find("mnSetupWhiteKing"),
+                     find("mnSetupRedMan"), find("mnSetupRedKing"),  find("mnSetupEmpty")};
     m.clocks = {find("mnClockOff"), find("mnClock5"), find("mnClock15"), find("mnClockMove")};
     m.menuMaster = window_.findChild<QMenu*>("menuMaster");
     m.menuDebug = window_.findChild<QMenu*>("menuDebug");
@@ -552,6 +574,11 @@ void WindowMenus::syncSetupItems() {
          {m.mnSetupClear, m.mnSetupStart, m.mnSetupWhite, m.mnSetupBlack, m.mnSetupPlay})
         item->setEnabled(open);
     (window_.game_.setupSide() == SIDE_UPPER ? m.mnSetupBlack : m.mnSetupWhite)->setChecked(true);
+    const int piece = window_.game_.editor().piece().value_or(-1);
+    for (QAction* item : m.setupPieces) {
+        item->setEnabled(open);
+        if (item->data().toInt() == piece) item->setChecked(true);
+    }
 }
 
 void WindowMenus::setNotation(bool standard) {

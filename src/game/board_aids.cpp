@@ -58,7 +58,9 @@ BoardOverlay Game::overlay() const {
 }
 
 bool Game::boardTurned() const {
-    if (twoPlayers_) return flipBoard && sideToMove_ == SIDE_UPPER;
+    // Setting up is nobody's turn: two players see the board as the check
+    // mark says, not as the last game left it for the side to move.
+    if (twoPlayers_) return flipBoard && (setupMode() || sideToMove_ == SIDE_UPPER);
     return (humanSide_ == SIDE_UPPER) != flipBoard;
 }
 

@@ -29,6 +29,11 @@ ClickResult Game::clickSquare(std::optional<Square> square) {
     return result;
 }
 
+ClickResult Game::rightClickSquare(std::optional<Square> square) {
+    if (setupMode()) return editor_.emptySquare(square);
+    return clickSquare(square);
+}
+
 void Game::showMessage(const std::string& text) { host_.showMessage(text, caption()); }
 
 void Game::newGameHumanFirst() {

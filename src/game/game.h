@@ -38,6 +38,9 @@ class Game : public GameModel, public GameOptions {
     // A click on a square (column 0 left, row 0 top as ivory sees the board;
     // the front end maps pixels and the turn), or beside the board: none.
     ClickResult clickSquare(std::optional<Square> square);
+    // A click with the right button: in set-up it empties the square;
+    // elsewhere it is a click like any other.
+    ClickResult rightClickSquare(std::optional<Square> square);
 
     // The computer's side: its turn, the hint, "Ходи!" and its thinking.
     ComputerTurn& computer() { return computer_; }

@@ -30,16 +30,39 @@ int nextPiece(int code) {
 
 }  // namespace
 
-ClickResult PositionEditor::click(std::optional<Square> square) {
+int32_t* PositionEditor::darkCell(std::optional<Square> square) {
     if (!square || !onBoard(*square) || !isDarkSquare(square->col, square->row)) {
         host_.playSound(SND_ERROR);
-        return ClickResult::Refused;
+        return nullptr;
     }
-    int32_t& cell = game_.board_[cellIndex(square->col, square->row)];
-    cell = nextPiece(cell);
+    return &game_.board_[cellIndex(square->col, square->row)];
+}
+
+ClickResult PositionEditor::click(std::optional<Square> square) {
+    int32_t* cell = darkCell(square);
+    if (!cell) return ClickResult::Refused;
+    if (!piece_)
+        *cell = nextPiece(*cell);
+    else
+        // A second click on the piece just put takes it off again, so a
+        // slip is undone without going to the menu.
+        *cell = *cell == *piece_ ? CELL_EMPTY : *piece_;
     host_.playSound(SND_SELECT);
     host_.redraw();
     return ClickResult::Selected;
+}
+
+ClickResult PositionEditor::emptySquare(std::optional<Square> square) {
+    int32_t* cell = darkCell(square);
+    if (!cell) return ClickResult::Refused;
+    *cell = CELL_EMPTY;
+    host_.playSound(SND_SELECT);
+    host_.redraw();
+    return ClickResult::Selected;
+}
+
+void PositionEditor::setPiece(std::optional<int> code) {
+    if (!code || *code == CELL_EMPTY || isLowerPiece(*code) || isUpperPiece(*code)) piece_ = code;
 }
 
 void PositionEditor::clear() {

@@ -1,4 +1,5 @@
-// The position editor: cycling clicks, the side to move, impossible
+// The position editor: cycling clicks, the palette, right clicks, the
+// board's turn while setting up, the side to move, impossible
 // positions refused with their reason, and play or export from the result.
 
 #include <chrono>
@@ -35,6 +36,114 @@ TEST_F(Setup, ClicksCycleThroughThePieces) {
     EXPECT_EQ(click("c4"), ClickResult::Refused);  // a light square
     EXPECT_EQ(host.sounds(), std::vector<std::string>{"SND_ERROR"});
     EXPECT_EQ(cell("c4"), CELL_LIGHT);
+}
+
+TEST_F(Setup, APickedPieceIsPutAndASecondClickTakesItOff) {
+    openEditor();
+    place("e3", KING_UPPER);
+    for (int piece : {MAN_LOWER, KING_LOWER, MAN_UPPER, KING_UPPER}) {
+        game.editor().setPiece(piece);
+        EXPECT_EQ(click("c3"), ClickResult::Selected);
+        EXPECT_EQ(cell("c3"), piece);
+        EXPECT_EQ(click("c3"), ClickResult::Selected);
+        EXPECT_EQ(cell("c3"), CELL_EMPTY);
+        // Whatever stands on a square gives way to the picked piece.
+        click("e3");
+        EXPECT_EQ(cell("e3"), piece);
+    }
+    game.editor().setPiece(CELL_EMPTY);
+    click("e3");
+    click("e3");
+    EXPECT_EQ(cell("e3"), CELL_EMPTY);  // an empty square stays empty
+    host.clear();
+    EXPECT_EQ(click("d4"), ClickResult::Selected);
+    EXPECT_EQ(click("c4"), ClickResult::Refused);  // a light square
+    EXPECT_EQ(host.sounds(), (std::vector<std::string>{"SND_SELECT", "SND_ERROR"}));
+    EXPECT_EQ(cell("c4"), CELL_LIGHT);
+    // A code that is no piece leaves the pick as it was.
+    game.editor().setPiece(MAN_UPPER);
+    game.editor().setPiece(CELL_LIGHT);
+    EXPECT_EQ(game.editor().piece(), std::optional<int>(MAN_UPPER));
+    // Back to cycling, which goes on from the piece on the square.
+    game.editor().setPiece(std::nullopt);
+    place("c3", MAN_UPPER);
+    click("c3");
+    EXPECT_EQ(cell("c3"), KING_UPPER);
+}
+
+TEST_F(Setup, APickedPieceWaitsForTheEditorAndLeavesPlayAlone) {
+    game.editor().setPiece(KING_LOWER);
+    // A game is played as ever with a piece picked.
+    play({"c3", "d4"});
+    EXPECT_EQ(cell("d4"), MAN_LOWER);
+    openEditor();
+    EXPECT_EQ(game.editor().piece(), std::optional<int>(KING_LOWER));
+    click("a1");
+    EXPECT_EQ(cell("a1"), KING_LOWER);
+}
+
+TEST_F(Setup, ARightClickEmptiesTheSquare) {
+    openEditor();
+    game.editor().startPosition();
+    const Square c3{2, 5}, f6{5, 2}, e5{4, 3}, c4{2, 4};
+    EXPECT_EQ(game.rightClickSquare(c3), ClickResult::Selected);
+    EXPECT_EQ(game.rightClickSquare(f6), ClickResult::Selected);
+    EXPECT_EQ(game.rightClickSquare(e5), ClickResult::Selected);  // already empty
+    EXPECT_EQ(cell("c3"), CELL_EMPTY);
+    EXPECT_EQ(cell("f6"), CELL_EMPTY);
+    EXPECT_EQ(cell("e5"), CELL_EMPTY);
+    host.clear();
+    EXPECT_EQ(game.rightClickSquare(c4), ClickResult::Refused);
+    EXPECT_EQ(game.rightClickSquare(std::nullopt), ClickResult::Refused);  // beside the board
+    EXPECT_EQ(host.sounds(), (std::vector<std::string>{"SND_ERROR", "SND_ERROR"}));
+    EXPECT_EQ(cell("c4"), CELL_LIGHT);
+}
+
+TEST_F(Setup, OutsideTheEditorARightClickIsAClick) {
+    EXPECT_EQ(game.rightClickSquare(Square{2, 5}), ClickResult::Selected);  // c3
+    EXPECT_EQ(game.rightClickSquare(Square{3, 4}), ClickResult::Hopped);    // d4
+    settle();
+    EXPECT_EQ(history()[0], "C3:D4");
+}
+
+TEST_F(Setup, TheBoardIsTurnedAsTheCheckMarkSaysNotForTheLastTurn) {
+    struct Case {
+        bool twoPlayers;
+        bool flip;
+        bool turned;  // while setting up
+    };
+    const Case cases[] = {
+        {true, true, true},  // red was to move; the mark alone turns the board
+        {true, false, false},
+        {false, false, false},
+        {false, true, true},
+    };
+    for (const Case& c : cases) {
+        game.flipBoard = c.flip;
+        if (c.twoPlayers)
+            game.newTwoPlayerGame();
+        else
+            game.newGameHumanFirst();
+        play({"c3", "d4"});
+        if (c.twoPlayers) {
+            ASSERT_EQ(game.sideToMove(), SIDE_UPPER);
+        }
+        openEditor();
+        EXPECT_EQ(game.boardTurned(), c.turned) << c.twoPlayers << c.flip;
+        // Neither the side chosen to move nor leaving the editor for a
+        // position that cannot be played turns it.
+        game.editor().setSideToMove(SIDE_UPPER);
+        EXPECT_EQ(game.boardTurned(), c.turned) << c.twoPlayers << c.flip;
+        game.editor().setSideToMove(SIDE_LOWER);
+        settle();
+    }
+    // Two players with white to move saw the board unturned, and the mark
+    // turns it while setting up.
+    game.flipBoard = true;
+    game.newTwoPlayerGame();
+    ASSERT_FALSE(game.boardTurned());
+    openEditor();
+    EXPECT_TRUE(game.boardTurned());
 }
 
 TEST_F(Setup, OpeningTheEditorKeepsThePositionAndDropsTheHistory) {
