@@ -55,6 +55,7 @@ struct MainMenuItems {
     QAction* mnCaptureEnd = nullptr;  // "Взятие по последнему полю", checkable
     QAction* mnInstantJumps = nullptr;  // "Быстрый переход по партии", checkable
     QAction* mnOfferSave = nullptr;  // "Предлагать сохранить партию при выходе", checkable
+    QAction* mnResume = nullptr;  // "Продолжать прерванную партию", checkable
     // "Вид": the board aids, all checkable.
     QAction* mnLastMove = nullptr;
     QAction* mnHints = nullptr;

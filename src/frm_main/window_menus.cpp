@@ -124,6 +124,7 @@ const std::pair<const char*, QAction * MainMenuItems::*> kItemSlots[] = {
     {"mnCaptureEnd", &MainMenuItems::mnCaptureEnd},
     {"mnInstantJumps", &MainMenuItems::mnInstantJumps},
     {"mnOfferSave", &MainMenuItems::mnOfferSave},
+    {"mnResume", &MainMenuItems::mnResume},
     {"mnFullRecord", &MainMenuItems::mnFullRecord},
     {"mnHalfBack", &MainMenuItems::mnHalfBack},
     {"mnHalfNext", &MainMenuItems::mnHalfNext},
@@ -355,6 +356,9 @@ std::vector<MenuRow> WindowMenus::rows() {
             "В начало, в конец партии и к ходу, выбранному в протоколе, — сразу, без анимации"),
         viewSwitchIn("menuOption", "mnOfferSave", "Предлагать сохранить партию при в&ыходе",
                      defaults.offerSave != 0),
+        tip(viewSwitchIn("menuOption", "mnResume", "Продолжать пре&рванную партию",
+                         defaults.resume != 0),
+            "Партия, не доигранная при выходе, предлагается при следующем запуске"),
 
         tip(item("menuOption", "mnPlayerName", "Имя игрока…", "И",
                  [this] { window_.settings_.askPlayerName(); }),

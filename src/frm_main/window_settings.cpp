@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "egtb/files.h"
@@ -64,6 +65,7 @@ void WindowSettings::load() {
         game.newGameHumanFirst();
     fittedBoardSide_ = window_.board_->width();
     restoreGeometry();
+    offerUnfinishedGame();
 }
 
 void WindowSettings::restoreGeometry() {
@@ -123,6 +125,39 @@ void WindowSettings::save() {
                                                    QString::fromStdString(caption));
                       });
     saveGeometry();
+    keepUnfinishedGame();
+}
+
+std::string WindowSettings::unfinishedGamePath() const {
+    return window_.game_.workDir + "/resume.dv";
+}
+
+void WindowSettings::keepUnfinishedGame() {
+    Game& game = window_.game_;
+    std::error_code error;
+    // Half a capture is no position to go on from.
+    const bool midCapture = game.selection().hasSelection && !game.selection().canStartMove;
+    if (window_.menus_.items().mnResume->isChecked() && game.gameInProgress() && !midCapture) {
+        game.files().saveGame(unfinishedGamePath());
+        return;
+    }
+    // Nothing to go on with: an older game kept there is not offered again.
+    std::filesystem::remove(unfinishedGamePath(), error);
+}
+
+void WindowSettings::offerUnfinishedGame() {
+    Game& game = window_.game_;
+    const std::string path = unfinishedGamePath();
+    std::error_code error;
+    if (!window_.menus_.items().mnResume->isChecked() || !std::filesystem::exists(path, error))
+        return;
+    if (window_.dialogs_.ask(QString::fromUtf8("Продолжить прерванную партию?"),
+                             QString::fromStdString(game.caption()))) {
+        // The game goes on as a new one would: no file named in the title.
+        if (game.files().loadGame(path)) game.files().forgetCurrentFile();
+    }
+    // Offered once: the answer stands.
+    std::filesystem::remove(path, error);
 }
 
 void WindowSettings::askPlayerName() {
@@ -196,6 +231,7 @@ ViewOptions WindowSettings::viewOptions() const {
     o.instantJumps = items.mnInstantJumps->isChecked() ? 1 : 0;
     o.fullRecord = items.mnFullRecord->isChecked() ? 1 : 0;
     o.offerSave = items.mnOfferSave->isChecked() ? 1 : 0;
+    o.resume = items.mnResume->isChecked() ? 1 : 0;
     for (size_t i = 0; i < items.clocks.size(); ++i)
         if (items.clocks[i]->isChecked()) o.clock = static_cast<int32_t>(i);
     return o;
@@ -206,8 +242,10 @@ void WindowSettings::applyViewOptions(const ViewOptions& o) {
     MainMenuItems& items = window_.menus_.items();
     const QSignalBlocker a(items.mnLastMove), b(items.mnHints), c(items.mnCoords),
         d(items.mnStatus), e(items.mnFlip), f(items.mnConfirm);
-    const QSignalBlocker g(items.mnInstantJumps), h(items.mnFullRecord), i(items.mnOfferSave);
+    const QSignalBlocker g(items.mnInstantJumps), h(items.mnFullRecord), i(items.mnOfferSave),
+        j(items.mnResume);
     items.mnOfferSave->setChecked(o.offerSave != 0);
+    items.mnResume->setChecked(o.resume != 0);
     items.mnInstantJumps->setChecked(o.instantJumps != 0);
     items.mnFullRecord->setChecked(o.fullRecord != 0);
     game.instantJumps = o.instantJumps != 0;

@@ -39,6 +39,12 @@ class WindowSettings {
     // goes back to «Игрок»).
     void askPlayerName();
 
+    // «Продолжать прерванную партию»: a game left unfinished is kept at
+    // closing (resume.dv beside the settings) and offered once at the next
+    // start.
+    void keepUnfinishedGame();
+    void offerUnfinishedGame();
+
     // Whether the about box opens at start («Показывать при запуске»); a
     // change is written to the settings file at once.
     bool aboutAtStart() const { return aboutAtStart_; }
@@ -50,6 +56,7 @@ class WindowSettings {
 
   private:
     void applyEndgameFolders();
+    std::string unfinishedGamePath() const;
     // The place and size the player gave the window in an earlier run,
     // kept within the screen's available area; none off every screen.
     void restoreGeometry();

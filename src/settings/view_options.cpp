@@ -30,6 +30,7 @@ void eachKey(Options& o, Visit visit) {
     visit("fullrecord", o.fullRecord, DEFAULTS.fullRecord);
     visit("clock", o.clock, DEFAULTS.clock);
     visit("offersave", o.offerSave, DEFAULTS.offerSave);
+    visit("resume", o.resume, DEFAULTS.resume);
 }
 
 // A key the file holds as a whole number; the two probes differ, so a

@@ -187,3 +187,60 @@ TEST_F(OfferSave, OffByDefaultClosingAsksNothing) {
 
 }  // namespace
 }  // namespace shashki::ui::testing
+
+namespace shashki::ui::testing {
+namespace {
+
+// «Продолжать прерванную партию»: a game left unfinished is kept at
+// closing and offered once at the next start; without the option nothing
+// is kept.
+class Resume : public WindowTest {
+  protected:
+    QString kept() const { return folder.filePath("resume.dv"); }
+    void playAndClose(const std::string& resume) {
+        writeSettings("about=0\nanim=0\n" + resume);
+        open();
+        play("C3:D4");
+        ASSERT_EQ(window->game().moveList().count(), 2);
+        window->close();
+        window.reset();
+        questions.clear();
+    }
+};
+
+TEST_F(Resume, YesGoesOnWithTheGameLeftUnfinished) {
+    playAndClose("resume=1\n");
+    ASSERT_TRUE(QFile::exists(kept()));
+    answerYes = true;
+    open();
+    EXPECT_EQ(questions, (std::vector<QString>{"Продолжить прерванную партию?"}));
+    EXPECT_EQ(window->game().moveList().count(), 2);
+    EXPECT_EQ(window->windowTitle(), "Шашки");  // no file named: it goes on as a game of its own
+    EXPECT_FALSE(QFile::exists(kept()));        // offered once
+}
+
+TEST_F(Resume, NoStartsAfreshAndTheGameIsNotOfferedAgain) {
+    playAndClose("resume=1\n");
+    answerYes = false;
+    open();
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(window->game().moveList().count(), 0);
+    EXPECT_FALSE(QFile::exists(kept()));
+    // Closed with nothing played: nothing kept, nothing asked next time.
+    window->close();
+    window.reset();
+    questions.clear();
+    open();
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(Resume, WithoutTheOptionNothingIsKeptOrAsked) {
+    playAndClose("");
+    EXPECT_FALSE(QFile::exists(kept()));
+    open();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(window->game().moveList().count(), 0);
+}
+
+}  // namespace
+}  // namespace shashki::ui::testing
