@@ -227,6 +227,7 @@ ViewOptions WindowSettings::viewOptions() const {
     o.confirm = items.mnConfirm->isChecked() ? 1 : 0;
     o.analysisLines = game.analysis().lineCount();
     o.captureEnd = items.mnCaptureEnd->isChecked() ? 1 : 0;
+    o.protocol = items.mnProtocol->isChecked() ? 1 : 0;
     o.threads = threads_;
     o.instantJumps = items.mnInstantJumps->isChecked() ? 1 : 0;
     o.fullRecord = items.mnFullRecord->isChecked() ? 1 : 0;
@@ -257,6 +258,13 @@ void WindowSettings::applyViewOptions(const ViewOptions& o) {
     items.mnFlip->setChecked(o.flip != 0);
     items.mnConfirm->setChecked(o.confirm != 0);
     items.mnCaptureEnd->setChecked(o.captureEnd != 0);
+    {
+        // The record beside the board as the player left it; the window
+        // fits itself round it below.
+        const QSignalBlocker k(items.mnProtocol);
+        items.mnProtocol->setChecked(o.protocol != 0);
+        window_.protocolShown_ = o.protocol != 0;
+    }
     game.captureByLastSquare = o.captureEnd != 0;
     threads_ = o.threads;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -3,6 +3,7 @@
 #include <SimpleIni.h>
 
 #include <cctype>
+#include <filesystem>
 #include <utility>
 
 namespace shashki {
@@ -36,7 +37,12 @@ struct IniFile::Store {
 
 IniFile::IniFile(std::string path) : filePath(std::move(path)), store(std::make_unique<Store>()) {
     store->ini.SetSpaces(false);  // "key=value", as the file has always been written
-    if (store->ini.LoadFile(filePath.c_str()) < 0) store->ini.Reset();
+    // Only a regular file is read: a folder in its place opens for reading
+    // on Linux, and its "size" would be taken for the length of the text.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(filePath, error) ||
+        store->ini.LoadFile(filePath.c_str()) < 0)
+        store->ini.Reset();
 }
 
 IniFile::~IniFile() = default;

@@ -31,6 +31,7 @@ void eachKey(Options& o, Visit visit) {
     visit("clock", o.clock, DEFAULTS.clock);
     visit("offersave", o.offerSave, DEFAULTS.offerSave);
     visit("resume", o.resume, DEFAULTS.resume);
+    visit("protocol", o.protocol, DEFAULTS.protocol);
 }
 
 // A key the file holds as a whole number; the two probes differ, so a

@@ -33,6 +33,7 @@ struct ViewOptions {
     int32_t fullRecord = 0;     // the record marks the move, names tags and result, grows
     int32_t clock = 0;          // the time control, an item of «Часы» 0..3; 0: no clock
     int32_t offerSave = 0;      // leaving with a game in progress offers to save it
+    int32_t protocol = 0;       // the game record shown beside the board (F4)
     int32_t resume = 0;         // an unfinished game kept at closing, offered at the next start
     bool operator==(const ViewOptions&) const = default;
 };

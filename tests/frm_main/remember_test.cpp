@@ -244,3 +244,31 @@ TEST_F(Resume, WithoutTheOptionNothingIsKeptOrAsked) {
 
 }  // namespace
 }  // namespace shashki::ui::testing
+
+namespace shashki::ui::testing {
+namespace {
+
+// The record beside the board (F4) opens as the player left it; a player
+// who never showed it writes no key.
+TEST_F(WindowTest, RecordPanelIsShownAgainAsItWasLeft) {
+    writeSettings("about=0\n");
+    open();
+    const QSize without = window->size();
+    window->close();
+    window.reset();
+    EXPECT_EQ(readSettingsFile().find("protocol="), std::string::npos);
+    open();
+    trigger("mnProtocol");
+    ASSERT_TRUE(action("mnProtocol")->isChecked());
+    const QSize with = window->size();
+    EXPECT_GT(with.width(), without.width());
+    window->close();
+    window.reset();
+    EXPECT_NE(readSettingsFile().find("protocol=1"), std::string::npos);
+    open();
+    EXPECT_TRUE(action("mnProtocol")->isChecked());
+    EXPECT_EQ(window->size(), with);
+}
+
+}  // namespace
+}  // namespace shashki::ui::testing

@@ -65,6 +65,17 @@ TEST_F(Ini, MissingFileReadsAsEmpty) {
     EXPECT_EQ(ini.readInteger("start", "level", 4), 4);
 }
 
+// A folder where the file should be reads as an empty file (and cannot be
+// written), rather than as a text of the folder's "size".
+TEST_F(Ini, FolderInPlaceOfTheFileReadsAsEmpty) {
+    ASSERT_TRUE(std::filesystem::create_directory(path));
+    IniFile ini(path);
+    EXPECT_EQ(ini.readInteger("start", "level", 4), 4);
+    EXPECT_FALSE(ini.readText("start", "level").has_value());
+    ini.writeInteger("start", "level", 5);
+    EXPECT_FALSE(ini.updateFile());
+}
+
 TEST_F(Ini, WritesInPlaceAppendsNewKeysAndKeepsTheRest) {
     writeText(path,
               "; options of the game\n[start]\nmidi=1\nfinal=0\nlevel=3\ncolour=green\n"

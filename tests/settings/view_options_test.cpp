@@ -40,7 +40,8 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
     confirmOff.confirm = 0;
     ViewOptions allOn{1, 1, 1, 1, 1, 1, 1};
     ViewOptions oneLine, fiveLines, captureEnd, twoThreads, mostThreads, instantJumps, fullRecord,
-        perMoveClock, offerSave, resume;
+        perMoveClock, offerSave, resume, protocol;
+    protocol.protocol = 1;
     resume.resume = 1;
     perMoveClock.clock = kMaxClockChoice;
     offerSave.offerSave = 1;
@@ -79,6 +80,7 @@ TEST_F(ViewOptionsFile, AnyNonZeroValueReadsAsOn) {
         {"[start]\noffersave=2\n", offerSave},
         {"[start]\noffersave=no\n", ViewOptions{}},
         {"[start]\nresume=1\n", resume},
+        {"[start]\nprotocol=1\n", protocol},
         {"[start]\nclock=-1\n", ViewOptions{}},
         {"[start]\nlastmove=3\nhints=9\ncoords=2\nstatus=-5\ncolor=2\nflip=100\nconfirm=4\n",
          allOn},
