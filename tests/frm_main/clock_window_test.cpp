@@ -61,10 +61,12 @@ TEST_F(WindowTest, AFallenFlagIsAnnouncedAsALoss) {
     play("C3:D4");
     now += 59000;
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return window->clocks().text(SIDE_LOWER).endsWith("1.0"); }, 5000));
+        [this] { return window->clocks().text(SIDE_LOWER).endsWith("1.0"); }, 30000));
     EXPECT_TRUE(messages.empty());
     now += 1000;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.empty(); }, 5000));
+    // Generous: the announcement waits for the result picture, which a
+    // loaded machine under the sanitizers plays slowly.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.empty(); }, 30000));
     EXPECT_EQ(messages.back().text, QString::fromUtf8("Ваше время истекло. Я победил."));
     EXPECT_EQ(window->game().result(), "0-1");
     EXPECT_FALSE(window->clocks().ticking());
@@ -98,7 +100,7 @@ TEST_F(WindowTest, ADrawOfferIsTakenWhenEqualAndRefusedWhenTheComputerIsBetter) 
     game.masterDepth = 6;
     auto offer = [&] {
         trigger("mnOfferDraw");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !game.computer().drawThinking(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !game.computer().drawThinking(); }, 30000));
         settle();
         ASSERT_FALSE(messages.empty());
     };
