@@ -180,8 +180,9 @@ void EndgameTablesWindow::refresh() {
     }
     have_->setText(QString::fromUtf8("Есть:\n") + have.join('\n'));
 
-    const egtb::BuildEstimate estimate = egtb::estimateBuild(plan());
-    if (plan().rules.empty())
+    const egtb::BuildPlan planned = plan();
+    const egtb::BuildEstimate estimate = egtb::estimateBuild(planned);
+    if (planned.rules.empty())
         need_->setText(QString::fromUtf8("Отметьте, какие базы построить."));
     else if (estimate.classes == 0)
         need_->setText(QString::fromUtf8("Всё отмеченное уже построено."));
