@@ -22,7 +22,8 @@ const char* const kUsage = R"(usage: shashki-engine match --a PLAYER --b PLAYER 
   level1..level8 (the game's computer at that level, random tie-break
   included), master:SECONDS / master:dDEPTH (the Master engine with a time
   or a depth per move), either followed by :tT to search on T threads
-  (master:0.1:t2), or engine:PROGRAM:SECONDS (another build of this
+  (master:0.1:t2) and by :hand for the evaluation's hand-set weights, the
+  tuning's starting point (master:0.1:hand), or engine:PROGRAM:SECONDS (another build of this
   program, run once a move as "PROGRAM analyse --time SECONDS" with a fresh
   table: for matches between builds, both sides given this way). --threads
   T (1..64, default 1) is the threads of every Master player that names

@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "master/endgame.h"
+#include "master/eval_weights.h"
 #include "rules/board.h"
 #include "rules/rules.h"
 
@@ -84,6 +85,9 @@ struct Limits {
     // are asked for. With more than one the result is no longer the same
     // from run to run, even to a fixed depth.
     int threads = 1;
+    // The evaluation's weights (not owned; read when the search begins);
+    // none: the tuned ones the engine plays with.
+    const EvalWeights* weights = nullptr;
 };
 
 // The most threads Limits::threads may ask for.

@@ -57,42 +57,45 @@ int kingMobility(uint64_t kings, uint64_t occupied) {
 
 // One side's Russian terms for its men: advancement, the centre, the back
 // rank's guard and the men that can no longer be stopped.
-int menTerms(const Pos& pos, uint64_t features, int side, int phase) {
+int menTerms(const Pos& pos, uint64_t features, int side, int phase, const RussianWeights& w) {
     // Advancement: worth little while the board is full, more as it empties.
-    int score = featureOf(features, FEATURE_ADVANCE) * (2 + phase) +
-                5 * featureOf(features, FEATURE_CENTRE);
+    int score = featureOf(features, FEATURE_ADVANCE) * (w.advance + w.advancePerPhase * phase) +
+                w.centre * featureOf(features, FEATURE_CENTRE) +
+                w.nearCrowning * featureOf(features, FEATURE_ROW6);
     // Men at home keep the opponent from crowning, and a man past the
     // middle may run through, both only while the opponent has no king.
     if (pos.pieces[side ^ 1] & pos.kings) return score;
-    if (phase < 4) score += 6 * featureOf(features, FEATURE_BACK);
+    if (phase < 4) score += w.backGuard * featureOf(features, FEATURE_BACK);
     for (uint64_t m = runawayMen(pos, side); m; m &= m - 1) {
         int sq = std::countr_zero(m);
         int rowsLeft = side == 1 ? 7 - sq % 8 : sq % 8;
-        score += 60 - 8 * rowsLeft;
+        score += w.runaway - w.runawayPerRow * rowsLeft;
     }
     return score;
 }
 
 // One side's Russian terms for its kings: mobility and the long diagonals.
-int kingTerms(const Pos& pos, int side) {
+int kingTerms(const Pos& pos, int side, const RussianWeights& w) {
     uint64_t kings = pos.pieces[side] & pos.kings;
     if (!kings) return 0;
-    return 3 * kingMobility(kings, pos.occupied()) + 12 * countBits(kings & kTables.mainDiagonal) +
-           4 * countBits(kings & kTables.doubleDiagonal);
+    return w.kingMobility * kingMobility(kings, pos.occupied()) +
+           w.mainDiagonal * countBits(kings & kTables.mainDiagonal) +
+           w.doubleDiagonal * countBits(kings & kTables.doubleDiagonal);
 }
 
-int giveaway(const Pos& pos, const Features& features) {
+int giveaway(const Pos& pos, const Features& features, const GiveawayWeights& w) {
     int score[2];
     for (int side = 0; side < 2; ++side) {
         uint64_t f = features.side[side];
         // A king is a burden: it is hard to give away, and with its reach it
         // is forced to take (and so to keep itself) more often than a man.
-        int s = -kMan * featureOf(f, FEATURE_MEN) - 3 * kMan * featureOf(f, FEATURE_KINGS);
+        int s = -w.man * featureOf(f, FEATURE_MEN) - (w.man + w.king) * featureOf(f, FEATURE_KINGS);
         // Men in the middle (rows 1..4, each worth its row) meet the
         // opponent sooner and are easier to give away; close to the last row
         // they threaten to become kings.
-        s += 3 * featureOf(f, FEATURE_GIVE);
-        s -= 10 * featureOf(f, FEATURE_ROW6);
+        s += w.midRow * featureOf(f, FEATURE_GIVE);
+        s -= w.nearCrowning * featureOf(f, FEATURE_ROW6);
+        s += w.backRow * featureOf(f, FEATURE_BACK) + w.centre * featureOf(f, FEATURE_CENTRE);
         score[side] = s;
     }
     return score[pos.stm] - score[pos.stm ^ 1];
@@ -100,13 +103,13 @@ int giveaway(const Pos& pos, const Features& features) {
 
 // Three or more kings against a lone king that does not hold the long
 // diagonal win by driving it into a corner: reward taking its squares away.
-int huntingBonus(const Pos& pos, int strong) {
+int huntingBonus(const Pos& pos, int strong, const RussianWeights& w) {
     uint64_t weak = pos.pieces[strong ^ 1], own = pos.pieces[strong];
     // (A lone piece is the one bit of `weak`: a cheaper test than counting.)
     if (!weak || (weak & (weak - 1)) || !(weak & pos.kings) || countBits(own & pos.kings) < 3)
         return 0;
-    int bonus = 150 - 8 * kingMobility(weak, pos.occupied());
-    if (own & kTables.mainDiagonal) bonus += 40;
+    int bonus = w.hunt - w.huntPerSquare * kingMobility(weak, pos.occupied());
+    if (own & kTables.mainDiagonal) bonus += w.huntDiagonal;
     return bonus;
 }
 
@@ -114,7 +117,9 @@ int huntingBonus(const Pos& pos, int strong) {
 
 int manValue() { return kMan; }
 // Long-range captures make a king worth more under the official rules.
-int kingValue(const Rules& rules) { return rules.isOfficial() ? 300 : 250; }
+int kingValue(const Rules& rules, const EvalWeights& weights) {
+    return rules.isOfficial() ? weights.russian.kingOfficial : weights.russian.kingHouse;
+}
 
 uint64_t runawayMen(const Pos& pos, int side) {
     // An opposing king can reach any diagonal; nothing is safe from it.
@@ -156,10 +161,15 @@ Features featuresOf(const Pos& pos) {
     return f;
 }
 
-int evaluate(const Pos& pos, const Rules& rules) { return evaluate(pos, featuresOf(pos), rules); }
+int evaluate(const Pos& pos, const Rules& rules, const EvalWeights& weights) {
+    return evaluate(pos, featuresOf(pos), rules, weights);
+}
 
-int evaluate(const Pos& pos, const Features& features, const Rules& rules) {
-    if (rules.variant == GAME_GIVEAWAY) return giveaway(pos, features);
+int evaluate(const Pos& pos, const Features& features, const Rules& rules,
+             const EvalWeights& weights) {
+    if (rules.variant == GAME_GIVEAWAY) return giveaway(pos, features, weights.giveaway);
+    const RussianWeights& w = weights.russian;
+    const int king = kingValue(rules, weights);
     int men[2], kings[2];
     for (int side = 0; side < 2; ++side) {
         men[side] = featureOf(features.side[side], FEATURE_MEN);
@@ -169,21 +179,21 @@ int evaluate(const Pos& pos, const Features& features, const Rules& rules) {
     int phase = total >= 20 ? 0 : (24 - total) / 4;  // 0 (full board) .. 6
     int material[2], score[2];
     for (int side = 0; side < 2; ++side) {
-        material[side] = kMan * men[side] + kingValue(rules) * kings[side];
-        score[side] = material[side] + menTerms(pos, features.side[side], side, phase);
+        material[side] = kMan * men[side] + king * kings[side];
+        score[side] = material[side] + menTerms(pos, features.side[side], side, phase, w);
         // The king terms and endings are skipped outright while there is no king.
-        if (pos.kings) score[side] += kingTerms(pos, side);
+        if (pos.kings) score[side] += kingTerms(pos, side, w);
     }
     int us = pos.stm, them = us ^ 1;
     int value = score[us] - score[them];
     if (pos.kings) {
         if (isDrawnKingEnding(pos, rules)) return value / 16;
-        value += huntingBonus(pos, us) - huntingBonus(pos, them);
+        value += huntingBonus(pos, us, w) - huntingBonus(pos, them, w);
     }
     // Ahead in material, trade down: the same lead counts for more on an
     // emptier board.
     int lead = material[us] - material[them];
-    value += lead * 8 / (total + 2);
+    value += lead * w.tradeDown / (total + 2);
     return value;
 }
 

@@ -6,17 +6,19 @@
 // (tempo) that grows as the board empties, the centre, the back-rank guard,
 // king mobility and the long diagonal, men that can no longer be stopped,
 // and the known king endings. Giveaway: the aim is to get rid of one's
-// pieces, so fewer pieces and pieces that can be given away score.
+// pieces, so fewer pieces and pieces that can be given away score. Every
+// term's weight is in eval_weights.h; a man is 100.
 
 #include <algorithm>
 
 #include "master/bitboard.h"
+#include "master/eval_weights.h"
 #include "rules/rules.h"
 
 namespace shashki::master {
 
 // The variant is that of `rules`.
-int evaluate(const Pos& pos, const Rules& rules);
+int evaluate(const Pos& pos, const Rules& rules, const EvalWeights& weights = kTunedWeights);
 
 // The counts the evaluation adds up square by square, for one side, one
 // byte each: men, kings, the men's rows from their own back row (Russian
@@ -96,12 +98,13 @@ inline Features featuresAfter(const Features& features, const Pos& pos, int from
 }
 
 // evaluate() given the position's features (the same value).
-int evaluate(const Pos& pos, const Features& features, const Rules& rules);
+int evaluate(const Pos& pos, const Features& features, const Rules& rules,
+             const EvalWeights& weights = kTunedWeights);
 
 // Parts of the Russian evaluation, for each side (index 0 lower, 1 upper),
 // exposed for tests.
 int manValue();
-int kingValue(const Rules& rules);
+int kingValue(const Rules& rules, const EvalWeights& weights = kTunedWeights);
 // Men of `side` that reach their last row before any opposing piece can get
 // in their way, with `side` to move or not.
 uint64_t runawayMen(const Pos& pos, int side);

@@ -201,7 +201,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     pvLength_[ply] = ply;
     ++nodes_;
     if ((nodes_ & 4095) == 0) poll();
-    if (ply >= kMaxPly - 2) return evaluate(pos, features_[ply], rules_);
+    if (ply >= kMaxPly - 2) return evaluate(pos, features_[ply], rules_, weights_);
     if (endgamePieces_ && countBits(pos.occupied()) <= endgamePieces_) {
         EndgameValue value;
         if (endgame_->probe(pos, value)) return endgameScore(value, ply);
@@ -210,7 +210,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
     bool mustTake = false;
     if (depth <= 0) {
         mustTake = hasCapture(pos, rules_);
-        if (!mustTake && hasPlainMove(pos)) return evaluate(pos, features_[ply], rules_);
+        if (!mustTake && hasPlainMove(pos)) return evaluate(pos, features_[ply], rules_, weights_);
     }
     // A position met again on the path (only king moves in between) is a
     // draw by repetition as far as the search can tell. The key is needed
@@ -238,7 +238,8 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         generateMoves(pos, rules_, list);
     int count = list.count;
     bool captures = count > 0 && list.moves[0].isCapture();
-    if (count > 0 && depth <= 0 && !captures) return evaluate(pos, features_[ply], rules_);
+    if (count > 0 && depth <= 0 && !captures)
+        return evaluate(pos, features_[ply], rules_, weights_);
 
     // Near the horizon, a quiet move that leaves the opponent nothing to
     // take cannot lift a hopeless position: its score is the static one,
@@ -304,7 +305,7 @@ int Searcher::search(const Pos& pos, int depth, int alpha, int beta, int ply, bo
         const Move& m = list.moves[index];
         Pos next = makeMove(pos, m);
         if (i == 1 && mayBeFutile) {
-            staticEval = evaluate(pos, features_[ply], rules_);
+            staticEval = evaluate(pos, features_[ply], rules_, weights_);
             futile = staticEval + kFutilityMargin * depth <= originalAlpha;
         }
         if (futile && i > 0 && !hasCapture(next, rules_)) {
@@ -505,6 +506,7 @@ void Searcher::endFurtherLines() {
 void Searcher::begin(const Position& position, const Limits& limits, const std::atomic<bool>& stop,
                      bool fixed) {
     rules_ = position.rules;
+    weights_ = limits.weights ? *limits.weights : kTunedWeights;
     start_ = std::chrono::steady_clock::now();
     bool tables = limits.endgame && limits.endgame->covers(rules_);
     endgame_ = tables ? limits.endgame : nullptr;

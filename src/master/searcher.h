@@ -153,6 +153,7 @@ class Searcher {
     int savedHistory_[2][64][64] = {};
     Move savedKillers_[kMaxPly][2] = {};
     Rules rules_;
+    EvalWeights weights_ = kTunedWeights;  // a copy: read at every leaf
     MoveList lists_[kMaxPly];
     int history_[2][64][64] = {};
     Move rootBest_{};

@@ -23,6 +23,7 @@ class MasterPlayer : public Player {
             limits_.seconds = budget.seconds;
         limits_.threads = budget.threads;
         limits_.endgame = budget.endgame;
+        limits_.weights = budget.weights;
     }
 
     void newGame() override { engine_->clear(); }

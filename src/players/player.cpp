@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "master/eval_weights.h"
+
 namespace shashki {
 
 namespace {
@@ -51,13 +53,18 @@ std::optional<PlayerChoice> parsePlayer(const std::string& text) {
     }
     if (text.rfind("master:", 0) != 0) return std::nullopt;
     std::string value = text.substr(7);
-    if (const size_t colon = value.find(':'); colon != std::string::npos) {
-        const std::string threads = value.substr(colon + 1);
-        auto n =
-            threads.size() > 1 && threads[0] == 't' ? wholeNumber(threads.substr(1)) : std::nullopt;
+    // What follows the time or depth: ":tTHREADS" and ":hand", each once.
+    for (size_t colon; (colon = value.rfind(':')) != std::string::npos; value.resize(colon)) {
+        const std::string option = value.substr(colon + 1);
+        if (option == "hand" && !choice.handSetWeights) {
+            choice.handSetWeights = true;
+            continue;
+        }
+        auto n = option.size() > 1 && option[0] == 't' && choice.threads == 0
+                     ? wholeNumber(option.substr(1))
+                     : std::nullopt;
         if (!n || *n < 1 || *n > 64) return std::nullopt;
         choice.threads = static_cast<int>(*n);
-        value.resize(colon);
     }
     if (!value.empty() && value[0] == 'd') {
         auto n = wholeNumber(value.substr(1));
@@ -78,9 +85,16 @@ std::unique_ptr<Player> makePlayer(const PlayerChoice& choice) {
         case PlayerChoice::Kind::Level:
             return makeLevelPlayer(choice.level);
         case PlayerChoice::Kind::MasterDepth:
-            return makeMasterPlayer(MasterBudget{choice.depth, 0, std::max(choice.threads, 1)});
-        case PlayerChoice::Kind::MasterTime:
-            return makeMasterPlayer(MasterBudget{0, choice.seconds, std::max(choice.threads, 1)});
+        case PlayerChoice::Kind::MasterTime: {
+            MasterBudget budget;
+            if (choice.kind == PlayerChoice::Kind::MasterDepth)
+                budget.depth = choice.depth;
+            else
+                budget.seconds = choice.seconds;
+            budget.threads = std::max(choice.threads, 1);
+            if (choice.handSetWeights) budget.weights = &master::kHandSetWeights;
+            return makeMasterPlayer(budget);
+        }
         case PlayerChoice::Kind::Program:
             return makeProgramPlayer(choice.program, choice.seconds);
     }

@@ -23,7 +23,8 @@
 
 namespace shashki::master {
 class EndgameOracle;
-}
+struct EvalWeights;
+}  // namespace shashki::master
 
 namespace shashki {
 
@@ -84,6 +85,8 @@ struct MasterBudget {
     int threads = 1;
     // Endgame tables to consult (not owned; they outlive the player).
     const master::EndgameOracle* endgame = nullptr;
+    // The evaluation's weights (not owned); none: the tuned ones.
+    const master::EvalWeights* weights = nullptr;
 };
 // The Master engine. Its transposition table (64 MiB, taken as used) lives
 // as long as the player and is cleared between games.
@@ -108,14 +111,17 @@ struct PlayerChoice {
     // The Master's threads, 1..64; 0 when the text names none (then one,
     // or what the match gives every Master).
     int threads = 0;
+    // ":hand": the Master with the evaluation's hand-set weights, the
+    // tuning's starting point, for matches against the tuned ones.
+    bool handSetWeights = false;
     std::string program;  // Kind::Program: the engine to run
     std::string text;     // as written
 };
 
 // "level1".."level8", "master:SECONDS" (e.g. "master:1", "master:0.25") or
 // "master:dDEPTH" (e.g. "master:d12"), either optionally followed by
-// ":tTHREADS" ("master:0.1:t2"), or "engine:PROGRAM:SECONDS" (another
-// build, e.g. "engine:old/shashki-engine:0.2"); nothing for anything else.
+// ":tTHREADS" ("master:0.1:t2") and ":hand" ("master:0.1:hand"), or "engine:PROGRAM:SECONDS"
+// (another build, e.g. "engine:old/shashki-engine:0.2"); nothing for anything else.
 std::optional<PlayerChoice> parsePlayer(const std::string& text);
 
 std::unique_ptr<Player> makePlayer(const PlayerChoice& choice);

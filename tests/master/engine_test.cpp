@@ -122,28 +122,62 @@ TEST(MasterSearch, LongForcedWinsKeepTheirDistanceThroughTheTable) {
 
 // Black's kings hold a lost-looking ending (the static score is far below
 // zero for White) only by going back and forth: the position met again
-// four plies on is a draw, and nothing but the repetition scores it 0.
+// four plies on is a draw, and nothing but the repetition scores it 0. The
+// hand-set weights keep the case as it was found: with the tuned ones Black
+// prefers a king ending its evaluation calls drawn, scored a hair off 0.
 TEST(MasterSearch, APositionMetAgainOnThePathIsADraw) {
     const Position position{fenBoard("W:Wb2,Kg7:Bb4,Kc3,Kg5"), SIDE_LOWER, Rules::official()};
-    ASSERT_LT(evaluate(toPos(position.board, SIDE_LOWER), position.rules), -100);
+    ASSERT_LT(evaluate(toPos(position.board, SIDE_LOWER), position.rules, kHandSetWeights), -100);
     Engine engine(1);
-    EXPECT_EQ(engine.search(position, Limits{6, 0}).score, 0);
+    Limits limits{6, 0};
+    limits.weights = &kHandSetWeights;
+    EXPECT_EQ(engine.search(position, limits).score, 0);
 }
 
 // A table cut-off taken on the wrong side of a bound rarely changes a move,
 // but it moves the fixed-depth node counts over the bench positions, the
 // search's signature that the command line prints (analyse --bench): the
 // library is held to it too. Update both together, with the reason.
+// The bench positions' node counts at depth 8 sign the search: what changes
+// them changes what the Master plays. With the hand-set weights they are
+// still those of the engine before its evaluation was tuned.
 TEST(MasterSearch, BenchNodeCountsAreTheSignature) {
-    Engine engine(16);
-    uint64_t total = 0;
-    for (const Rules& rules : {Rules::house(), Rules::official()})
-        for (const BenchPosition& bench : benchPositions())
-            total += engine
-                         .search({bench.board, bench.side, rules.withVariant(bench.gameType)},
-                                 Limits{8, 0})
-                         .nodes;
-    EXPECT_EQ(total, 99521u);
+    const struct {
+        const EvalWeights* weights;
+        uint64_t nodes;
+    } cases[] = {{nullptr, 92537}, {&kHandSetWeights, 99521}};
+    for (const auto& c : cases) {
+        Engine engine(16);
+        Limits limits{8, 0};
+        limits.weights = c.weights;
+        uint64_t total = 0;
+        for (const Rules& rules : {Rules::house(), Rules::official()})
+            for (const BenchPosition& bench : benchPositions())
+                total += engine
+                             .search({bench.board, bench.side, rules.withVariant(bench.gameType)},
+                                     limits)
+                             .nodes;
+        EXPECT_EQ(total, c.nodes);
+    }
+}
+
+// The weights a search is given are the ones it scores by: a king worth
+// more makes the side with the king better off by as much.
+TEST(MasterSearch, ScoresByTheWeightsItIsGiven) {
+    const Board board = boardWith({{"c3", KING_LOWER},
+                                   {"a1", MAN_LOWER},
+                                   {"f8", MAN_UPPER},
+                                   {"h8", MAN_UPPER},
+                                   {"b8", MAN_UPPER}});
+    EvalWeights dearKing = kHandSetWeights;
+    dearKing.russian.kingHouse += 200;
+    Engine engine(4);
+    Limits plain{4, 0}, dear{4, 0};
+    plain.weights = &kHandSetWeights;
+    dear.weights = &dearKing;
+    const Result a = engine.search({board, SIDE_LOWER, Rules::house()}, plain);
+    const Result b = engine.search({board, SIDE_LOWER, Rules::house()}, dear);
+    EXPECT_GT(b.score - a.score, 150);
 }
 
 TEST(MasterSearch, BlockedSideIsNoWinUnderHouseRulesAndAWinInGiveaway) {

@@ -69,9 +69,12 @@ TEST(MasterEval, MaterialLeadsAndKingsOutweighMen) {
         EXPECT_GT(evaluate(withStm(manUp, SIDE_LOWER), rules), even + manValue() / 2);
         // A king against a man still leaves the king's side ahead.
         EXPECT_GT(evaluate(withStm(kingUp, SIDE_LOWER), rules), even + manValue() / 2);
-        // In giveaway the extra man is a burden.
-        EXPECT_LT(evaluate(withStm(manUp, SIDE_LOWER), giveaway),
-                  evaluate(withStm(evenMen, SIDE_LOWER), giveaway) - manValue() / 2);
+        // In giveaway the hand-set weights count the extra man a burden (the
+        // tuned ones, fitted to games, found a piece more or less nearly
+        // neutral and the squares the men stand on what counts).
+        EXPECT_LT(
+            evaluate(withStm(manUp, SIDE_LOWER), giveaway, kHandSetWeights),
+            evaluate(withStm(evenMen, SIDE_LOWER), giveaway, kHandSetWeights) - manValue() / 2);
         EXPECT_GT(kingValue(rules), 2 * manValue());
     }
 }

@@ -64,6 +64,12 @@ TEST(PlayerChoice, ParsesTheNamesTheCommandLineTakes) {
         {"engine:prog:", false, {}, 0},
         {"engine:prog:0", false, {}, 0},
         {"engine::1", false, {}, 0},
+        {"master:0.2:hand", true, PlayerChoice::Kind::MasterTime, 0.2},
+        {"master:d6:t2:hand", true, PlayerChoice::Kind::MasterDepth, 6},
+        {"master:d6:hand:t2", true, PlayerChoice::Kind::MasterDepth, 6},
+        {"master:1:hand:hand", false, {}, 0},
+        {"master:1:Hand", false, {}, 0},
+        {"master:hand", false, {}, 0},
     };
     for (const Case& c : cases) {
         const auto choice = parsePlayer(c.text);
@@ -78,14 +84,17 @@ TEST(PlayerChoice, ParsesTheNamesTheCommandLineTakes) {
     }
 }
 
-// The threads a Master player's name asks for, 0 when it names none, and
-// the program an engine player runs.
+// The threads a Master player's name asks for, 0 when it names none, its
+// weights, and the program an engine player runs.
 TEST(PlayerChoice, ReadsThreadsAndPrograms) {
     EXPECT_EQ(parsePlayer("master:1")->threads, 0);
     EXPECT_EQ(parsePlayer("master:0.5:t3")->threads, 3);
     EXPECT_EQ(parsePlayer("master:d7:t2")->threads, 2);
     EXPECT_EQ(parsePlayer("engine:/a:b/engine:1")->program, "/a:b/engine");
     EXPECT_EQ(parsePlayer("engine:old/shashki-engine:0.2")->program, "old/shashki-engine");
+    EXPECT_FALSE(parsePlayer("master:1:t2")->handSetWeights);
+    EXPECT_TRUE(parsePlayer("master:1:hand")->handSetWeights);
+    EXPECT_EQ(parsePlayer("master:d6:hand:t2")->threads, 2);
 }
 
 // An engine player whose program cannot be run says so before any game,

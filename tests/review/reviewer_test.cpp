@@ -49,9 +49,13 @@ class WrittenGame {
     GameLine line_;
 };
 
+// The review's own workings are tested on the hand-set evaluation, so that
+// the cases below keep meaning what they meant when the weights are fitted
+// again.
 GameReview reviewed(const GameLine& line, int depth, int jobs = 2) {
     ReviewSettings settings;
     settings.limits.depth = depth;
+    settings.limits.weights = &master::kHandSetWeights;
     settings.jobs = jobs;
     settings.tableMegabytes = 4;
     std::optional<GameReview> review = Reviewer().run(line, settings);

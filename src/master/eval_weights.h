@@ -1,0 +1,114 @@
+#pragma once
+// The weights of the Master's evaluation, in hundredths of a man. In
+// Russian draughts a man is worth 100 and is not a weight: every score, the
+// review's thresholds and the draw offers read in that unit.
+//
+// kTunedWeights are what the engine plays with: fitted by tools/evaltune to
+// the results of the Master's own games (see docs/engine.md, "The tuned
+// evaluation"). kHandSetWeights are the values the evaluation was written
+// with, the tuning's starting point; they stay so that a match can set the
+// two against each other (`match --b master:1:hand`).
+
+namespace shashki::master {
+
+struct RussianWeights {
+    int kingHouse = 0;     // a king under the house rules
+    int kingOfficial = 0;  // a king under the official rules (it takes from afar)
+    // A man's advancement, per row from its own back row: `advance` on a
+    // full board, `advancePerPhase` more for each phase (0..6) the board
+    // has emptied by.
+    int advance = 0;
+    int advancePerPhase = 0;
+    int centre = 0;  // a man on one of the centre squares
+    // A man on its back row, while the opponent has no king and the board
+    // is still full (phase 0..3): it keeps the opponent from crowning.
+    int backGuard = 0;
+    // A man that nothing can stop any more (the opponent has no king):
+    // `runaway` on the row before the last, `runawayPerRow` less for each
+    // row further back.
+    int runaway = 0;
+    int runawayPerRow = 0;
+    // Any man on the row before its last, stoppable or not (the hand-set
+    // evaluation had no such term: 0).
+    int nearCrowning = 0;
+    int kingMobility = 0;    // each empty square a king reaches in one move
+    int mainDiagonal = 0;    // a king on a1-h8
+    int doubleDiagonal = 0;  // a king on the double diagonals
+    // Three kings or more against a lone king: `hunt`, less `huntPerSquare`
+    // for each square the lone king can go to, and `huntDiagonal` more when
+    // the hunters hold the main diagonal.
+    int hunt = 0;
+    int huntPerSquare = 0;
+    int huntDiagonal = 0;
+    // Ahead in material, trade down: lead * tradeDown / (pieces + 2).
+    int tradeDown = 0;
+    bool operator==(const RussianWeights&) const = default;
+};
+
+struct GiveawayWeights {
+    // What every piece left costs: the aim is to have none. Unlike a man in
+    // Russian draughts it is a weight, fitted like the others.
+    int man = 0;
+    // A king's burden beyond what every piece left costs: it is hard to
+    // give away, and its reach forces it to take.
+    int king = 0;
+    // A man in rows 1..4, per row: it meets the opponent sooner.
+    int midRow = 0;
+    // A man on row 6, one step from crowning.
+    int nearCrowning = 0;
+    // A man on its back row, and a man on one of the centre squares (the
+    // hand-set evaluation had neither: 0).
+    int backRow = 0;
+    int centre = 0;
+    bool operator==(const GiveawayWeights&) const = default;
+};
+
+struct EvalWeights {
+    RussianWeights russian;
+    GiveawayWeights giveaway;
+    bool operator==(const EvalWeights&) const = default;
+};
+
+inline constexpr EvalWeights kHandSetWeights{
+    .russian = {.kingHouse = 250,
+                .kingOfficial = 300,
+                .advance = 2,
+                .advancePerPhase = 1,
+                .centre = 5,
+                .backGuard = 6,
+                .runaway = 60,
+                .runawayPerRow = 8,
+                .nearCrowning = 0,
+                .kingMobility = 3,
+                .mainDiagonal = 12,
+                .doubleDiagonal = 4,
+                .hunt = 150,
+                .huntPerSquare = 8,
+                .huntDiagonal = 40,
+                .tradeDown = 8},
+    .giveaway =
+        {.man = 100, .king = 200, .midRow = 3, .nearCrowning = 10, .backRow = 0, .centre = 0},
+};
+
+inline constexpr EvalWeights kTunedWeights{
+    .russian = {.kingHouse = 250,
+                .kingOfficial = 300,
+                .advance = 15,
+                .advancePerPhase = -2,
+                .centre = 11,
+                .backGuard = 46,
+                .runaway = 151,
+                .runawayPerRow = 36,
+                .nearCrowning = 16,
+                .kingMobility = 1,
+                .mainDiagonal = -3,
+                .doubleDiagonal = -16,
+                .hunt = 150,
+                .huntPerSquare = 8,
+                .huntDiagonal = 40,
+                .tradeDown = -1},
+    .giveaway =
+        {.man = -3, .king = -41, .midRow = -5, .nearCrowning = 50, .backRow = -1, .centre = 24},
+};
+
+}  // namespace shashki::master
