@@ -109,20 +109,27 @@ void Game::continueFromHistory(bool savedGame) {
     human_.hideMustCapture();
     selection_.hasSelection = false;
     computer_.resetBlockedStreak();
-    if (savedGame) {
-        // A saved game goes on as it always has: against the computer the
-        // human moves next, two players with the side whose turn it is.
-        sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
-        refreshProtocol();
-        selection_.inputEnabled = true;
-        selection_.canStartMove = true;
-        startWatching();
-        return;
-    }
-    // Whoever a game from PDN leaves to move plays next: the computer too.
-    sideToMove_ = sideToMoveInHistory();
+    // Whoever the position leaves to move plays next: the computer too, or
+    // the human would move twice in a row after a game saved (or kept at
+    // closing) while the computer was to move. A saved game stopped in the
+    // middle of the human's capture goes on with a new move of the human.
+    sideToMove_ = savedGame && currentEntryUnfinished() ? otherSide(sideAfterHistory())
+                                                        : sideToMoveInHistory();
     refreshProtocol();
     startWatching();
+    if (savedGame && (twoPlayers_ || sideToMove_ == humanSide_)) {
+        selection_.inputEnabled = true;
+        selection_.canStartMove = true;
+        return;
+    }
+    if (savedGame && moveList_.current() < moveList_.count() - 1) {
+        // Saved while reading the game half a move back: the moves ahead
+        // stay, and the computer waits for "Ходи!" as it did then.
+        computerWaits_ = true;
+        selection_.inputEnabled = false;
+        selection_.canStartMove = true;
+        return;
+    }
     // A history that reached the end of its game is over, as a game played
     // to its end is; the file's own result stands when it gives one.
     const Outcome outcome = outcomeOf(board_, sideAfterHistory(), rules_);
