@@ -512,7 +512,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
 
 // A game saved in the middle of a capture holds the hops made so far; under
 // either rule set (under the official ones the taken piece still stands)
-// the file loads back.
+// the file loads back, with the human to move.
 TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
     for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
         SCOPED_TRACE(ruleSetName(rules));
@@ -534,6 +534,11 @@ TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
         ASSERT_TRUE(other.files().loadGame(path("half.dv")));
         EXPECT_EQ(other.board(), game.board());
         EXPECT_EQ(other.moveList().count(), game.moveList().count());
+        // The capture is not resumed as such: the human starts a new move,
+        // the computer does not answer half a move.
+        EXPECT_FALSE(other.computerThinking());
+        EXPECT_EQ(other.sideToMove(), SIDE_LOWER);
+        EXPECT_TRUE(other.selection().inputEnabled && other.selection().canStartMove);
     }
 }
 
