@@ -146,8 +146,9 @@ class Game : public GameModel, public GameOptions {
     void startComputerFirst();
     void startWatching();
     // A history just put in place is played on from its end by the side to
-    // move there; `savedGame` for a saved game (".dv"), which with the human
-    // to move is played on as it always was, not judged for its end.
+    // move there; `savedGame` for a saved game (".dv"), which after the
+    // computer's move is played on by the human as it always was, not
+    // judged for its end.
     void continueFromHistory(bool savedGame);
     // The game goes on from the position shown: the computer moves at once
     // when its side is to move.

@@ -111,18 +111,27 @@ void Game::continueFromHistory(bool savedGame) {
     computer_.resetBlockedStreak();
     // Whoever the position leaves to move plays next: the computer too, or
     // the human would move twice in a row after a game saved (or kept at
-    // closing) while the computer was to move. A saved game stopped in the
-    // middle of the human's capture goes on with a new move of the human.
-    sideToMove_ = savedGame && currentEntryUnfinished() ? otherSide(sideAfterHistory())
-                                                        : sideToMoveInHistory();
+    // closing) while the computer was to move. A saved game goes on as it
+    // always has when the computer moved last (the human moves next), and
+    // when it stopped in the middle of the human's capture (the human
+    // starts a new move); between two people whoever's turn it is moves.
+    const bool unfinished = savedGame && currentEntryUnfinished();
+    const bool asAlways =
+        savedGame && (twoPlayers_ || unfinished || sideAfterHistory() == humanSide_);
+    if (unfinished)
+        sideToMove_ = otherSide(sideAfterHistory());
+    else if (asAlways && !twoPlayers_)
+        sideToMove_ = humanSide_;
+    else
+        sideToMove_ = sideToMoveInHistory();
     refreshProtocol();
     startWatching();
-    if (savedGame && (twoPlayers_ || sideToMove_ == humanSide_)) {
+    if (asAlways) {
         selection_.inputEnabled = true;
         selection_.canStartMove = true;
         return;
     }
-    if (savedGame && moveList_.current() < moveList_.count() - 1) {
+    if (savedGame && sideToMove_ != humanSide_ && moveList_.current() < moveList_.count() - 1) {
         // Saved while reading the game half a move back: the moves ahead
         // stay, and the computer waits for "Ходи!" as it did then.
         computerWaits_ = true;

@@ -196,6 +196,25 @@ TEST_F(SavedGames, LoadedGameGoesOnWithTheSideToMove) {
     }
 }
 
+// A game saved after the human's move took the computer's last piece (the
+// official rules keep that move) is over when loaded, as it was when saved:
+// the human does not move on in it.
+TEST_F(SavedGames, GameSavedAtItsEndLoadsOver) {
+    game.setRules(RuleSet::Official);
+    position(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}}));
+    play({"c3", "e5"});
+    ASSERT_TRUE(game.isOver());
+    ASSERT_TRUE(game.files().saveGame(path("won.dv")));
+    game.newGameAs(SIDE_LOWER);
+    settle();
+    ASSERT_TRUE(game.files().loadGame(path("won.dv")));
+    settle();
+    EXPECT_EQ(game.moveList().count(), 1);
+    EXPECT_TRUE(game.isOver());
+    EXPECT_EQ(game.result(), "1-0");
+    EXPECT_FALSE(game.selection().inputEnabled);
+}
+
 TEST_F(SavedGames, CancelledChoosersChangeNothing) {
     play({"c3", "d4"});
     Board board = game.board();
