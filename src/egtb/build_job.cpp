@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <filesystem>
+#include <new>
 #include <utility>
 
 #include "egtb/files.h"
@@ -68,13 +70,22 @@ void BuildJob::run() {
                 &stop_);
         }
     } catch (const BuildCancelled&) {
-        if (onFinished_) onFinished_(Outcome::Cancelled, {});
+        if (onFinished_) onFinished_(Outcome::Cancelled, Failure::None, {});
+        return;
+    } catch (const TableWriteError& error) {
+        if (onFinished_) onFinished_(Outcome::Failed, Failure::Disk, error.what());
+        return;
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (onFinished_) onFinished_(Outcome::Failed, Failure::Disk, error.what());
+        return;
+    } catch (const std::bad_alloc& error) {
+        if (onFinished_) onFinished_(Outcome::Failed, Failure::Memory, error.what());
         return;
     } catch (const std::exception& error) {
-        if (onFinished_) onFinished_(Outcome::Failed, error.what());
+        if (onFinished_) onFinished_(Outcome::Failed, Failure::Other, error.what());
         return;
     }
-    if (onFinished_) onFinished_(Outcome::Done, {});
+    if (onFinished_) onFinished_(Outcome::Done, Failure::None, {});
 }
 
 }  // namespace shashki::egtb

@@ -52,9 +52,13 @@ struct BuildProgress {
 class BuildJob {
   public:
     enum class Outcome { Done, Cancelled, Failed };
+    // Why a build failed, for a front end to say in its own words: the
+    // disk (no room, no right to write, no folder), the memory, or
+    // anything else. `problem` is the library's own English account.
+    enum class Failure { None, Disk, Memory, Other };
     // Both are called on the build's thread.
     using OnProgress = std::function<void(const BuildProgress&)>;
-    using OnFinished = std::function<void(Outcome, const std::string& problem)>;
+    using OnFinished = std::function<void(Outcome, Failure, const std::string& problem)>;
 
     // Starts at once.
     BuildJob(BuildPlan plan, OnProgress onProgress, OnFinished onFinished);

@@ -94,7 +94,7 @@ uint64_t writeTable(const std::filesystem::path& dir, const Rules& rules, const 
         out.write(reinterpret_cast<const char*>(file.data()),
                   static_cast<std::streamsize>(file.size()));
         out.close();
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
+        if (!out) throw TableWriteError("cannot write " + temporary.string());
     }
     std::filesystem::rename(temporary, path);
     return file.size();

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,16 @@ std::string folderName(const Rules& rules);
 std::filesystem::path tablePath(const std::filesystem::path& dir, const Rules& rules,
                                 const Material& material);
 
+// The disk refused a table file: no room, no right to write, no folder.
+class TableWriteError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // Writes the file through a temporary one renamed into place, so that an
 // interrupted build leaves no partial file under the table's name. Returns
-// the file's size; throws std::runtime_error when it cannot be written.
+// the file's size; throws TableWriteError (or std::filesystem's own error)
+// when it cannot be written, std::runtime_error when it cannot be packed.
 uint64_t writeTable(const std::filesystem::path& dir, const Rules& rules, const Material& material,
                     const std::vector<uint8_t>& bytes);
 

@@ -214,12 +214,11 @@ void EndgameTablesWindow::startBuild() {
             QMetaObject::invokeMethod(
                 this, [this, progress] { progressed(progress); }, Qt::QueuedConnection);
         },
-        [this](egtb::BuildJob::Outcome outcome, const std::string& problem) {
+        [this, folder = QString::fromStdString(planned.folder.string())](
+            egtb::BuildJob::Outcome outcome, egtb::BuildJob::Failure failure, const std::string&) {
             QMetaObject::invokeMethod(
                 this,
-                [this, outcome, text = QString::fromStdString(problem)] {
-                    finished(outcome, text);
-                },
+                [this, outcome, text = failureText(failure, folder)] { finished(outcome, text); },
                 Qt::QueuedConnection);
         });
     refresh();
@@ -240,6 +239,24 @@ void EndgameTablesWindow::progressed(const egtb::BuildProgress& progress) {
                         .arg(progress.classesDone)
                         .arg(progress.classesTotal)
                         .arg(QString::fromStdString(progress.last), durationText(left)));
+}
+
+// The library's account of a failure is English, for the command line; the
+// window says what went wrong in its own words.
+QString EndgameTablesWindow::failureText(egtb::BuildJob::Failure failure, const QString& folder) {
+    switch (failure) {
+        case egtb::BuildJob::Failure::Disk:
+            return QString::fromUtf8(
+                       "не удаётся записать файлы в папку «%1» (нет места на диске или нет "
+                       "права записи).")
+                .arg(folder);
+        case egtb::BuildJob::Failure::Memory:
+            return QString::fromUtf8("не хватило памяти. Выберите меньше фигур.");
+        case egtb::BuildJob::Failure::None:
+        case egtb::BuildJob::Failure::Other:
+            break;
+    }
+    return QString::fromUtf8("внутренняя ошибка построения.");
 }
 
 void EndgameTablesWindow::finished(egtb::BuildJob::Outcome outcome, const QString& problem) {

@@ -65,6 +65,8 @@ class EndgameTablesWindow : public QWidget {
     void refresh();
     void progressed(const egtb::BuildProgress& progress);
     void finished(egtb::BuildJob::Outcome outcome, const QString& problem);
+    // Why a build failed, in Russian; `folder` is where it wrote.
+    static QString failureText(egtb::BuildJob::Failure failure, const QString& folder);
 
     Hooks hooks_;
     QLabel* folder_ = nullptr;

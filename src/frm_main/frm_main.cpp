@@ -20,6 +20,7 @@
 #include "frm_main/client_layout.h"
 #include "frm_main/coord_frame.h"
 #include "frm_main/look.h"
+#include "frm_main/start_up.h"
 #include "frm_main/user_folders.h"
 #include "settings/settings.h"
 #include "sound/sdl_audio.h"
@@ -129,7 +130,7 @@ void TfrmMain::run(const std::function<void()>& body) {
         panel_->refresh();
         refreshClocks();
     } catch (const std::exception& e) {
-        dialogs_.message(QString::fromUtf8(e.what()), windowTitle());
+        dialogs_.message(errorTextForPlayer(e), windowTitle());
     }
     shows_.start();
     // Whatever the handler changed is drawn by the next idle step.

@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     try {
         data = shashki::ui::loadStartupData(shashki::ui::dataDirectory());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "shashki: %s\n", e.what());
-        QMessageBox::critical(nullptr, "Шашки", QString::fromUtf8(e.what()));
+        if (dynamic_cast<const shashki::ui::StartupError*>(&e))
+            std::fprintf(stderr, "shashki: %s\n", e.what());
+        QMessageBox::critical(nullptr, "Шашки", shashki::ui::errorTextForPlayer(e));
         return 1;
     }
     try {
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
         shown = nullptr;
         return status;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "shashki: %s\n", e.what());
-        QMessageBox::critical(nullptr, "Шашки", QString::fromUtf8(e.what()));
+        if (dynamic_cast<const shashki::ui::StartupError*>(&e))
+            std::fprintf(stderr, "shashki: %s\n", e.what());
+        QMessageBox::critical(nullptr, "Шашки", shashki::ui::errorTextForPlayer(e));
         return 0;
     }
 }

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <cstdio>
+#include <filesystem>
+#include <new>
 
 #include "frm_main/look.h"
 #include "gfx/qt/qt_image_io.h"
@@ -74,11 +77,31 @@ StartupData loadStartupData(const std::string& dataDir) {
     try {
         data.scene = view::loadScene(dataDir);
     } catch (const view::SceneLoadError& e) {
-        throw StartupError("Файлы игры в папке «" + dataDir + "» не читаются:\n" + e.what());
+        // The reason is the image library's, in English: the console has
+        // it, the box names the file.
+        std::fprintf(stderr, "shashki: %s\n", e.what());
+        throw StartupError("Файлы игры в папке «" + dataDir +
+                           "» не читаются:\nне читается картинка «" + e.path() + "».");
     }
     data.aboutPicture = readPicture(dataDir, view::files::kAbout);
     data.icon = QIcon(QPixmap::fromImage(readPicture(dataDir, view::files::kIcon)));
     return data;
+}
+
+QString errorTextForPlayer(const std::exception& error) {
+    if (dynamic_cast<const StartupError*>(&error)) return QString::fromUtf8(error.what());
+    std::fprintf(stderr, "shashki: %s\n", error.what());
+    if (const auto* picture = dynamic_cast<const view::SceneLoadError*>(&error))
+        return QString::fromUtf8("Не читается картинка «%1».")
+            .arg(QString::fromStdString(picture->path()));
+    if (const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
+        if (!file->path1().empty())
+            return QString::fromUtf8("Не удалось работать с файлом «%1».")
+                .arg(QString::fromStdString(file->path1().string()));
+        return QString::fromUtf8("Не удалось работать с файлом.");
+    }
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return QString::fromUtf8("Не хватило памяти.");
+    return QString::fromUtf8("Внутренняя ошибка программы.");
 }
 
 }  // namespace shashki::ui

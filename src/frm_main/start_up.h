@@ -52,4 +52,11 @@ std::string dataDirectory();
 // Installs the picture decoder and reads everything; throws StartupError.
 StartupData loadStartupData(const std::string& dataDir);
 
+// What a box tells the player of an error that stopped the start or a
+// command. The game's own errors (StartupError) are Russian already; the
+// libraries' English ones are told by their kind (a file, the memory, a
+// picture), and their own text goes to the console for whoever reports
+// the fault.
+QString errorTextForPlayer(const std::exception& error);
+
 }  // namespace shashki::ui

@@ -145,8 +145,10 @@ class Game : public GameModel, public GameOptions {
     void startHumanFirst();
     void startComputerFirst();
     void startWatching();
-    // A history just put in place is played on from its end; `savedGame`
-    // for a saved game (".dv"), which keeps the human to move.
+    // A history just put in place is played on from its end by the side to
+    // move there; `savedGame` for a saved game (".dv"), which after the
+    // computer's move is played on by the human as it always was, not
+    // judged for its end.
     void continueFromHistory(bool savedGame);
     // The game goes on from the position shown: the computer moves at once
     // when its side is to move.

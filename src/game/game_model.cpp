@@ -54,4 +54,33 @@ int GameModel::sideAfterHistory() const {
     return side;
 }
 
+bool GameModel::currentEntryUnfinished() const {
+    const int current = moveList_.current();
+    if (current < 0) return false;
+    const CMove& entry = *moveList_.entry(current);
+    if (!entry.isCapture) return false;
+    // The entry is held against the moves of the position it was made in:
+    // one of them exactly is a whole move, a beginning of one is not.
+    Board before = startBoard();
+    for (int i = 0; i < current; ++i) doMove(before, *moveList_.entry(i));
+    const int side = sideOf(before[cellIndex(entry.fromCol, entry.fromRow)]);
+    if (side == SIDE_NONE) return false;
+    CMoves list;
+    listMoves(before, list, side, rules_, Paths::Every);
+    bool beginning = false;
+    for (int m = 0; m < list.count(); ++m) {
+        const CMove* hop = list.at(m);
+        const CMove* made = &entry;
+        while (hop && made && hop->fromCol == made->fromCol && hop->fromRow == made->fromRow &&
+               hop->toCol == made->toCol && hop->toRow == made->toRow) {
+            hop = hop->next.get();
+            made = made->next.get();
+        }
+        if (made) continue;
+        if (!hop) return false;
+        beginning = true;
+    }
+    return beginning;
+}
+
 }  // namespace shashki

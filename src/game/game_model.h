@@ -72,6 +72,10 @@ class GameModel {
     // The side after the one that made the current entry, before any pass;
     // with no entry at all, the side the position was given with.
     int sideAfterHistory() const;
+    // The current entry is the start of a capture that goes on (a game
+    // saved in the middle of the human's capture): its side starts a new
+    // move from here.
+    bool currentEntryUnfinished() const;
 
     // Used by the front ends' start-up and by tests.
     void setBoard(const Board& board) { board_ = board; }

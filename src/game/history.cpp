@@ -109,20 +109,36 @@ void Game::continueFromHistory(bool savedGame) {
     human_.hideMustCapture();
     selection_.hasSelection = false;
     computer_.resetBlockedStreak();
-    if (savedGame) {
-        // A saved game goes on as it always has: against the computer the
-        // human moves next, two players with the side whose turn it is.
-        sideToMove_ = twoPlayers_ ? sideToMoveInHistory() : humanSide_;
-        refreshProtocol();
-        selection_.inputEnabled = true;
-        selection_.canStartMove = true;
-        startWatching();
-        return;
-    }
-    // Whoever a game from PDN leaves to move plays next: the computer too.
-    sideToMove_ = sideToMoveInHistory();
+    // Whoever the position leaves to move plays next: the computer too, or
+    // the human would move twice in a row after a game saved (or kept at
+    // closing) while the computer was to move. A saved game goes on as it
+    // always has when the computer moved last (the human moves next), and
+    // when it stopped in the middle of the human's capture (the human
+    // starts a new move); between two people whoever's turn it is moves.
+    const bool unfinished = savedGame && currentEntryUnfinished();
+    const bool asAlways =
+        savedGame && (twoPlayers_ || unfinished || sideAfterHistory() == humanSide_);
+    if (unfinished)
+        sideToMove_ = otherSide(sideAfterHistory());
+    else if (asAlways && !twoPlayers_)
+        sideToMove_ = humanSide_;
+    else
+        sideToMove_ = sideToMoveInHistory();
     refreshProtocol();
     startWatching();
+    if (asAlways) {
+        selection_.inputEnabled = true;
+        selection_.canStartMove = true;
+        return;
+    }
+    if (savedGame && sideToMove_ != humanSide_ && moveList_.current() < moveList_.count() - 1) {
+        // Saved while reading the game half a move back: the moves ahead
+        // stay, and the computer waits for "Ходи!" as it did then.
+        computerWaits_ = true;
+        selection_.inputEnabled = false;
+        selection_.canStartMove = true;
+        return;
+    }
     // A history that reached the end of its game is over, as a game played
     // to its end is; the file's own result stands when it gives one.
     const Outcome outcome = outcomeOf(board_, sideAfterHistory(), rules_);

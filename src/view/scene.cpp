@@ -20,7 +20,7 @@ auto loadNamed(const std::string& dataDir, const char* name, Make make) {
     try {
         return make(path);
     } catch (const std::exception& e) {
-        throw SceneLoadError("cannot load picture " + path + ": " + e.what());
+        throw SceneLoadError(path, e.what());
     }
 }
 

@@ -126,10 +126,16 @@ class SceneSizer {
 };
 
 // A picture of the data folder that could not be read or used; the message
-// names the file.
+// (English, for the console) names the file and the reason, `path` the file
+// alone, for a front end's own words.
 class SceneLoadError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    SceneLoadError(const std::string& path, const std::string& reason)
+        : std::runtime_error("cannot load picture " + path + ": " + reason), path_(path) {}
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
 };
 
 // Reads every picture from `dataDir` with the key each one needs. Needs a

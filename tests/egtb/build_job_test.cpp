@@ -47,7 +47,7 @@ class BuildJobFolder : public ::testing::Test {
                     started.wait(lock, [&] { return self != nullptr; });
                     self->cancel();
                 },
-                [&](BuildJob::Outcome how, const std::string&) {
+                [&](BuildJob::Outcome how, BuildJob::Failure, const std::string&) {
                     std::lock_guard lock(mutex);
                     outcome = how;
                     finished.notify_all();
@@ -115,17 +115,21 @@ TEST(BuildJob, UnwritableFolderFails) {
     std::condition_variable finished;
     std::optional<BuildJob::Outcome> outcome;
     std::string problem;
+    BuildJob::Failure failure = BuildJob::Failure::None;
     {
-        BuildJob job(plan, {}, [&](BuildJob::Outcome how, const std::string& why) {
-            std::lock_guard lock(mutex);
-            outcome = how;
-            problem = why;
-            finished.notify_all();
-        });
+        BuildJob job(plan, {},
+                     [&](BuildJob::Outcome how, BuildJob::Failure kind, const std::string& why) {
+                         std::lock_guard lock(mutex);
+                         outcome = how;
+                         failure = kind;
+                         problem = why;
+                         finished.notify_all();
+                     });
         std::unique_lock lock(mutex);
         finished.wait(lock, [&] { return outcome.has_value(); });
     }
     EXPECT_EQ(outcome, BuildJob::Outcome::Failed);
+    EXPECT_EQ(failure, BuildJob::Failure::Disk);  // the window says so in its own words
     EXPECT_FALSE(problem.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "egtb/build_job.h"
@@ -72,6 +73,29 @@ TEST_F(EndgameWindowTest, ChosenFolderIsKeptAndABuildIsReadByTheGame) {
     tables.useDefaultFolder();
     EXPECT_FALSE(tables.folderText().contains(tablesFolder.path()));
     EXPECT_NE(readSettingsFile().find("egtbdir=\n"), std::string::npos);
+}
+
+// A folder the tables cannot be written to: the window says so in
+// Russian, naming the folder, with none of the library's English.
+TEST_F(EndgameWindowTest, AFailedBuildIsToldInRussian) {
+    EndgameTablesWindow& tables = openTablesWindow();
+    const QString unwritable = "/proc/shashki-no-such-folder";
+    chosenFolder = unwritable;
+    tables.chooseFolder();
+    window->game().setRules(RuleSet::Official);
+    tables.setChosen({false, false, true, false});
+    tables.setPieces(2);
+    tables.startBuild();
+    ASSERT_TRUE(tables.building());
+    waitForBuild(tables);
+    const QString state = tables.stateText();
+    EXPECT_TRUE(
+        state.startsWith(QString::fromUtf8("Не удалось построить базы: не удаётся записать")))
+        << state.toStdString();
+    EXPECT_TRUE(state.contains("«" + unwritable + "»")) << state.toStdString();
+    QString words = state;
+    words.remove(unwritable);
+    EXPECT_FALSE(words.contains(QRegularExpression("[A-Za-z]"))) << state.toStdString();
 }
 
 TEST_F(EndgameWindowTest, CancelKeepsTheFinishedPartsAndClosingCancels) {

@@ -216,6 +216,29 @@ TEST_F(Keyboard, StepKeysFollowTheHistory) {
     EXPECT_EQ(window->game().moveList().current(), last);
 }
 
+// The keys themselves, pressed on the window, do what their items do: H
+// asks the hint, and Space makes the computer, left to move by a half-move
+// step, move at once.
+TEST_F(Keyboard, HShowsTheHintAndSpaceMakesTheComputerMove) {
+    openActive();
+    Game& game = window->game();
+    game.masterDepth = 3;
+    ASSERT_TRUE(game.computer().hint().empty());
+    press(QKeySequence(Qt::Key_H));
+    settle();
+    EXPECT_GE(game.computer().hint().size(), 2u);
+
+    play("C3:D4");
+    press(QKeySequence(Qt::Key_Left));
+    ASSERT_TRUE(game.computerWaits());
+    ASSERT_EQ(game.moveList().current(), 0);
+    press(QKeySequence(Qt::Key_Space));
+    settle();
+    EXPECT_FALSE(game.computerWaits());
+    EXPECT_EQ(game.moveList().current(), 1);
+    EXPECT_EQ(game.sideToMove(), game.humanSide());
+}
+
 TEST_F(Keyboard, StepKeysWorkWhileTheProtocolHasTheFocus) {
     openActive();
     play("C3:D4");

@@ -219,6 +219,27 @@ TEST_F(Resume, YesGoesOnWithTheGameLeftUnfinished) {
     EXPECT_FALSE(QFile::exists(kept()));        // offered once
 }
 
+// Closed while the computer thought its answer: the game kept ends with
+// the player's move, and on resuming the computer answers it, so that the
+// player does not move twice in a row.
+TEST_F(Resume, AGameClosedWhileTheComputerThinksIsAnsweredOnResuming) {
+    writeSettings("about=0\nanim=0\nresume=1\n");
+    open();
+    playWithoutWaiting("C3:D4");
+    window->close();
+    window.reset();
+    ASSERT_TRUE(QFile::exists(kept()));
+    answerYes = true;
+    open();
+    settle();
+    ASSERT_EQ(questions, (std::vector<QString>{"Продолжить прерванную партию?"}));
+    const Game& game = window->game();
+    EXPECT_EQ(game.moveList().count(), 2);
+    EXPECT_EQ(game.sideAfterHistory(), game.humanSide());
+    EXPECT_EQ(game.sideToMove(), game.humanSide());
+    EXPECT_TRUE(game.selection().inputEnabled);
+}
+
 TEST_F(Resume, NoStartsAfreshAndTheGameIsNotOfferedAgain) {
     playAndClose("resume=1\n");
     answerYes = false;

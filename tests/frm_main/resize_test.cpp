@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 #include "frm_main/client_layout.h"
@@ -108,6 +109,38 @@ class ResizeTest : public WindowTest {
     }
     void click(QPoint at) { QTest::mouseClick(&window->boardView(), Qt::LeftButton, {}, at); }
 };
+
+// The first window on the screen it opens on: its frame lies inside the
+// screen's free area and the board is shown whole inside the window. CTest
+// also runs this on screens of 1600 x 1000 pixels at scale 2 and of
+// 1024 x 700 at scale 1 (SHASHKI_TEST_SCREEN names the screen expected, in
+// device pixels, so that a run on some other screen cannot pass unseen).
+TEST_F(ResizeTest, FirstWindowFitsItsScreen) {
+    writeSettings("about=0\n");
+    open();
+    const QScreen* screen = window->screen();
+    ASSERT_NE(screen, nullptr);
+    const QByteArray expected = qgetenv("SHASHKI_TEST_SCREEN");
+    if (!expected.isEmpty()) {
+        const QSize device = screen->geometry().size() * screen->devicePixelRatio();
+        ASSERT_EQ(QString("%1x%2").arg(device.width()).arg(device.height()),
+                  QString::fromLatin1(expected));
+    }
+    const QRect free = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(free.contains(frame))
+        << "frame " << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
+        << frame.height() << " screen " << free.width() << 'x' << free.height();
+    const QRectF board = window->boardView().frameRect();
+    EXPECT_EQ(board.width(), board.height());
+    EXPECT_GE(board.width(), kMinimumBoardSide);
+    EXPECT_TRUE(QRectF(window->boardView().rect()).contains(board));
+    QWidget* client = window->centralWidget();
+    const QRect inClient(window->boardView().mapTo(client, QPoint(0, 0)),
+                         window->boardView().size());
+    EXPECT_TRUE(client->rect().contains(inClient));
+    EXPECT_TRUE(window->rect().contains(client->geometry()));
+}
 
 TEST_F(ResizeTest, DefaultSizeIsTheClassicBoard) {
     writeSettings("about=0\n");

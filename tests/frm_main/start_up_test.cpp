@@ -7,7 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <system_error>
 
 namespace shashki::ui {
 namespace {
@@ -57,6 +62,10 @@ TEST_P(MissingPicture, IsNamedInTheError) {
         ADD_FAILURE() << "start-up went on without " << GetParam();
     } catch (const StartupError& e) {
         EXPECT_NE(std::string(e.what()).find(GetParam()), std::string::npos) << e.what();
+        // The box is the player's: Russian words around the file's name.
+        QString words = QString::fromUtf8(e.what());
+        words.remove(copy.path() + "/" + GetParam()).remove(copy.path());
+        EXPECT_FALSE(words.contains(QRegularExpression("[A-Za-z]"))) << e.what();
     }
 }
 
@@ -64,6 +73,40 @@ INSTANTIATE_TEST_SUITE_P(Files, MissingPicture,
                          ::testing::Values("figures.bmp", "trans_fig.bmp", "select.bmp",
                                            "cursor.bmp", "mavo.bmp", "font.bmp", "pc_win.jpg",
                                            "human_win.jpg", "about.bmp", "icon.png"));
+
+// The box shown for an error names the file concerned in Russian words;
+// the libraries' English goes no further than the console.
+TEST(StartUp, ErrorsAreToldToThePlayerInRussian) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        QString text;
+    };
+    const Case cases[] = {
+        {"start-up", [] { throw StartupError("Нет папки с файлами игры."); },
+         "Нет папки с файлами игры."},
+        {"picture", [] { throw view::SceneLoadError("/data/figures.bmp", "bad header"); },
+         "Не читается картинка «/data/figures.bmp»."},
+        {"file",
+         [] {
+             throw std::filesystem::filesystem_error(
+                 "cannot rename", "/games/a.dv",
+                 std::make_error_code(std::errc::permission_denied));
+         },
+         "Не удалось работать с файлом «/games/a.dv»."},
+        {"memory", [] { throw std::bad_alloc(); }, "Не хватило памяти."},
+        {"anything else", [] { throw std::logic_error("no classic pictures to scale"); },
+         "Внутренняя ошибка программы."},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.raise();
+            ADD_FAILURE() << c.name;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(errorTextForPlayer(e), c.text) << c.name;
+        }
+    }
+}
 
 TEST(StartUp, CompleteFolderLoads) {
     StartupData data = loadStartupData(dataDirectory());

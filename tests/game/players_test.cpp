@@ -371,6 +371,7 @@ TEST_F(SavedPlayersGame, WhoPlaysWhichColourSurvivesSavingAndLoading) {
     };
     for (const Case& c : cases) {
         c.start(game);
+        settle();  // the computer's opening move, when it opens, is in the file
         if (game.humanSide() == SIDE_LOWER || game.twoPlayers()) play({"c3", "d4"});
         const Strings moves = history();
         const Board board = game.board();

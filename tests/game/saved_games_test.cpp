@@ -5,12 +5,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <optional>
 
 #include "ai/search.h"
 #include "game/fixture.h"
 #include "record/save_file.h"
+#include "record/saved_players.h"
 #include "rules/make.h"
 
 namespace shashki {
@@ -126,6 +128,91 @@ TEST_F(SavedGames, SteppedBackGameReplaysForwardAfterLoading) {
     game.stepForward();
     settle();
     EXPECT_EQ(game.board(), end);
+}
+
+// A saved game goes on with the side the position leaves to move. Saved
+// (or kept at closing) while the computer was to move, it is the computer
+// that moves after loading, never the human twice in a row; saved half a
+// move back, the computer waits for "Ходи!" as it did then, with the moves
+// ahead kept.
+TEST_F(SavedGames, LoadedGameGoesOnWithTheSideToMove) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;  // leaves the game to save
+        int entries;                    // after loading and any answer
+        int current;
+        bool computerWaits;
+    };
+    const Case cases[] = {
+        {"saved while the computer thinks",
+         [&] {
+             playWithoutWaiting({"c3", "d4"});
+         },
+         2, 1, false},
+        {"red, saved while the computer thinks",
+         [&] {
+             game.newGameAs(SIDE_UPPER);
+             settle();
+             playWithoutWaiting({"f6", "g5"});  // leaves white no forced answer
+         },
+         3, 2, false},
+        {"stepped back half a move",
+         [&] {
+             play({"c3", "d4"});
+             game.stepHalfBack();
+             settle();
+         },
+         2, 0, true},
+        {"the computer has just moved",
+         [&] {
+             play({"c3", "d4"});
+         },
+         2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.newGameAs(SIDE_LOWER);
+        settle();
+        c.prepare();
+        ASSERT_TRUE(game.files().saveGame(path("turn.dv")));
+        settle();
+        game.newGameHumanFirst();
+        settle();
+        ASSERT_TRUE(game.files().loadGame(path("turn.dv")));
+        settle();
+        EXPECT_EQ(game.moveList().count(), c.entries);
+        EXPECT_EQ(game.moveList().current(), c.current);
+        EXPECT_EQ(game.computerWaits(), c.computerWaits);
+        EXPECT_EQ(game.selection().inputEnabled, !c.computerWaits);
+        if (c.computerWaits) {
+            EXPECT_TRUE(game.letComputerMove());
+            settle();
+            EXPECT_EQ(game.moveList().current(), game.moveList().count() - 1);
+        }
+        // The human moves next, and the entries alternate between the sides.
+        EXPECT_EQ(game.sideToMove(), game.humanSide());
+        EXPECT_EQ(game.sideAfterHistory(), game.humanSide());
+        EXPECT_TRUE(game.selection().inputEnabled);
+    }
+}
+
+// A game saved after the human's move took the computer's last piece (the
+// official rules keep that move) is over when loaded, as it was when saved:
+// the human does not move on in it.
+TEST_F(SavedGames, GameSavedAtItsEndLoadsOver) {
+    game.setRules(RuleSet::Official);
+    position(boardWith({{"c3", MAN_LOWER}, {"d4", MAN_UPPER}}));
+    play({"c3", "e5"});
+    ASSERT_TRUE(game.isOver());
+    ASSERT_TRUE(game.files().saveGame(path("won.dv")));
+    game.newGameAs(SIDE_LOWER);
+    settle();
+    ASSERT_TRUE(game.files().loadGame(path("won.dv")));
+    settle();
+    EXPECT_EQ(game.moveList().count(), 1);
+    EXPECT_TRUE(game.isOver());
+    EXPECT_EQ(game.result(), "1-0");
+    EXPECT_FALSE(game.selection().inputEnabled);
 }
 
 TEST_F(SavedGames, CancelledChoosersChangeNothing) {
@@ -444,7 +531,7 @@ TEST_F(SavedGames, GamesTheGameWritesAlwaysLoadBack) {
 
 // A game saved in the middle of a capture holds the hops made so far; under
 // either rule set (under the official ones the taken piece still stands)
-// the file loads back.
+// the file loads back, with the human to move.
 TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
     for (RuleSet rules : {RuleSet::House, RuleSet::Official}) {
         SCOPED_TRACE(ruleSetName(rules));
@@ -466,6 +553,11 @@ TEST_F(SavedGames, GameSavedInTheMiddleOfACaptureLoadsBack) {
         ASSERT_TRUE(other.files().loadGame(path("half.dv")));
         EXPECT_EQ(other.board(), game.board());
         EXPECT_EQ(other.moveList().count(), game.moveList().count());
+        // The capture is not resumed as such: the human starts a new move,
+        // the computer does not answer half a move.
+        EXPECT_FALSE(other.computerThinking());
+        EXPECT_EQ(other.sideToMove(), SIDE_LOWER);
+        EXPECT_TRUE(other.selection().inputEnabled && other.selection().canStartMove);
     }
 }
 
@@ -495,7 +587,8 @@ TEST_F(SavedGames, NonRegularFilesAreRefusedWithoutReading) {
     }
 }
 
-// The protocol of C3:D4, F6:E5 and D4+F6, before the computer answers.
+// The protocol of C3:D4, F6:E5 and D4+F6, kept as a game between two
+// people: against the computer, red would answer at once on loading.
 TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
     CMoveList list;
     list.addMove(std::make_unique<CMove>(2, 5, 3, 4, 0, 0, 0, false, nullptr, CELL_EMPTY, false));
@@ -504,7 +597,9 @@ TEST_F(SavedGames, LoadedRecordShowsTheWorkedProtocolExample) {
     Board board;
     setStartPosition(board);
     for (int i = 0; i < list.count(); ++i) doMove(board, *list.entry(i));
-    write(path("example.dv"), saveGameBytes(board, list));
+    Bytes bytes = saveGameBytes(board, list);
+    appendSavedPlayers(bytes, SavedPlayers{SIDE_LOWER, true});
+    write(path("example.dv"), bytes);
     ASSERT_TRUE(game.files().loadGame(path("example.dv")));
     settle();
     EXPECT_EQ(host.protocol.lines, (Strings{"1", "C3:D4", "F6:E5", "3", "D4+F6"}));
@@ -600,15 +695,18 @@ class FullHistory : public SavedGames {
 };
 
 TEST_F(FullHistory, MovesArePlayedButNotRecorded) {
+    // The last recorded move is the computer's, h8 to g7: the human is to
+    // move.
     loadFull(
-        boardWith({{"c3", MAN_LOWER}, {"h8", MAN_UPPER}, {"a1", KING_LOWER}, {"h2", KING_LOWER}}));
+        boardWith({{"c3", MAN_LOWER}, {"h8", MAN_UPPER}, {"a1", KING_LOWER}, {"h2", KING_LOWER}}),
+        HopPlan{"h8", "g7"});
     play({"c3", "d4"});
     EXPECT_EQ(cell("d4"), MAN_LOWER);
-    EXPECT_EQ(cell("h8"), CELL_EMPTY);  // the computer moved too
+    EXPECT_EQ(cell("g7"), CELL_EMPTY);  // the computer moved too
     EXPECT_EQ(game.moveList().count(), CMoveList::CAPACITY);
     EXPECT_EQ(game.moveList().current(), CMoveList::CAPACITY - 1);
     EXPECT_EQ(host.protocol.totalText, "500");
-    EXPECT_EQ(moveNotation(*game.moveList().entry(CMoveList::CAPACITY - 1)), "G3:H2");
+    EXPECT_EQ(moveNotation(*game.moveList().entry(CMoveList::CAPACITY - 1)), "H8:G7");
 }
 
 TEST_F(FullHistory, UnrecordedWinningMoveIsNotTakenBack) {

@@ -90,15 +90,22 @@ TEST(Utf8Check, TellsGoodTextFromBad) {
     for (const Case& c : cases) EXPECT_EQ(isUtf8(c.bytes), c.good) << c.bytes;
 }
 
-TEST(RulesHelp, IsInTheDataFolderAsUtf8WithEveryPicture) {
-    const fs::path folder =
-        fs::path(shashki::locate::findDataFolder(shashki::locate::currentSearch())) / "help";
-    const fs::path page = folder / "rules.html";
-    ASSERT_TRUE(fs::is_regular_file(page)) << page;
-    std::ifstream in(page, std::ios::binary);
+fs::path helpFolder() {
+    return fs::path(shashki::locate::findDataFolder(shashki::locate::currentSearch())) / "help";
+}
+
+std::string rulesPage() {
+    std::ifstream in(helpFolder() / "rules.html", std::ios::binary);
     std::ostringstream read;
     read << in.rdbuf();
-    const std::string html = read.str();
+    return read.str();
+}
+
+TEST(RulesHelp, IsInTheDataFolderAsUtf8WithEveryPicture) {
+    const fs::path folder = helpFolder();
+    const fs::path page = folder / "rules.html";
+    ASSERT_TRUE(fs::is_regular_file(page)) << page;
+    const std::string html = rulesPage();
     ASSERT_FALSE(html.empty());
     EXPECT_TRUE(isUtf8(html));
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -115,6 +122,23 @@ TEST(RulesHelp, IsInTheDataFolderAsUtf8WithEveryPicture) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".png") continue;
         EXPECT_TRUE(shown.count(entry.path().filename().string())) << entry.path();
+    }
+}
+
+// The window names the sides white and red; the page gives the rules'
+// own name for red once, where it introduces the sides, and then speaks
+// as the window does.
+TEST(RulesHelp, NamesTheSidesAsTheWindowDoes) {
+    const std::string html = rulesPage();
+    const std::string introduced = "чёрных (в игре они красные";
+    const size_t intro = html.find(introduced);
+    ASSERT_NE(intro, std::string::npos);
+    for (const char* official : {"чёрн", "черн", "Чёрн", "Черн"}) {
+        size_t at = html.find(official);
+        while (at != std::string::npos) {
+            EXPECT_EQ(at, intro) << "«" << html.substr(at, 40) << "» after the introduction";
+            at = html.find(official, at + 1);
+        }
     }
 }
 
