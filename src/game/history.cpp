@@ -150,6 +150,16 @@ void Game::continueFromHistory(bool savedGame) {
         selection_.canStartMove = false;
         return;
     }
+    if (!savedGame && result_ != kOpenResult) {
+        // A game its file calls decided while pieces could still move (a
+        // side resigned, lost on time, or a draw was agreed) is over with
+        // that result, as a game ended so in the window is: nobody moves
+        // on in it, and the next import asks nothing.
+        phase_ = Phase::Over;
+        selection_.inputEnabled = false;
+        selection_.canStartMove = false;
+        return;
+    }
     playOn();
 }
 

@@ -235,6 +235,45 @@ TEST_F(PdnGames, AnImportedGameCanBePlayedOnFromAnEarlierPoint) {
     EXPECT_EQ(history()[0], "A3:B4");
 }
 
+// A game its file calls decided is over as it is imported, whether its last
+// position is over or a side resigned, lost on time or agreed a draw; an
+// open one ("*") is played on: here the human, on White, is to move.
+TEST_F(PdnGames, AGameTheFileCallsDecidedIsOver) {
+    const struct {
+        const char* text;
+        bool over;
+    } cases[] = {
+        {"1. c3-d4 f6-e5 1-0", true},
+        {"1. c3-d4 f6-e5 0-1", true},
+        {"1. c3-d4 f6-e5 1/2-1/2", true},
+        {"1. c3-d4 f6-e5 *", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        game.newGameHumanFirst();
+        settle();
+        ASSERT_TRUE(game.files().importPdnText(c.text));
+        settle();
+        EXPECT_EQ(game.isOver(), c.over);
+        EXPECT_EQ(game.moveList().count(), 2);
+        EXPECT_EQ(game.selection().inputEnabled, !c.over);
+        if (!c.over) continue;
+        const std::string result = std::string(c.text).substr(std::string(c.text).rfind(' ') + 1);
+        EXPECT_EQ(game.result(), result);
+        EXPECT_EQ(game.statusText().rfind("Партия окончена (" + result + ")", 0), 0u)
+            << game.statusText();
+        EXPECT_NE(click("a3"), ClickResult::Selected);
+    }
+    // Over, the game is dropped for the next paste without a question.
+    ASSERT_TRUE(game.files().importPdnText("1. c3-d4 f6-e5 1-0"));
+    settle();
+    host.clipboard = "1. a3-b4 *";
+    host.answerYes = false;
+    game.files().pastePdn();
+    settle();
+    EXPECT_EQ(history()[0], "A3:B4");
+}
+
 TEST_F(PdnGames, ExportImportAndClipboardCommands) {
     play({"c3", "d4"});
     std::string text = game.files().pdnText();
