@@ -87,12 +87,11 @@ int giveaway(const Pos& pos, const Features& features, const GiveawayWeights& w)
     int score[2];
     for (int side = 0; side < 2; ++side) {
         uint64_t f = features.side[side];
-        // A king is a burden: it is hard to give away, and with its reach it
-        // is forced to take (and so to keep itself) more often than a man.
+        // The pieces left, a king counted apart (see GiveawayWeights for
+        // what the hand-set and the tuned weights make of them), then where
+        // the men stand: in the middle (rows 1..4, each counted by its row),
+        // a row from crowning, on the back row, in the centre.
         int s = -w.man * featureOf(f, FEATURE_MEN) - (w.man + w.king) * featureOf(f, FEATURE_KINGS);
-        // Men in the middle (rows 1..4, each worth its row) meet the
-        // opponent sooner and are easier to give away; close to the last row
-        // they threaten to become kings.
         s += w.midRow * featureOf(f, FEATURE_GIVE);
         s -= w.nearCrowning * featureOf(f, FEATURE_ROW6);
         s += w.backRow * featureOf(f, FEATURE_BACK) + w.centre * featureOf(f, FEATURE_CENTRE);

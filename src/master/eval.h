@@ -5,9 +5,10 @@
 // Russian draughts: material with a king worth several men, advancement
 // (tempo) that grows as the board empties, the centre, the back-rank guard,
 // king mobility and the long diagonal, men that can no longer be stopped,
-// and the known king endings. Giveaway: the aim is to get rid of one's
-// pieces, so fewer pieces and pieces that can be given away score. Every
-// term's weight is in eval_weights.h; a man is 100.
+// and the known king endings. Giveaway: where the men stand (their rows,
+// the centre, the back row, the row before crowning) and how many pieces
+// and kings are left. Every term's weight is in eval_weights.h; a man is
+// 100.
 
 #include <algorithm>
 

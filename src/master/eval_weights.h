@@ -45,19 +45,23 @@ struct RussianWeights {
     bool operator==(const RussianWeights&) const = default;
 };
 
+// Giveaway's terms are written as costs and gains the way the hand-set
+// weights saw the game (every piece left a cost, the aim being to have
+// none; a king a burden, hard to give away and forced to take by its
+// reach); the games the weights were fitted to disagree, and the tuned ones
+// find a piece nearly neutral and a king an asset (negative costs).
 struct GiveawayWeights {
-    // What every piece left costs: the aim is to have none. Unlike a man in
-    // Russian draughts it is a weight, fitted like the others.
+    // What every piece left costs. Unlike a man in Russian draughts it is a
+    // weight, fitted like the others.
     int man = 0;
-    // A king's burden beyond what every piece left costs: it is hard to
-    // give away, and its reach forces it to take.
+    // What a king costs beyond a man.
     int king = 0;
-    // A man in rows 1..4, per row: it meets the opponent sooner.
+    // A man in rows 1..4, per row (a gain): it meets the opponent sooner.
     int midRow = 0;
-    // A man on row 6, one step from crowning.
+    // A man on row 6, one step from crowning (a cost).
     int nearCrowning = 0;
-    // A man on its back row, and a man on one of the centre squares (the
-    // hand-set evaluation had neither: 0).
+    // A man on its back row, and a man on one of the centre squares (gains;
+    // the hand-set evaluation had neither: 0).
     int backRow = 0;
     int centre = 0;
     bool operator==(const GiveawayWeights&) const = default;
