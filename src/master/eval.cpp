@@ -75,12 +75,16 @@ int menTerms(const Pos& pos, uint64_t features, int side, int phase, const Russi
 }
 
 // One side's Russian terms for its kings: mobility and the long diagonals.
-int kingTerms(const Pos& pos, int side, const RussianWeights& w) {
+int kingTerms(const Pos& pos, int side, const KingWeights& w) {
     uint64_t kings = pos.pieces[side] & pos.kings;
     if (!kings) return 0;
-    return w.kingMobility * kingMobility(kings, pos.occupied()) +
+    return w.mobility * kingMobility(kings, pos.occupied()) +
            w.mainDiagonal * countBits(kings & kTables.mainDiagonal) +
            w.doubleDiagonal * countBits(kings & kTables.doubleDiagonal);
+}
+
+const KingWeights& kingWeightsOf(const Rules& rules, const RussianWeights& w) {
+    return rules.isOfficial() ? w.officialKing : w.houseKing;
 }
 
 int giveaway(const Pos& pos, const Features& features, const GiveawayWeights& w) {
@@ -117,7 +121,7 @@ int huntingBonus(const Pos& pos, int strong, const RussianWeights& w) {
 int manValue() { return kMan; }
 // Long-range captures make a king worth more under the official rules.
 int kingValue(const Rules& rules, const EvalWeights& weights) {
-    return rules.isOfficial() ? weights.russian.kingOfficial : weights.russian.kingHouse;
+    return kingWeightsOf(rules, weights.russian).value;
 }
 
 uint64_t runawayMen(const Pos& pos, int side) {
@@ -168,7 +172,8 @@ int evaluate(const Pos& pos, const Features& features, const Rules& rules,
              const EvalWeights& weights) {
     if (rules.variant == GAME_GIVEAWAY) return giveaway(pos, features, weights.giveaway);
     const RussianWeights& w = weights.russian;
-    const int king = kingValue(rules, weights);
+    const KingWeights& kingWeights = kingWeightsOf(rules, w);
+    const int king = kingWeights.value;
     int men[2], kings[2];
     for (int side = 0; side < 2; ++side) {
         men[side] = featureOf(features.side[side], FEATURE_MEN);
@@ -181,7 +186,7 @@ int evaluate(const Pos& pos, const Features& features, const Rules& rules,
         material[side] = kMan * men[side] + king * kings[side];
         score[side] = material[side] + menTerms(pos, features.side[side], side, phase, w);
         // The king terms and endings are skipped outright while there is no king.
-        if (pos.kings) score[side] += kingTerms(pos, side, w);
+        if (pos.kings) score[side] += kingTerms(pos, side, kingWeights);
     }
     int us = pos.stm, them = us ^ 1;
     int value = score[us] - score[them];

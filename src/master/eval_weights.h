@@ -11,9 +11,18 @@
 
 namespace shashki::master {
 
+// A king's worth and where it stands well. The kings of the two rule sets
+// are weighed apart: a house-rules king steps one square, an official one
+// flies along its diagonals and takes from afar.
+struct KingWeights {
+    int value = 0;           // the king itself
+    int mobility = 0;        // each empty square it reaches in one move
+    int mainDiagonal = 0;    // on a1-h8
+    int doubleDiagonal = 0;  // on the double diagonals
+    bool operator==(const KingWeights&) const = default;
+};
+
 struct RussianWeights {
-    int kingHouse = 0;     // a king under the house rules
-    int kingOfficial = 0;  // a king under the official rules (it takes from afar)
     // A man's advancement, per row from its own back row: `advance` on a
     // full board, `advancePerPhase` more for each phase (0..6) the board
     // has emptied by.
@@ -31,9 +40,8 @@ struct RussianWeights {
     // Any man on the row before its last, stoppable or not (the hand-set
     // evaluation had no such term: 0).
     int nearCrowning = 0;
-    int kingMobility = 0;    // each empty square a king reaches in one move
-    int mainDiagonal = 0;    // a king on a1-h8
-    int doubleDiagonal = 0;  // a king on the double diagonals
+    KingWeights houseKing;
+    KingWeights officialKing;
     // Three kings or more against a lone king: `hunt`, less `huntPerSquare`
     // for each square the lone king can go to, and `huntDiagonal` more when
     // the hunters hold the main diagonal.
@@ -74,43 +82,39 @@ struct EvalWeights {
 };
 
 inline constexpr EvalWeights kHandSetWeights{
-    .russian = {.kingHouse = 250,
-                .kingOfficial = 300,
-                .advance = 2,
-                .advancePerPhase = 1,
-                .centre = 5,
-                .backGuard = 6,
-                .runaway = 60,
-                .runawayPerRow = 8,
-                .nearCrowning = 0,
-                .kingMobility = 3,
-                .mainDiagonal = 12,
-                .doubleDiagonal = 4,
-                .hunt = 150,
-                .huntPerSquare = 8,
-                .huntDiagonal = 40,
-                .tradeDown = 8},
+    .russian =
+        {.advance = 2,
+         .advancePerPhase = 1,
+         .centre = 5,
+         .backGuard = 6,
+         .runaway = 60,
+         .runawayPerRow = 8,
+         .nearCrowning = 0,
+         .houseKing = {.value = 250, .mobility = 3, .mainDiagonal = 12, .doubleDiagonal = 4},
+         .officialKing = {.value = 300, .mobility = 3, .mainDiagonal = 12, .doubleDiagonal = 4},
+         .hunt = 150,
+         .huntPerSquare = 8,
+         .huntDiagonal = 40,
+         .tradeDown = 8},
     .giveaway =
         {.man = 100, .king = 200, .midRow = 3, .nearCrowning = 10, .backRow = 0, .centre = 0},
 };
 
 inline constexpr EvalWeights kTunedWeights{
-    .russian = {.kingHouse = 250,
-                .kingOfficial = 300,
-                .advance = 15,
-                .advancePerPhase = -2,
-                .centre = 11,
-                .backGuard = 46,
-                .runaway = 151,
-                .runawayPerRow = 36,
-                .nearCrowning = 16,
-                .kingMobility = 1,
-                .mainDiagonal = -3,
-                .doubleDiagonal = -16,
-                .hunt = 150,
-                .huntPerSquare = 8,
-                .huntDiagonal = 40,
-                .tradeDown = -1},
+    .russian =
+        {.advance = 13,
+         .advancePerPhase = -1,
+         .centre = 11,
+         .backGuard = 46,
+         .runaway = 142,
+         .runawayPerRow = 33,
+         .nearCrowning = 20,
+         .houseKing = {.value = 250, .mobility = 6, .mainDiagonal = -22, .doubleDiagonal = 4},
+         .officialKing = {.value = 300, .mobility = 3, .mainDiagonal = 12, .doubleDiagonal = 4},
+         .hunt = 150,
+         .huntPerSquare = 8,
+         .huntDiagonal = 40,
+         .tradeDown = -1},
     .giveaway =
         {.man = -3, .king = -41, .midRow = -5, .nearCrowning = 50, .backRow = -1, .centre = 24},
 };

@@ -145,7 +145,7 @@ TEST(MasterSearch, BenchNodeCountsAreTheSignature) {
     const struct {
         const EvalWeights* weights;
         uint64_t nodes;
-    } cases[] = {{nullptr, 92537}, {&kHandSetWeights, 99521}};
+    } cases[] = {{nullptr, 95978}, {&kHandSetWeights, 99521}};
     for (const auto& c : cases) {
         Engine engine(16);
         Limits limits{8, 0};
@@ -170,7 +170,7 @@ TEST(MasterSearch, ScoresByTheWeightsItIsGiven) {
                                    {"h8", MAN_UPPER},
                                    {"b8", MAN_UPPER}});
     EvalWeights dearKing = kHandSetWeights;
-    dearKing.russian.kingHouse += 200;
+    dearKing.russian.houseKing.value += 200;
     Engine engine(4);
     Limits plain{4, 0}, dear{4, 0};
     plain.weights = &kHandSetWeights;

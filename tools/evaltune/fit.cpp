@@ -39,9 +39,9 @@ std::vector<Parameter> fittedParameters(master::EvalWeights& weights, GameType v
             {"runaway", &w.runaway},
             {"runawayPerRow", &w.runawayPerRow},
             {"nearCrowning", &w.nearCrowning},
-            {"kingMobility", &w.kingMobility},
-            {"mainDiagonal", &w.mainDiagonal},
-            {"doubleDiagonal", &w.doubleDiagonal},
+            {"houseKing.mobility", &w.houseKing.mobility},
+            {"houseKing.mainDiagonal", &w.houseKing.mainDiagonal},
+            {"houseKing.doubleDiagonal", &w.houseKing.doubleDiagonal},
             {"tradeDown", &w.tradeDown}};
 }
 
@@ -88,9 +88,12 @@ double fitScale(const std::vector<Sample>& samples, GameType variant,
 
 master::EvalWeights fitWeights(const std::vector<Sample>& samples, GameType variant,
                                const master::EvalWeights& start, double scale, int rounds,
-                               const std::function<void(const FitReport&)>& onRound) {
+                               const std::function<void(const FitReport&)>& onRound,
+                               const std::set<std::string>& held) {
     master::EvalWeights best = start;
-    std::vector<Parameter> params = fittedParameters(best, variant);
+    std::vector<Parameter> params;
+    for (const Parameter& p : fittedParameters(best, variant))
+        if (!held.count(p.name)) params.push_back(p);
     std::vector<int> steps(params.size(), 8);
     double bestError = meanError(samples, variant, best, scale);
     for (int round = 1; round <= rounds; ++round) {
@@ -129,7 +132,20 @@ std::string weightsText(const master::EvalWeights& weights, GameType variant) {
     std::string text = variant == GAME_GIVEAWAY ? ".giveaway = {" : ".russian = {";
     bool first = true;
     for (const Parameter& p : fittedParameters(copy, variant)) {
-        text += std::string(first ? "" : ", ") + "." + p.name + " = " + std::to_string(*p.value);
+        // The house king's terms print as the one nested initializer they
+        // are in the source, at the place of the first of them.
+        const std::string name = p.name;
+        const std::string value = std::to_string(*p.value);
+        if (name.rfind("houseKing.", 0) == 0) {
+            if (name != "houseKing.mobility") continue;
+            const master::KingWeights& k = copy.russian.houseKing;
+            text += ", .houseKing = {.value = " + std::to_string(k.value) +
+                    ", .mobility = " + std::to_string(k.mobility) +
+                    ", .mainDiagonal = " + std::to_string(k.mainDiagonal) +
+                    ", .doubleDiagonal = " + std::to_string(k.doubleDiagonal) + "}";
+            continue;
+        }
+        text += std::string(first ? "" : ", ") + "." + name + " = " + value;
         first = false;
     }
     return text + "}";

@@ -9,6 +9,7 @@
 // the same unit as the hand-set ones.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,13 @@ struct Parameter {
 
 // The weights of `variant` that are fitted. Left as they are: the hunt of a
 // lone king (those endings are few in games, and the endgame tables play
-// them exactly) and the kings' values in Russian draughts (fitted, the
+// them exactly), the kings' values in Russian draughts (fitted, the
 // official king fell to 185: a king ahead there often ends in a draw by the
 // official move counts, which the evaluation cannot see, and the Master
-// that believed it lost to the hand-set one).
+// that believed it lost to the hand-set one), and every term of the
+// official, flying king (the Master with them fitted played worse under
+// the official rules than with them hand-set; docs/engine.md has the
+// matches).
 std::vector<Parameter> fittedParameters(master::EvalWeights& weights, GameType variant);
 
 // The mean squared difference between the results and the curve.
@@ -47,10 +51,12 @@ struct FitReport {
 
 // The weights from `start` that fit the samples best at `scale`, found by
 // coordinate descent with steps that halve down to 1; at most `rounds`
-// passes over the weights. `onRound` (may be empty) hears of every pass.
+// passes over the weights. The weights named in `held` keep their starting
+// values. `onRound` (may be empty) hears of every pass.
 master::EvalWeights fitWeights(const std::vector<Sample>& samples, GameType variant,
                                const master::EvalWeights& start, double scale, int rounds,
-                               const std::function<void(const FitReport&)>& onRound = {});
+                               const std::function<void(const FitReport&)>& onRound = {},
+                               const std::set<std::string>& held = {});
 
 // The fitted weights of `variant` as C++ designated initializers, to copy
 // into master/eval_weights.h.

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,11 +35,13 @@ const char* const kUsage = R"(usage:
       Prints N (default 200) distinct openings of P random plies (default 6)
       that the Master finds even, one a line, for `shashki-engine match
       --openings`.
-  shashki_evaltune fit --variant russian|giveaway [--rounds R] [--scale K] [--check FILE] FILE...
+  shashki_evaltune fit --variant russian|giveaway [--rounds R] [--scale K] [--check FILE]
+                   [--hold NAME,NAME...] FILE...
       Fits the variant's weights, from the hand-set ones, to the positions
       of the files and prints them; --scale fixes the logistic curve's scale
       (otherwise fitted to the hand-set weights first), --check reports the
-      error on positions kept out of the fit as well.
+      error on positions kept out of the fit as well, --hold keeps the named
+      weights at their hand-set values.
 )";
 
 struct Options {
@@ -121,6 +125,22 @@ std::vector<Sample> load(const std::vector<std::string>& files) {
     return samples;
 }
 
+// The names given to --hold, each checked against the variant's weights.
+std::set<std::string> heldOf(const Options& o, GameType variant) {
+    std::set<std::string> held;
+    std::stringstream list(get(o, "--hold", ""));
+    master::EvalWeights any = master::kHandSetWeights;
+    const std::vector<Parameter> known = fittedParameters(any, variant);
+    for (std::string name; std::getline(list, name, ',');) {
+        if (name.empty()) continue;
+        bool found = false;
+        for (const Parameter& p : known) found = found || name == p.name;
+        if (!found) throw std::invalid_argument("--hold: no weight named " + name);
+        held.insert(name);
+    }
+    return held;
+}
+
 int fit(const Options& o) {
     const GameType variant = variantOf(o);
     if (o.files.empty()) throw std::invalid_argument("fit needs files of positions");
@@ -140,11 +160,12 @@ int fit(const Options& o) {
     if (!check.empty())
         std::printf(", on the check set %.6f", meanError(check, variant, start, scale));
     std::printf("\n");
-    const master::EvalWeights tuned =
-        fitWeights(samples, variant, start, scale, std::stoi(get(o, "--rounds", "100")),
-                   [](const FitReport& r) {
-                       std::fprintf(stderr, "round %d: error %.6f\n", r.round, r.error);
-                   });
+    const master::EvalWeights tuned = fitWeights(
+        samples, variant, start, scale, std::stoi(get(o, "--rounds", "100")),
+        [](const FitReport& r) {
+            std::fprintf(stderr, "round %d: error %.6f\n", r.round, r.error);
+        },
+        heldOf(o, variant));
     std::printf("tuned: error %.6f", meanError(samples, variant, tuned, scale));
     if (!check.empty())
         std::printf(", on the check set %.6f", meanError(check, variant, tuned, scale));

@@ -130,10 +130,17 @@ TEST(EvaltuneFit, MovesTheWeightsTowardsThoseThatMadeTheResults) {
     EXPECT_GT(tuned.russian.centre, 15);
     EXPECT_GT(tuned.russian.backGuard, 20);
     // Only the variant's fitted weights move: not the other variant's, nor
-    // the kings' values, nor the hunt of a lone king.
+    // the kings' values, nor the official king's terms, nor the hunt of a
+    // lone king.
     EXPECT_EQ(tuned.giveaway, start.giveaway);
-    EXPECT_EQ(tuned.russian.kingHouse, start.russian.kingHouse);
+    EXPECT_EQ(tuned.russian.houseKing.value, start.russian.houseKing.value);
+    EXPECT_EQ(tuned.russian.officialKing, start.russian.officialKing);
     EXPECT_EQ(tuned.russian.hunt, start.russian.hunt);
+    // A weight held keeps its starting value while the others still move.
+    const master::EvalWeights held =
+        fitWeights(samples, GAME_STANDARD, start, scale, 30, {}, {"centre"});
+    EXPECT_EQ(held.russian.centre, start.russian.centre);
+    EXPECT_GT(held.russian.backGuard, 20);
 }
 
 TEST(EvaltuneFit, PrintsTheFittedWeightsAsInitializers) {
@@ -142,6 +149,13 @@ TEST(EvaltuneFit, PrintsTheFittedWeightsAsInitializers) {
     const std::string text = weightsText(w, GAME_GIVEAWAY);
     EXPECT_EQ(text.rfind(".giveaway = {.man = 100, .king = 123, ", 0), 0u) << text;
     EXPECT_EQ(text.back(), '}');
+    // The house king's terms print as the nested initializer of the source.
+    w.russian.houseKing.mobility = -7;
+    const std::string russian = weightsText(w, GAME_STANDARD);
+    EXPECT_NE(russian.find(".nearCrowning = 0, .houseKing = {.value = 250, .mobility = -7, "
+                           ".mainDiagonal = 12, .doubleDiagonal = 4}, .tradeDown = 8}"),
+              std::string::npos)
+        << russian;
 }
 
 }  // namespace
