@@ -86,7 +86,15 @@ void Searcher::poll() {
         if (quit_->load(std::memory_order_relaxed)) throw Aborted{};
     }
     if (stop_->load(std::memory_order_relaxed)) throw Aborted{};
-    if (timed_ && elapsed() >= hardLimit_) throw Aborted{};
+    if (!timed_) return;
+    const double now = elapsed();
+    if (now >= hardLimit_) throw Aborted{};
+    allowTableGrowth(now);
+}
+
+void Searcher::allowTableGrowth(double now) {
+    // Half the time left at most, so that the search still has the rest.
+    table_->allowGrowth(now + 2 * table_->growthSeconds() <= hardLimit_);
 }
 
 uint64_t Searcher::totalNodes() const {
@@ -598,6 +606,10 @@ Result Searcher::run(const Position& position, const Limits& limits, const std::
     timed_ = !fixed && limits.seconds > 0;
     if (!fixed && !timed_) maxDepth = 1;
     hardLimit_ = limits.seconds;
+    if (timed_)
+        allowTableGrowth(elapsed());
+    else
+        table_->allowGrowth(true);
     // The further lines' table is made when first needed: it is as large as
     // the first, and most searches never use it.
     if (limits.multipv > 1 && !furtherTable_)

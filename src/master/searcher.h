@@ -122,6 +122,9 @@ class Searcher {
     // index of the best.
     int rankMoves(const Pos& pos, const MoveList& list, int ply, int64_t* ranks) const;
     void poll();
+    // On the clock, `now` seconds in: lets the table double only when the
+    // doubling would take at most half the time left.
+    void allowTableGrowth(double now);
     double elapsed() const;
     // The root's move from the endgame tables, when they know the root, and
     // up to `lines` lines of theirs.

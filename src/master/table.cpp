@@ -167,7 +167,8 @@ void Table::store(uint64_t key, int score, int depth, Bound bound, int move) {
         slot = weakest;
         // One thread doubles at a time; meanwhile the others probe but leave
         // their stores out (above).
-        if (countFilled(key) && !growing_.exchange(true, std::memory_order_acquire)) {
+        if (countFilled(key) && growthAllowed_.load(std::memory_order_relaxed) &&
+            !growing_.exchange(true, std::memory_order_acquire)) {
             // Asked again: another thread may have doubled it just now.
             if (fullEnough()) grow();
             growing_.store(false, std::memory_order_release);

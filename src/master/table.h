@@ -83,11 +83,23 @@ class Table {
     // Starts loading the key's bucket into the cache.
     void prefetch(uint64_t key) const { __builtin_prefetch(bucket(key)); }
     void store(uint64_t key, int score, int depth, Bound bound, int move);
+    // Whether the part in use may double now (it may unless told). A
+    // doubling moves every entry and cannot be cut short, so a search on
+    // the clock forbids it when it could not end in the time left; the
+    // table then doubles in a later search that has the time.
+    void allowGrowth(bool allowed) { growthAllowed_.store(allowed, std::memory_order_relaxed); }
+    // The most that doubling the part in use now takes, in seconds.
+    double growthSeconds() const {
+        return static_cast<double>(activeEntries() * sizeof(uint64_t)) * kGrowSecondsPerByte;
+    }
 
   private:
     static constexpr size_t kBucket = 8;
     static constexpr size_t kHugePage = size_t{2} << 20;
     static constexpr size_t kFirstBytes = size_t{8} << 20;
+    // A doubling's time for each byte of the new half: 2.3 ns measured when
+    // its pages are first touched (77 ms for 32 MiB), 0.5 ns afterwards.
+    static constexpr double kGrowSecondsPerByte = 2.5e-9;
     // An entry, from the low bits up: score 16, move 8, depth 7, bound 2,
     // age 5, and the key's top 26 bits to check it by. Zero is empty.
     static constexpr int kMoveShift = 16, kDepthShift = 24, kBoundShift = 31, kAgeShift = 33,
@@ -137,6 +149,7 @@ class Table {
     std::atomic<int> doublings_{0};
     std::atomic<size_t> activeBuckets_{0};  // firstBuckets_ << doublings_
     std::atomic<bool> growing_{false};      // a thread is doubling the part in use
+    std::atomic<bool> growthAllowed_{true};
     // Written by the searches as they store, so kept on a cache line apart
     // from what every probe reads.
     alignas(64) std::atomic<size_t> filled_{

@@ -164,6 +164,23 @@ TEST(MasterTable, DoublingKeepsEveryEntryFindable) {
     EXPECT_FALSE(table.probe(keyNumber(found.back()), hit));
 }
 
+// A search on the clock forbids a doubling it has no time for: the part
+// in use stays as it is however full, and doubles on the first new store
+// once allowed again.
+TEST(MasterTable, DoublingWaitsWhileForbidden) {
+    Table table(32);
+    const size_t first = table.activeEntries();
+    table.allowGrowth(false);
+    const uint64_t n = first;  // well past three quarters
+    for (uint64_t i = 0; i < n; ++i) table.store(keyNumber(i), 1, 1, BOUND_EXACT, 0);
+    EXPECT_EQ(table.activeEntries(), first);
+    table.allowGrowth(true);
+    table.store(keyNumber(n), 1, 1, BOUND_EXACT, 0);
+    EXPECT_EQ(table.activeEntries(), 2 * first);
+    TableHit hit;
+    EXPECT_TRUE(table.probe(keyNumber(n), hit));
+}
+
 // What a key is stored with in the shared-table test: every field follows
 // from the key, so an entry made of two stores' halves would show.
 Stored storedFor(uint64_t key) {
