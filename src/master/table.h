@@ -147,9 +147,9 @@ class Table {
     unsigned age_ = 0;
     bool shared_ = false;
     std::atomic<int> doublings_{0};
-    std::atomic<size_t> activeBuckets_{0};  // firstBuckets_ << doublings_
-    std::atomic<bool> growing_{false};      // a thread is doubling the part in use
-    std::atomic<bool> growthAllowed_{true};
+    std::atomic<size_t> activeBuckets_{0};   // firstBuckets_ << doublings_
+    std::atomic<bool> growing_{false};       // a thread is doubling the part in use
+    std::atomic<bool> growthAllowed_{true};  // set by the search on the clock
     // Written by the searches as they store, so kept on a cache line apart
     // from what every probe reads.
     alignas(64) std::atomic<size_t> filled_{

@@ -135,7 +135,6 @@ std::string weightsText(const master::EvalWeights& weights, GameType variant) {
         // The house king's terms print as the one nested initializer they
         // are in the source, at the place of the first of them.
         const std::string name = p.name;
-        const std::string value = std::to_string(*p.value);
         if (name.rfind("houseKing.", 0) == 0) {
             if (name != "houseKing.mobility") continue;
             const master::KingWeights& k = copy.russian.houseKing;
@@ -145,7 +144,7 @@ std::string weightsText(const master::EvalWeights& weights, GameType variant) {
                     ", .doubleDiagonal = " + std::to_string(k.doubleDiagonal) + "}";
             continue;
         }
-        text += std::string(first ? "" : ", ") + "." + name + " = " + value;
+        text += std::string(first ? "" : ", ") + "." + name + " = " + std::to_string(*p.value);
         first = false;
     }
     return text + "}";
